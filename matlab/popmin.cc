@@ -1,0 +1,156 @@
+// Octave command popmin: [n, key, value, x, y] = popmin (n, x, y) takes the
+// smallest pair out of the heap held in the first n elements of x and y
+// (column-major): it gives the new count n-1, x(1) and y(1) as they stood,
+// and x and y with that pair moved to element n and elements 1 to n-1 in
+// heap order again.  Elements after n are untouched.  The caller's variables
+// never change: the work is done on private copies that become the results.
+
+#include <octave/oct.h>
+
+#include "heap.h"
+#include "octave_checks.h"
+
+enum { IN_N, IN_X, IN_Y, N_IN };
+
+DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
+{
+  if (args.length () != N_IN)
+    error ("popmin: expecte 3 input and 5 outputs.");
+
+  // A conversion the host refuses throws its own error from here.
+  NDArray x = args(IN_X).array_value ();
+  NDArray y = args(IN_Y).array_value ();
+  const int n = args(IN_N).int_value ();
+
+  if (n > x.numel ())
+    error ("popmin: n is longer than size(x,1).");
+  pairheap::require_real ("popmin", args(IN_X), "x");
+  pairheap::require_real ("popmin", args(IN_Y), "y");
+  // int_value truncates toward zero and maps NaN and -Inf to INT_MIN.
+  if (n < 1)
+    error ("popmin: n must be at least 1.");
+  pairheap::require_heap_count ("popmin", n, "n");
+  if (y.numel () < n)
+    error ("popmin: y must have at least n elements.");
+
+  // fortran_vec makes the private copies (x before y).
+  double *xd = x.fortran_vec ();
+  double *yd = y.fortran_vec ();
+
+  octave_value_list retval (5);
+  retval(0) = n - 1;
+  retval(1) = xd[0];
+  retval(2) = yd[0];
+  heap_del_min (n, xd, yd);
+  retval(3) = x;
+  retval(4) = y;
+  return retval;
+}
+
+/*
+## The heap of heapify ([5;3;1;4], [1;2;3;4]) taken apart, call by call.
+%!test
+%! x = [1;3;5;4];  y = [3;2;1;4];  n = 4;
+%! expected = [3 1 3; 2 3 2; 1 4 4; 0 5 1];
+%! for k = 1:4
+%!   [n, key, value, x, y] = popmin (n, x, y);
+%!   assert ([n, key, value], expected(k,:));
+%! endfor
+%! assert (x, [5;4;3;1]);  assert (y, [1;4;2;3]);
+
+## Draining a heap gives every key in order with its own companion; the
+## drained x holds the keys in decreasing order.
+%!test
+%! keys = [0.5 -3 7 2 2 -0 9 1e300 -Inf Inf 4 4 4];
+%! [x, y] = heapify (keys, 1:numel (keys));
+%! n = numel (keys);  got = zeros (2, n);
+%! for k = 1:numel (keys)
+%!   [n, got(1,k), got(2,k), x, y] = popmin (n, x, y);
+%! endfor
+%! assert (got(1,:), sort (keys));
+%! assert (keys(got(2,:)), got(1,:));
+%! assert (x, fliplr (sort (keys)));
+%! assert (keys(y), x);
+
+## n = 1 changes nothing; n below the length leaves the tail alone; a
+## fraction counts as its truncation; n may equal numel (x) of a row.
+%!test
+%! [n, k, v, x, y] = popmin (1, [4 3 2], [1 2 3]);
+%! assert ({n, k, v, x, y}, {0, 4, 1, [4 3 2], [1 2 3]});
+%!test
+%! [n, k, v, x, y] = popmin (2.9, [1;2;0;-1], [10;20;30;40]);
+%! assert ({n, k, v}, {1, 1, 10});
+%! assert (x, [2;1;0;-1]);  assert (y, [20;10;30;40]);
+%!test
+%! [n, k, v, x, y] = popmin (3, [1 2 3], [1 2 3 4 5]);
+%! assert ({n, k, v}, {2, 1, 1});
+%! assert (x, [2 3 1]);  assert (y, [2 3 1 4 5]);
+%!test
+%! [n, k, v, x, y] = popmin (6, [1 3; 2 5; 4 6], 1:6);
+%! assert ({n, k, v}, {5, 1, 1});
+%! assert (size (x), [3 2]);  assert (x(:)', [2 3 4 6 5 1]);
+%! assert (y, [2 4 3 6 5 1]);
+
+## The heap order is not checked: results 2 and 3 are x(1) and y(1).
+%!test
+%! [n, k, v] = popmin (3, [9 1 2], [1 2 3]);
+%! assert ({n, k, v}, {2, 9, 1});
+
+## Results are doubles whatever the arguments were; the requested result
+## count changes nothing.
+%!test
+%! [n, k, v, x, y] = popmin (int8 (2), int16 ([1 2]), single ([3 4]));
+%! assert (cellfun (@class, {n, k, v, x, y}, "UniformOutput", false),
+%!         repmat ({"double"}, 1, 5));
+%! assert ({n, k, v, x, y}, {1, 1, 3, [2 1], [4 3]});
+%! n1 = popmin (2, [1 2], [3 4]);
+%! assert (n1, 1);
+
+## Value semantics: the arguments are never written, with or without results.
+%!test
+%! x = [1;3;2] + 0;  y = [10;30;20] + 0;  w = x;
+%! popmin (3, x, y);
+%! [n, k, v, a, b] = popmin (3, x, y);
+%! assert (x, [1;3;2]);  assert (y, [10;30;20]);  assert (w, [1;3;2]);
+%! assert (a, [2;3;1]);  assert (b, [20;30;10]);
+
+## Bits survive: -0 and a NaN payload among the companions.
+%!test
+%! p = typecast (uint64 (0x7FF8000000005678), "double");
+%! [~, k, v, x, y] = popmin (2, [-0; 1], [p; -0]);
+%! assert (typecast ([k; v], "uint64"), typecast ([-0; p], "uint64"));
+%! assert (typecast (y, "uint64"), typecast ([-0; p], "uint64"));
+
+%!test
+%! s = evalc ("help popmin");
+%! assert (! isempty (strfind (s, "Delete smallest element from heap")));
+
+%!error <^popmin: expecte 3 input and 5 outputs\.$> popmin ()
+%!error <^popmin: expecte 3 input and 5 outputs\.$> popmin (1, [1 2])
+%!error <^popmin: expecte 3 input and 5 outputs\.$> popmin (1, 2, 3, 4)
+%!error <^popmin: n is longer than size\(x,1\)\.$> popmin (5, [1;2;3;4], [1;2;3;4])
+%!error <^popmin: n is longer than size\(x,1\)\.$> popmin (1, [], [])
+%!error <^popmin: n is longer than size\(x,1\)\.$> popmin (Inf, [1 2], [1 2])
+%!error <^popmin: n is longer than size\(x,1\)\.$> popmin (2^31, [1 2], [1 2])
+%!error <^popmin: x must be real, not complex\.$> popmin (1, [1i 2], [1 2])
+%!error <^popmin: y must be real, not complex\.$> popmin (1, [1 2], [1 2i])
+%!error <^popmin: y must have at least n elements\.$> popmin (3, [1 2 3], [1 2])
+%!error <^popmin: y must have at least n elements\.$> popmin (1, 1, [])
+%!error <cell> popmin (1, {1}, 1)
+%!error <cell> popmin ({1}, 1, 1)
+%!error popmin ([], 1, 1)
+%!error popmin ("1", 1, 1)
+
+## Counts below 1 after truncation, NaN and -Inf are all refused.
+%!test
+%! for n = {0, -1, 0.5, -0.5, NaN, -Inf, -2^31}
+%!   fail ("popmin (n{1}, [1 2], [3 4])", "^popmin: n must be at least 1\\.$");
+%! endfor
+
+## A refusal leaves the caller's variables as they were.
+%!test
+%! x = [1 2 3] + 0;  y = [1 2] + 0;
+%! fail ("[n, k, v, a, b] = popmin (3, x, y)", "at least n");
+%! fail ("popmin (0, x, y)", "at least 1");
+%! assert (x, [1 2 3]);  assert (y, [1 2]);
+*/

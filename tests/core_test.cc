@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "heap.h"
+#include "reference_heap.h"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+uint64_t bits(double d) {
+  uint64_t u;
+  std::memcpy(&u, &d, sizeof u);
+  return u;
+}
+
+double from_bits(uint64_t u) {
+  double d;
+  std::memcpy(&d, &u, sizeof d);
+  return d;
+}
+
+// Bitwise equality, so -0 differs from +0 and NaNs compare by payload.
+::testing::AssertionResult same_bits(const std::vector<double> &got,
+                                     const std::vector<double> &want) {
+  if (got.size() != want.size())
+    return ::testing::AssertionFailure() << "sizes " << got.size() << " vs "
+                                         << want.size();
+  for (size_t i = 0; i < got.size(); ++i)
+    if (bits(got[i]) != bits(want[i]))
+      return ::testing::AssertionFailure()
+             << "position " << i << ": got " << got[i] << " (0x" << std::hex
+             << bits(got[i]) << "), want " << want[i] << " (0x" << bits(want[i])
+             << ")";
+  return ::testing::AssertionSuccess();
+}
+
+// Heap order over [0, n) for NaN-free keys: reports the first parent/child
+// pair out of order with both positions and keys.
+::testing::AssertionResult heap_ordered(const std::vector<double> &x,
+                                        int32_t n) {
+  for (int32_t c = 1; c < n; ++c) {
+    const int32_t p = (c - 1) / 2;
+    if (x[p] > x[c])
+      return ::testing::AssertionFailure()
+             << "x[" << p << "] = " << x[p] << " > x[" << c << "] = " << x[c];
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Pairing: every (key, companion) pair of the original is still present,
+// at some position, exactly once.  Companions here are the original
+// positions, so y[p] names where x[p] came from.
+::testing::AssertionResult paired(const std::vector<double> &x0,
+                                  const std::vector<double> &x,
+                                  const std::vector<double> &y) {
+  std::vector<bool> seen(x0.size(), false);
+  for (size_t p = 0; p < x.size(); ++p) {
+    const double origin = y[p];
+    if (origin < 0 || origin >= x0.size() || origin != std::floor(origin) ||
+        seen[static_cast<size_t>(origin)])
+      return ::testing::AssertionFailure()
+             << "y[" << p << "] = " << origin << " is no unused origin";
+    seen[static_cast<size_t>(origin)] = true;
+    if (bits(x0[static_cast<size_t>(origin)]) != bits(x[p]))
+      return ::testing::AssertionFailure()
+             << "x[" << p << "] = " << x[p] << " but its companion names x0["
+             << origin << "] = " << x0[static_cast<size_t>(origin)];
+  }
+  return ::testing::AssertionSuccess();
+}
+
+enum class Op { kBuild, kDelMin, kSift };
+
+struct Case {
+  const char *name;
+  Op op;
+  int32_t n;  // count for build and del_min; for sift, L (root is 0)
+  std::vector<double> x, y, want_x, want_y;
+  int32_t want_result;  // del_min only
+};
+
+const Case kCases[] = {
+    {"build distinct", Op::kBuild, 3, {3, 1, 2}, {10, 20, 30}, {1, 3, 2},
+     {20, 10, 30}, 0},
+    {"del_min of 3", Op::kDelMin, 3, {1, 3, 2}, {20, 10, 30}, {2, 3, 1},
+     {30, 10, 20}, 2},
+    {"del_min of 2", Op::kDelMin, 2, {2, 3, 1}, {30, 10, 20}, {3, 2, 1},
+     {10, 30, 20}, 1},
+    {"del_min of 1", Op::kDelMin, 1, {3, 2, 1}, {10, 30, 20}, {3, 2, 1},
+     {10, 30, 20}, 0},
+    {"equal children: left rises", Op::kBuild, 3, {2, 1, 1}, {20, 10, 11},
+     {1, 2, 1}, {10, 20, 11}, 0},
+    {"child equal to parent stays", Op::kBuild, 2, {1, 1}, {10, 20}, {1, 1},
+     {10, 20}, 0},
+    {"NaN left child rises", Op::kBuild, 3, {1, kNaN, 0}, {10, 20, 30},
+     {kNaN, 1, 0}, {20, 10, 30}, 0},
+    {"NaN root sinks", Op::kBuild, 3, {kNaN, 2, 1}, {10, 20, 30}, {1, 2, kNaN},
+     {30, 20, 10}, 0},
+    {"NaN right child stays", Op::kBuild, 3, {1, 2, kNaN}, {10, 20, 30},
+     {1, 2, kNaN}, {10, 20, 30}, 0},
+    {"build n = 0", Op::kBuild, 0, {2, 1}, {20, 10}, {2, 1}, {20, 10}, 0},
+    {"build n = 1", Op::kBuild, 1, {2, 1}, {20, 10}, {2, 1}, {20, 10}, 0},
+    {"build n = -1", Op::kBuild, -1, {2, 1}, {20, 10}, {2, 1}, {20, 10}, 0},
+    {"build n = -7", Op::kBuild, -7, {2, 1}, {20, 10}, {2, 1}, {20, 10}, 0},
+    {"build leaves the tail", Op::kBuild, 2, {3, 2, 1}, {30, 20, 10},
+     {2, 3, 1}, {20, 30, 10}, 0},
+    {"del_min of 2 exchanges", Op::kDelMin, 2, {1, 2}, {10, 20}, {2, 1},
+     {20, 10}, 1},
+    {"del_min leaves the tail", Op::kDelMin, 3, {1, 2, 3, 0}, {1, 2, 3, 4},
+     {2, 3, 1, 0}, {2, 3, 1, 4}, 2},
+    {"del_min n = 0 touches nothing", Op::kDelMin, 0, {2, 1}, {20, 10},
+     {2, 1}, {20, 10}, 0},
+    {"del_min n = -5 touches nothing", Op::kDelMin, -5, {2, 1}, {20, 10},
+     {2, 1}, {20, 10}, 0},
+    {"sift without children", Op::kSift, 0, {5, 1}, {50, 10}, {5, 1},
+     {50, 10}, 0},
+    {"sift with negative L", Op::kSift, -3, {5, 1}, {50, 10}, {5, 1},
+     {50, 10}, 0},
+    {"sift stops at L", Op::kSift, 1, {5, 4, 1}, {50, 40, 10}, {4, 5, 1},
+     {40, 50, 10}, 0},
+    {"signed zeros are a tie", Op::kBuild, 2, {0.0, -0.0}, {1, 2}, {0.0, -0.0},
+     {1, 2}, 0},
+    {"infinities", Op::kBuild, 3, {kInf, -kInf, kInf}, {1, 2, 3},
+     {-kInf, kInf, kInf}, {2, 1, 3}, 0},
+};
+
+TEST(HeapCore, TableOfCases) {
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> x = c.x, y = c.y;
+    switch (c.op) {
+      case Op::kBuild:
+        heap_build(c.n, x.data(), y.data());
+        break;
+      case Op::kDelMin:
+        EXPECT_EQ(heap_del_min(c.n, x.data(), y.data()), c.want_result);
+        break;
+      case Op::kSift:
+        heap_sift(0, c.n, x.data(), y.data());
+        break;
+    }
+    EXPECT_TRUE(same_bits(x, c.want_x));
+    EXPECT_TRUE(same_bits(y, c.want_y));
+  }
+}
+
+// Positions, not arrival, decide among equal keys.
+TEST(HeapCore, EqualKeysLeaveByPosition) {
+  std::vector<double> x = {1, 1, 1}, y = {10, 20, 30}, out;
+  heap_build(3, x.data(), y.data());
+  for (int32_t n = 3; n >= 1; --n) {
+    out.push_back(y[0]);
+    heap_del_min(n, x.data(), y.data());
+  }
+  EXPECT_EQ(out, (std::vector<double>{10, 30, 20}));
+}
+
+// When x and y are one array every exchange is undone at once.
+TEST(HeapCore, SameArrayChangesNothing) {
+  std::vector<double> v = {5, 4, 3, 2, 1, kNaN, -0.0}, before = v;
+  heap_build(7, v.data(), v.data());
+  EXPECT_TRUE(same_bits(v, before));
+  EXPECT_EQ(heap_del_min(7, v.data(), v.data()), 6);
+  EXPECT_TRUE(same_bits(v, before));
+}
+
+// Build, then drain: heap order and pairing hold after every operation, and
+// the drained keys stand in non-increasing order.
+TEST(HeapCore, DrainKeepsOrderAndPairing) {
+  std::mt19937_64 rng(7);
+  for (int32_t n : {2, 3, 7, 8, 64, 1000}) {
+    SCOPED_TRACE("n = " + std::to_string(n));
+    std::vector<double> x0(n), x, y(n);
+    for (int32_t i = 0; i < n; ++i) {
+      x0[i] = static_cast<double>(rng() % 50);  // many ties
+      y[i] = i;
+    }
+    x = x0;
+    heap_build(n, x.data(), y.data());
+    ASSERT_TRUE(heap_ordered(x, n));
+    ASSERT_TRUE(paired(x0, x, y));
+    for (int32_t m = n; m >= 1; --m) {
+      const double smallest = x[0];
+      ASSERT_EQ(heap_del_min(m, x.data(), y.data()), m - 1);
+      ASSERT_EQ(x[m - 1], smallest);
+      ASSERT_TRUE(heap_ordered(x, m - 1));
+      ASSERT_TRUE(paired(x0, x, y));
+    }
+    for (int32_t i = 1; i < n; ++i) ASSERT_GE(x[i - 1], x[i]) << "i = " << i;
+  }
+}
+
+// Keys from a small alphabet (ties, NaN, signed zeros, infinities);
+// companions with arbitrary bit patterns, quiet-NaN payloads and -0 among
+// them.  Every operation must match the reference bit for bit, and nothing
+// may be written outside [0, count) (guard zones on both sides).
+TEST(HeapCore, MatchesReferenceBitForBit) {
+  const double alphabet[] = {kNaN, from_bits(0x7FF8000000000123ull),
+                             0.0,  -0.0,
+                             kInf, -kInf,
+                             1.0,  2.0,
+                             2.0,  -1.5,
+                             3.0,  1e-310};
+  const uint64_t companions[] = {0x7FF8000000000001ull, 0xFFF800000000BEEFull,
+                                 bits(-0.0), bits(0.0), bits(kInf),
+                                 0x000FFFFFFFFFFFFFull};
+  const size_t guard = 16;
+  const uint64_t guard_bits = 0x7FF80000DEADBEEFull;
+  std::mt19937_64 rng(20261222);
+  for (int round = 0; round < 3000; ++round) {
+    const int32_t len = static_cast<int32_t>(rng() % 70);
+    const int32_t count = len == 0 ? 0 : static_cast<int32_t>(rng() % (len + 1));
+    std::vector<double> x(len + 2 * guard, from_bits(guard_bits));
+    std::vector<double> y = x;
+    for (int32_t i = 0; i < len; ++i) {
+      x[guard + i] = alphabet[rng() % std::size(alphabet)];
+      y[guard + i] = rng() % 3 == 0 ? from_bits(companions[rng() % 6])
+                                    : static_cast<double>(i);
+    }
+    std::vector<double> rx = x, ry = y;
+    SCOPED_TRACE("round " + std::to_string(round) + ", len " +
+                 std::to_string(len) + ", count " + std::to_string(count));
+    heap_build(count, x.data() + guard, y.data() + guard);
+    reference::build(count, rx.data() + guard, ry.data() + guard);
+    ASSERT_TRUE(same_bits(x, rx));
+    ASSERT_TRUE(same_bits(y, ry));
+    for (int32_t n = count; n >= 1; --n) {
+      const int32_t got = heap_del_min(n, x.data() + guard, y.data() + guard);
+      const int32_t want =
+          reference::del_min(n, rx.data() + guard, ry.data() + guard);
+      ASSERT_EQ(got, want);
+      ASSERT_TRUE(same_bits(x, rx)) << "after del_min of " << n;
+      ASSERT_TRUE(same_bits(y, ry)) << "after del_min of " << n;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Installs what pairheap needs from Debian 12's packages, when it is missing.
+# As root it runs apt-get itself; otherwise it prints the exact line to run
+# and exits 1.
+set -eu
+
+packages="octave-dev cmake g++ make libgtest-dev"
+
+missing=""
+need() {  # need PACKAGE TEST...: PACKAGE is missing when the test fails
+  pkg=$1
+  shift
+  if ! "$@" >/dev/null 2>&1; then missing="$missing $pkg"; fi
+}
+need octave-dev command -v mkoctfile
+need octave-dev command -v octave-cli
+need cmake command -v cmake
+need g++ command -v g++
+need make command -v make
+need libgtest-dev test -f /usr/include/gtest/gtest.h
+
+# One package can be named by several tests.
+missing=$(printf '%s\n' $missing | sort -u | tr '\n' ' ')
+if [ -z "${missing% }" ]; then
+  exit 0
+fi
+line="apt-get install -y --no-install-recommends $missing"
+if [ "$(id -u)" -eq 0 ]; then
+  echo "deps: installing $missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  apt-get install -y -qq --no-install-recommends $missing
+else
+  echo "deps: missing packages:$missing"
+  echo "deps: run this as root, then run this command again:"
+  echo "  sudo apt-get update && sudo $line"
+  exit 1
+fi
