@@ -1,0 +1,32 @@
+## The k nearest of 100000 random points in the unit square to a query
+## point, with the indices the points have: one heapify over the squared
+## distances, with the indices as companions, then one popmin per neighbour.
+## Run from the project root after building: see README.md.
+rand ("state", 7);
+points = rand (1e5, 2);
+query = [0.3 0.6];
+k = 8;
+
+d2 = sum ((points - query) .^ 2, 2);
+[x, y] = heapify (d2, (1:rows (points))');
+n = numel (x);
+near = zeros (k, 2);                  # [squared distance, index]
+for j = 1:k
+  [n, near(j,1), near(j,2), x, y] = popmin (n, x, y);
+endfor
+
+printf ("The %d nearest of %d points to (%.2f, %.2f):\n", k, rows (points),
+        query);
+printf ("   index          x          y   distance\n");
+for j = 1:k
+  i = near(j,2);
+  printf ("%8d  %9.6f  %9.6f  %9.3e\n", i, points(i,:), sqrt (near(j,1)));
+endfor
+
+## The same neighbours by sorting every distance.
+[sorted, order] = sort (d2);
+if (! isequal (near(:,1), sorted(1:k)) || ! isequal (d2(near(:,2)), near(:,1))
+    || numel (unique (near(:,2))) != k)
+  error ("knearest: the heap's neighbours differ from those of sort");
+endif
+printf ("knearest: the %d nearest agree with sort\n", k);

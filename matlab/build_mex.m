@@ -1,0 +1,92 @@
+function outdir = build_mex(outdir)
+%BUILD_MEX Compile the in-place heapify and popmin MEX plug-ins.
+%   BUILD_MEX compiles heapify and popmin from the sources beside this file
+%   into the folder build/mex-plugins of the project, and copies their help
+%   files (heapify.m, popmin.m, Contents.m) beside the plug-ins.
+%   BUILD_MEX(OUTDIR) builds into OUTDIR instead, making it if needed.
+%   D = BUILD_MEX(...) returns the full path of the folder.
+%
+%   It runs in MATLAB, which gives the plug-ins the extension that mexext
+%   names, and in GNU Octave, whose mex makes .mex files for Octave's MEX
+%   host. A failed compilation is an error.
+%
+%   Then add the folder to the path. In Octave, neither load the pairheap
+%   package nor keep build/oct on the path at the same time: its heapify.oct
+%   and popmin.oct take the same names, and in one folder an .oct file wins
+%   over a .mex file.
+%
+%   Example:
+%       d = build_mex(fullfile(tempdir, 'pairheap-mex'));
+%       addpath(d)
+%       x = [5;3;1;4];  y = [1;2;3;4];
+%       heapify(x, y)                    % now x = [1;3;5;4], y = [3;2;1;4]
+%       [n, key, value] = popmin(4, x, y) % n = 3, key = 1, value = 3
+%
+%   See also MEX, ADDPATH, HEAPIFY, POPMIN.
+
+srcdir = fileparts(mfilename('fullpath'));
+if nargin < 1 || isempty(outdir)
+  outdir = fullfile(fileparts(srcdir), 'build', 'mex-plugins');
+end
+if ~ischar(outdir)
+  error('build_mex: OUTDIR must be a folder name.');
+end
+
+% Each plug-in: its gateway, the shared argument checks, the heap core.
+plugins = { ...
+  'heapify', {'mex_heapify.cc', 'mex_checks.cc', 'heap.cc'}; ...
+  'popmin',  {'mex_popmin.cc',  'mex_checks.cc', 'heap.cc'}};
+helpdir = fullfile(srcdir, 'mex_help');
+helpfiles = {'heapify.m', 'popmin.m', 'Contents.m'};
+
+% Check the whole set before anything is written.
+for k = 1:size(plugins, 1)
+  for f = plugins{k, 2}
+    if ~exist(fullfile(srcdir, f{1}), 'file')
+      error('build_mex: missing source %s', fullfile(srcdir, f{1}));
+    end
+  end
+end
+for f = helpfiles
+  if ~exist(fullfile(helpdir, f{1}), 'file')
+    error('build_mex: missing help file %s', fullfile(helpdir, f{1}));
+  end
+end
+
+if ~exist(outdir, 'dir')
+  [ok, msg] = mkdir(outdir);
+  if ~ok
+    error('build_mex: cannot make %s: %s', outdir, msg);
+  end
+end
+here = cd(outdir);
+outdir = pwd;
+cd(here);
+
+% A plug-in already loaded from OUTDIR would keep running its old code.
+clear('heapify', 'popmin');
+
+isoctave = exist('OCTAVE_VERSION', 'builtin') ~= 0;
+for k = 1:size(plugins, 1)
+  name = plugins{k, 1};
+  sources = fullfile(srcdir, plugins{k, 2});
+  if isoctave
+    % Octave's mex has no -outdir; -o without an extension gives NAME.mex.
+    mex(['-I' srcdir], '-o', fullfile(outdir, name), sources{:});
+  else
+    mex(['-I' srcdir], '-outdir', outdir, '-output', name, sources{:});
+  end
+end
+
+for f = helpfiles
+  [ok, msg] = copyfile(fullfile(helpdir, f{1}), outdir);
+  if ~ok
+    error('build_mex: cannot copy %s: %s', f{1}, msg);
+  end
+end
+
+if nargout == 0
+  fprintf('build_mex: heapify and popmin are in %s; addpath that folder.\n', ...
+          outdir);
+  clear('outdir');
+end

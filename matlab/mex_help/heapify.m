@@ -1,0 +1,32 @@
+%HEAPIFY Arrange keys and their companions into min-heap order, in place.
+%   HEAPIFY(X, Y) rearranges the column vectors X and Y where they lie, so
+%   that X is a binary min-heap: no key is greater than the keys at its
+%   child positions 2k and 2k+1, and X(1) is a smallest key. Each exchange
+%   of two keys exchanges the same two entries of Y, so every companion
+%   stays beside its key. HEAPIFY gives no result: it changes the caller's
+%   own X and Y.
+%
+%   X is a dense m-by-1 column of real doubles, Y a dense m-by-1 column of
+%   real doubles; m = 0 and m = 1 are accepted and change nothing. The call
+%   works in linear time and copies nothing.
+%
+%   Ties and NaN: of two equal children the left one rises, and a child
+%   equal to its parent stays below it. NaN keys are not ordered: the call
+%   always ends, but heap order does not hold around a NaN key.
+%
+%   In place means in the storage of X and Y: in Octave's MEX host, every
+%   variable that shares that storage changes with them (after W = X,
+%   HEAPIFY(X, Y) changes W too). Build fresh arrays, for example with
+%   X = X + 0, when other variables must keep the old order.
+%
+%   Errors (the call changes nothing):
+%       Two input arguments expected.
+%       Expected 'x' to be a dense mx1 matrix.  Instead it's RxC.
+%       Expected 'y' to be a dense mx1 matrix.  Instead it's RxC.
+%
+%   Example:
+%       x = [5;3;1;4];  y = [1;2;3;4];
+%       heapify(x, y)             % now x = [1;3;5;4] and y = [3;2;1;4]
+%       [n, key, value] = popmin(numel(x), x, y)  % n = 3, key = 1, value = 3
+%
+%   See also POPMIN, BUILD_MEX.

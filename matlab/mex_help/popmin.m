@@ -1,0 +1,33 @@
+%POPMIN Take the smallest key and its companion out of a heap, in place.
+%   [N, KEY, VALUE] = POPMIN(N, X, Y) takes the smallest element out of the
+%   heap held in the first N entries of the columns X and Y (made by
+%   HEAPIFY or by earlier POPMIN calls). It gives the new count N-1, the
+%   smallest key X(1) and its companion Y(1); in the caller's own X and Y it
+%   moves that pair to position N and restores heap order over positions 1
+%   to N-1. Entries after position N are never touched. Up to three results
+%   may be asked for; the arrays are rearranged also when none is.
+%
+%   Passing back the count that the previous call gave takes the keys out
+%   in increasing order; a drained heap holds its keys in decreasing order.
+%   N is truncated toward zero (2.9 counts as 2) and must lie between 1 and
+%   the length of X. X and Y are dense m-by-1 columns of real doubles. A
+%   call works in logarithmic time and copies nothing.
+%
+%   Errors (the call changes nothing):
+%       Exactly 3 input arguments expected.
+%       Too many output arguments.
+%       Expected 'x' to be a dense mx1 matrix.  Instead it's RxC.
+%       Expected 'y' to be a dense mx1 matrix.  Instead it's RxC.
+%       Expected 'n' to be a scalar.  Instead it's RxC.
+%       n is longer than size(x,1).
+%
+%   Example: the keys of a heap, smallest first, with their companions.
+%       x = [5;3;1;4];  y = [1;2;3;4];
+%       heapify(x, y);
+%       n = numel(x);
+%       while n > 0
+%           [n, key, value] = popmin(n, x, y);   % (1,3) (3,2) (4,4) (5,1)
+%       end
+%       % now x = [5;4;3;1] and y = [1;4;2;3]
+%
+%   See also HEAPIFY, BUILD_MEX.
