@@ -28,7 +28,10 @@ srcdir = fileparts(mfilename('fullpath'));
 if nargin < 1 || isempty(outdir)
   outdir = fullfile(fileparts(srcdir), 'build', 'mex-plugins');
 end
-if ~ischar(outdir)
+if isstring(outdir)
+  outdir = char(outdir);
+end
+if ~ischar(outdir) || size(outdir, 1) ~= 1
   error('build_mex: OUTDIR must be a folder name.');
 end
 

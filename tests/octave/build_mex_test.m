@@ -14,7 +14,7 @@ d = build_mex (fullfile (out, "plug-ins"));
 rmpath (srcdir);
 assert (d, fullfile (out, "plug-ins"));
 for f = {"heapify.mex", "popmin.mex", "heapify.m", "popmin.m", "Contents.m"}
-  assert (exist (fullfile (d, f{1}), "file") == 2, "build_mex made no %s", f{1});
+  assert (isfile (fullfile (d, f{1})), "build_mex made no %s", f{1});
 endfor
 addpath (d);
 for cmd = {"heapify", "popmin"}
