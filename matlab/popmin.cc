@@ -17,15 +17,27 @@ DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
   if (args.length () != N_IN)
     error ("popmin: expecte 3 input and 5 outputs.");
 
-  // A conversion the host refuses throws its own error from here.
-  NDArray x = args(IN_X).array_value ();
-  NDArray y = args(IN_Y).array_value ();
-  const int n = args(IN_N).int_value ();
+  // A conversion the host refuses is reported under the command's name,
+  // with the host's reason; x before y before n.
+  NDArray x, y;
+  int n = 0;
+  try
+    {
+      x = args(IN_X).array_value ();
+      y = args(IN_Y).array_value ();
+      n = args(IN_N).int_value ();
+    }
+  catch (const octave::execution_exception& ee)
+    {
+      error ("popmin: problem with inputs (%s)", ee.message ().c_str ());
+    }
 
   if (n > x.numel ())
     error ("popmin: n is longer than size(x,1).");
   pairheap::require_real ("popmin", args(IN_X), "x");
   pairheap::require_real ("popmin", args(IN_Y), "y");
+  // int_value would silently take the real part of a complex count.
+  pairheap::require_real ("popmin", args(IN_N), "n");
   // int_value truncates toward zero and maps NaN and -Inf to INT_MIN.
   if (n < 1)
     error ("popmin: n must be at least 1.");
@@ -136,10 +148,11 @@ DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
 %!error <^popmin: y must be real, not complex\.$> popmin (1, [1 2], [1 2i])
 %!error <^popmin: y must have at least n elements\.$> popmin (3, [1 2 3], [1 2])
 %!error <^popmin: y must have at least n elements\.$> popmin (1, 1, [])
-%!error <cell> popmin (1, {1}, 1)
-%!error <cell> popmin ({1}, 1, 1)
-%!error popmin ([], 1, 1)
-%!error popmin ("1", 1, 1)
+%!error <^popmin: n must be real, not complex\.$> popmin (1+1i, [1 2], [1 2])
+%!error <^popmin: problem with inputs \(.*cell.*\)$> popmin (1, {1}, 1)
+%!error <^popmin: problem with inputs \(.*cell.*\)$> popmin ({1}, 1, 1)
+%!error <^popmin: problem with inputs \(.+\)$> popmin ([], 1, 1)
+%!error <^popmin: problem with inputs \(.+\)$> popmin ("1", 1, 1)
 
 ## Counts below 1 after truncation, NaN and -Inf are all refused.
 %!test
