@@ -56,20 +56,21 @@ for f = helpfiles
   end
 end
 
+isoctave = exist('OCTAVE_VERSION', 'builtin') ~= 0;
+if isoctave
+  outdir = tilde_expand(outdir);
+end
 if ~exist(outdir, 'dir')
   [ok, msg] = mkdir(outdir);
   if ~ok
     error('build_mex: cannot make %s: %s', outdir, msg);
   end
 end
-here = cd(outdir);
-outdir = pwd;
-cd(here);
+outdir = absolute_folder(outdir);
 
 % A plug-in already loaded from OUTDIR would keep running its old code.
 clear('heapify', 'popmin');
 
-isoctave = exist('OCTAVE_VERSION', 'builtin') ~= 0;
 for k = 1:size(plugins, 1)
   name = plugins{k, 1};
   sources = fullfile(srcdir, plugins{k, 2});
@@ -92,4 +93,13 @@ if nargout == 0
   fprintf('build_mex: heapify and popmin are in %s; addpath that folder.\n', ...
           outdir);
   clear('outdir');
+end
+
+
+function d = absolute_folder(d)
+% The folder's full name, found without a cd: a cd would drop relative
+% entries of the caller's path in Octave.
+if ~(strncmp(d, '/', 1) || strncmp(d, '\', 1) || ...
+     ~isempty(regexp(d, '^[A-Za-z]:[\\/]', 'once')))
+  d = fullfile(pwd, d);
 end
