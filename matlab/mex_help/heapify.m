@@ -7,8 +7,8 @@
 %   own X and Y.
 %
 %   X is a dense m-by-1 column of real doubles, Y a dense m-by-1 column of
-%   real doubles; m = 0 and m = 1 are accepted and change nothing. The call
-%   works in linear time and copies nothing.
+%   real doubles, m at most 2^30; m = 0 and m = 1 are accepted and change
+%   nothing. The call works in linear time and copies nothing.
 %
 %   Ties and NaN: of two equal children the left one rises, and a child
 %   equal to its parent stays below it. NaN keys are not ordered: the call
@@ -19,10 +19,12 @@
 %   HEAPIFY(X, Y) changes W too). Build fresh arrays, for example with
 %   X = X + 0, when other variables must keep the old order.
 %
-%   Errors (the call changes nothing):
+%   Errors, in the order of the checks (the call changes nothing):
 %       Two input arguments expected.
-%       Expected 'x' to be a dense mx1 matrix.  Instead it's RxC.
-%       Expected 'y' to be a dense mx1 matrix.  Instead it's RxC.
+%       x exceeds the limit of 2^30 elements.
+%       Expected 'x' to be a dense Mx1 matrix.  Instead it's RxC.
+%       Expected 'x' to be a real double matrix.  Instead it's CLASS.
+%       (likewise 'y'; CLASS names the class, e.g. int32 or complex double)
 %
 %   Example:
 %       x = [5;3;1;4];  y = [1;2;3;4];

@@ -13,12 +13,16 @@
 %   the length of X. X and Y are dense m-by-1 columns of real doubles. A
 %   call works in logarithmic time and copies nothing.
 %
-%   Errors (the call changes nothing):
+%   Errors, in the order of the checks (the call changes nothing):
 %       Exactly 3 input arguments expected.
 %       Too many output arguments.
-%       Expected 'x' to be a dense mx1 matrix.  Instead it's RxC.
-%       Expected 'y' to be a dense mx1 matrix.  Instead it's RxC.
+%       x exceeds the limit of 2^30 elements.
+%       Expected 'x' to be a dense Mx1 matrix.  Instead it's RxC.
+%       Expected 'x' to be a real double matrix.  Instead it's CLASS.
+%       (likewise 'y', then:)
 %       Expected 'n' to be a scalar.  Instead it's RxC.
+%       n must not be NaN.
+%       n must be at least 1.
 %       n is longer than size(x,1).
 %
 %   Example: the keys of a heap, smallest first, with their companions.
