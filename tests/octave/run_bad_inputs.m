@@ -1,0 +1,194 @@
+## Runs the table of bad_inputs.m against one flavour of the commands.
+## Usage: octave-cli --no-history -q run_bad_inputs.m FLAVOUR DIR
+## FLAVOUR is "oct" or "mex"; DIR holds that flavour's heapify and popmin.
+##
+## Every case is checked for the outcome the table writes down, and always:
+## an error names the command first; a refused call leaves the arguments, a
+## variable sharing their storage and the result slots untouched, bit for
+## bit.  One line per case, flushed before the call, so when Octave itself
+## dies the last line names the case.  Exits non-zero when a case fails;
+## "open" counts cases whose outcome or wording the table leaves open.
+1;
+
+## A private copy of a dense array's storage, so that an in-place plug-in
+## writing into it reaches neither the table's constants nor the expected
+## values that share them.  Ranges and complex arrays reach plug-ins as
+## copies anyway (and an assignment would narrow a complex array whose
+## imaginary parts are all zero).
+function v = fresh (v)
+  if (! isempty (v) && (isnumeric (v) || islogical (v) || ischar (v))
+      && isreal (v) && isempty (strfind (typeinfo (v), "range")))
+    v(1) = v(1);
+  endif
+endfunction
+
+## What a value is, bit for bit, in storage of its own: class, shape,
+## storage kind and the exact bits of every element.
+function s = snap (v)
+  s = struct ("cls", class (v), "size", size (v), "sparse", issparse (v),
+              "complex", iscomplex (v), "ij", [], "re", [], "im", []);
+  if (! (isnumeric (v) || islogical (v) || ischar (v)))
+    if (is_function_handle (v))
+      s.re = func2str (v);
+    else
+      s.re = evalc ("disp (v)");
+    endif
+    return;
+  endif
+  if (issparse (v))
+    [i, j, v] = find (v);
+    s.ij = [i(:), j(:)];
+  endif
+  v = v(:);
+  switch (class (v))
+    case "double"
+      s.re = typecast (real (v), "uint64");
+      s.im = typecast (imag (v), "uint64");
+    case "single"
+      s.re = typecast (real (v), "uint32");
+      s.im = typecast (imag (v), "uint32");
+    case {"int64", "uint64"}
+      s.re = typecast (v, "uint32");
+    otherwise
+      s.re = double (v);
+  endswitch
+endfunction
+
+function t = show (v)
+  if (isfloat (v) && ! issparse (v) && isreal (v))
+    t = sprintf ("%s %s [%s]", class (v), mat2str (size (v)),
+                 strjoin (cellfun (@num2hex, num2cell (v(:)'),
+                                   "UniformOutput", false), " "));
+  else
+    t = strtrim (evalc ("disp (v)"));
+  endif
+endfunction
+
+function [status, detail] = run_case (cs, flavour)
+  e = cs.(flavour);
+  args = cs.args;
+  marked = cellfun (@(a) isstruct (a) && isfield (a, "pairheap_same_as"),
+                    args);
+  args(! marked) = cellfun (@fresh, args(! marked), "UniformOutput", false);
+  for k = find (marked)
+    args{k} = args{args{k}.pairheap_same_as};
+  endfor
+  keep = args;   # shares every argument's storage
+  before = cellfun (@snap, args, "UniformOutput", false);
+
+  nout = e.nout;
+  if (nout < 0)
+    nout = struct ("oct", struct ("heapify", 2, "popmin", 5),
+                   "mex", struct ("heapify", 0, "popmin", 3)).(flavour).(cs.cmd);
+  endif
+  unset = struct ("pairheap_unset", true);
+  out = repmat ({unset}, 1, nout);
+  err = [];
+  try
+    if (nout == 0)
+      feval (cs.cmd, args{:});
+    else
+      [out{:}] = feval (cs.cmd, args{:});
+    endif
+  catch ex
+    err = ex;
+  end_try_catch
+
+  status = "pass";
+  detail = "";
+  if (! isempty (err))
+    if (! strncmp (err.message, [cs.cmd ": "], numel (cs.cmd) + 2))
+      status = "fail";
+      detail = sprintf ("error does not name the command: %s", err.message);
+    elseif (! isequal (cellfun (@snap, args, "UniformOutput", false), before)
+            || ! isequal (cellfun (@snap, keep, "UniformOutput", false), before))
+      status = "fail";
+      detail = sprintf ("refused (%s), but the arguments changed", err.message);
+    elseif (! all (cellfun (@(o) isequal (o, unset), out)))
+      status = "fail";
+      detail = sprintf ("refused (%s), but results were set", err.message);
+    elseif (strcmp (e.outcome, "ok"))
+      status = "fail";
+      detail = sprintf ("expected a result, got: %s", err.message);
+    elseif (strcmp (e.outcome, "todo") || isempty (e.pattern))
+      status = "open";
+      detail = err.message;
+    elseif (isempty (regexp (err.message, e.pattern, "once")))
+      status = "fail";
+      detail = sprintf ("message\n       got:  %s\n       want: /%s/",
+                        err.message, e.pattern);
+    endif
+    return;
+  endif
+
+  switch (e.outcome)
+    case "error"
+      status = "fail";
+      detail = "expected an error, got a result";
+    case "todo"
+      status = "open";
+      detail = "a result";
+    case "ok"
+      for k = 1:nout
+        if (! isequal (snap (out{k}), snap (e.out{k})))
+          status = "fail";
+          detail = sprintf ("result %d\n       got:  %s\n       want: %s", k,
+                            show (out{k}), show (e.out{k}));
+          return;
+        endif
+      endfor
+      if (isempty (e.after))
+        after = before;
+        kept = cellfun (@snap, keep, "UniformOutput", false);
+      else
+        after = cellfun (@snap, e.after, "UniformOutput", false);
+        kept = after;   # what sharers of in-place arguments see is the host's
+      endif
+      now = cellfun (@snap, args, "UniformOutput", false);
+      for k = 1:numel (args)
+        if (! isequal (now{k}, after{k}) || ! isequal (kept{k}, after{k}))
+          status = "fail";
+          detail = sprintf ("argument %d afterwards: %s", k, show (args{k}));
+          return;
+        endif
+      endfor
+  endswitch
+endfunction
+
+args = argv ();
+if (numel (args) != 2 || ! any (strcmp (args{1}, {"oct", "mex"})))
+  error ("usage: run_bad_inputs.m oct|mex DIR");
+endif
+flavour = args{1};
+dir = canonicalize_file_name (args{2});
+addpath (dir);
+addpath (fileparts (mfilename ("fullpath")));
+for cmd = {"heapify", "popmin"}
+  [where, ~, ext] = fileparts (which (cmd{1}));
+  if (! strcmp (where, dir) || ! strcmp (ext, ["." flavour]))
+    error ("run_bad_inputs: %s is %s, not the %s file of %s", cmd{1},
+           which (cmd{1}), flavour, dir);
+  endif
+endfor
+
+cases = bad_inputs ();
+names = strcat ({cases.cmd}, {": "}, {cases.name});
+if (numel (unique (names)) != numel (names))
+  error ("run_bad_inputs: case names repeat");
+endif
+
+tally = struct ("pass", 0, "fail", 0, "open", 0);
+for k = 1:numel (cases)
+  printf ("%4d  %s\n", k, names{k});
+  fflush (stdout);
+  [status, detail] = run_case (cases(k), flavour);
+  tally.(status) += 1;
+  if (! strcmp (status, "pass"))
+    printf ("      %s: %s\n", status, detail);
+  endif
+endfor
+per_cmd = @(c) sum (strcmp ({cases.cmd}, c));
+printf ("bad inputs (%s): %d cases (heapify %d, popmin %d): %d passed, %d failed, %d open\n",
+        flavour, numel (cases), per_cmd ("heapify"), per_cmd ("popmin"),
+        tally.pass, tally.fail, tally.open);
+exit (tally.fail > 0);
