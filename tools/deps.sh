@@ -4,7 +4,7 @@
 # and exits 1.
 set -eu
 
-packages="octave-dev cmake g++ make libgtest-dev"
+packages="octave-dev cmake g++ make libgtest-dev clang libclang-rt-14-dev valgrind"
 
 missing=""
 need() {  # need PACKAGE TEST...: PACKAGE is missing when the test fails
@@ -18,6 +18,11 @@ need cmake command -v cmake
 need g++ command -v g++
 need make command -v make
 need libgtest-dev test -f /usr/include/gtest/gtest.h
+# The fuzz targets (clang with libFuzzer) and the valgrind run of the tests.
+need clang command -v clang++
+need libclang-rt-14-dev sh -c \
+  'ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a'
+need valgrind command -v valgrind
 
 # One package can be named by several tests.
 missing=$(printf '%s\n' $missing | sort -u | tr '\n' ' ')
