@@ -1,0 +1,627 @@
+// The stand-in host: its arrays, the extension operations over them, and the
+// frame of one plug-in call.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "loader.h"
+#include "mex.h"
+
+namespace mexhost {
+namespace {
+
+// What mexErrMsgTxt throws.  Not a std::exception, so a plug-in's own
+// handlers for those do not swallow the end of the call.
+struct HostError {
+  std::string text;
+};
+
+// Largest single allocation the host grants (mxCalloc, mxCreateSparse);
+// larger requests end the call as an out-of-memory error would.
+constexpr size_t kMaxBytes = size_t{1} << 30;
+
+// Result slots handed out beyond the max(nlhs, 1) a host provides, so that
+// a write past the provided slots is seen instead of corrupting memory.
+constexpr int kGuardSlots = 4;
+
+// The state of the running call.
+struct Call {
+  std::vector<ArrayPtr> created;
+  std::unordered_set<void *> blocks;
+  std::vector<std::string> warnings;
+  std::vector<std::string> faults;
+};
+
+thread_local Call *current = nullptr;
+
+Call &running(const char *op) {
+  if (current == nullptr) {
+    std::fprintf(stderr, "mexhost: %s outside a plug-in call\n", op);
+    std::abort();
+  }
+  return *current;
+}
+
+[[noreturn]] void raise(std::string text) { throw HostError{std::move(text)}; }
+
+// A misuse that would reach memory the plug-in was not given: recorded, and
+// the call ends instead.
+[[noreturn]] void fault(const std::string &what) {
+  if (current != nullptr) current->faults.push_back(what);
+  raise("mexhost: " + what);
+}
+
+bool has_numeric_data(Class c) {
+  return c != Class::kCell && c != Class::kStruct &&
+         c != Class::kFunctionHandle;
+}
+
+size_t element_size(Class c) {
+  switch (c) {
+    case Class::kInt8:
+    case Class::kUint8:
+    case Class::kLogical:
+      return 1;
+    case Class::kInt16:
+    case Class::kUint16:
+    case Class::kChar:
+      return 2;
+    case Class::kSingle:
+    case Class::kInt32:
+    case Class::kUint32:
+      return 4;
+    case Class::kDouble:
+    case Class::kInt64:
+    case Class::kUint64:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
+template <class T>
+void put_integer(double v, unsigned char *dst) {
+  T out;
+  if (std::isnan(v)) {
+    out = 0;
+  } else {
+    const double r = std::round(v);
+    // Both bounds are exact doubles: min is 0 or -2^digits, and the first
+    // value above max is 2^digits.
+    const double lo = static_cast<double>(std::numeric_limits<T>::min());
+    const double hi = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    if (r < lo)
+      out = std::numeric_limits<T>::min();
+    else if (r >= hi)
+      out = std::numeric_limits<T>::max();
+    else
+      out = static_cast<T>(r);
+  }
+  std::memcpy(dst, &out, sizeof out);
+}
+
+template <class T>
+double get_integer(const unsigned char *src) {
+  T v;
+  std::memcpy(&v, src, sizeof v);
+  return static_cast<double>(v);
+}
+
+void encode(Class c, double v, unsigned char *dst) {
+  switch (c) {
+    case Class::kSingle: {
+      const float f = static_cast<float>(v);
+      std::memcpy(dst, &f, sizeof f);
+      break;
+    }
+    case Class::kLogical:
+      dst[0] = v != 0;
+      break;
+    case Class::kInt8:
+      put_integer<int8_t>(v, dst);
+      break;
+    case Class::kUint8:
+      put_integer<uint8_t>(v, dst);
+      break;
+    case Class::kInt16:
+      put_integer<int16_t>(v, dst);
+      break;
+    case Class::kUint16:
+      put_integer<uint16_t>(v, dst);
+      break;
+    case Class::kInt32:
+      put_integer<int32_t>(v, dst);
+      break;
+    case Class::kUint32:
+      put_integer<uint32_t>(v, dst);
+      break;
+    case Class::kInt64:
+      put_integer<int64_t>(v, dst);
+      break;
+    case Class::kUint64:
+      put_integer<uint64_t>(v, dst);
+      break;
+    default:
+      throw std::invalid_argument("mexhost: no element encoding");
+  }
+}
+
+double decode(Class c, const unsigned char *src) {
+  switch (c) {
+    case Class::kSingle: {
+      float f;
+      std::memcpy(&f, src, sizeof f);
+      return f;
+    }
+    case Class::kLogical:
+      return src[0] != 0;
+    case Class::kInt8:
+      return get_integer<int8_t>(src);
+    case Class::kUint8:
+      return get_integer<uint8_t>(src);
+    case Class::kInt16:
+      return get_integer<int16_t>(src);
+    case Class::kUint16:
+      return get_integer<uint16_t>(src);
+    case Class::kInt32:
+      return get_integer<int32_t>(src);
+    case Class::kUint32:
+      return get_integer<uint32_t>(src);
+    case Class::kInt64:
+      return get_integer<int64_t>(src);
+    case Class::kUint64:
+      return get_integer<uint64_t>(src);
+    default:
+      return 0;
+  }
+}
+
+size_t checked_count(int32_t rows, int32_t cols, size_t values) {
+  if (rows < 0 || cols < 0)
+    throw std::invalid_argument("mexhost: negative array size");
+  const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+  if (count != values)
+    throw std::invalid_argument("mexhost: value count is not rows*cols");
+  return count;
+}
+
+ArrayPtr make(Class c, int32_t rows, int32_t cols) {
+  ArrayPtr a(new mxArray);
+  a->cls = c;
+  a->rows = rows;
+  a->cols = cols;
+  return a;
+}
+
+mxArray *adopt(ArrayPtr a) {
+  mxArray *p = a.get();
+  running("array creation").created.push_back(std::move(a));
+  return p;
+}
+
+// Appends code point cp as UTF-8.
+void append_utf8(std::string &out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The text as a sequence of UTF-8 encoded characters; an unpaired
+// surrogate becomes U+FFFD.
+std::vector<std::string> utf8_characters(const std::u16string &units) {
+  std::vector<std::string> chars;
+  for (size_t k = 0; k < units.size(); ++k) {
+    uint32_t cp = units[k];
+    if (cp >= 0xD800 && cp < 0xDC00 && k + 1 < units.size() &&
+        units[k + 1] >= 0xDC00 && units[k + 1] < 0xE000) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (units[k + 1] - 0xDC00);
+      ++k;
+    } else if (cp >= 0xD800 && cp < 0xE000) {
+      cp = 0xFFFD;
+    }
+    std::string c;
+    append_utf8(c, cp);
+    chars.push_back(std::move(c));
+  }
+  return chars;
+}
+
+void count_request(const mxArray *a, const char *op) {
+  ++a->data_requests;
+  if (a->size_only)
+    fault(std::string(op) + " on an array that only reports its size");
+}
+
+}  // namespace
+
+const char *class_name(Class c) {
+  switch (c) {
+    case Class::kDouble:
+      return "double";
+    case Class::kSingle:
+      return "single";
+    case Class::kInt8:
+      return "int8";
+    case Class::kUint8:
+      return "uint8";
+    case Class::kInt16:
+      return "int16";
+    case Class::kUint16:
+      return "uint16";
+    case Class::kInt32:
+      return "int32";
+    case Class::kUint32:
+      return "uint32";
+    case Class::kInt64:
+      return "int64";
+    case Class::kUint64:
+      return "uint64";
+    case Class::kLogical:
+      return "logical";
+    case Class::kChar:
+      return "char";
+    case Class::kCell:
+      return "cell";
+    case Class::kStruct:
+      return "struct";
+    case Class::kFunctionHandle:
+      return "function_handle";
+  }
+  return "unknown";
+}
+
+ArrayPtr matrix(int32_t rows, int32_t cols, std::vector<double> column_major) {
+  checked_count(rows, cols, column_major.size());
+  ArrayPtr a = make(Class::kDouble, rows, cols);
+  a->re = std::move(column_major);
+  return a;
+}
+
+ArrayPtr column(std::vector<double> values) {
+  const auto rows = static_cast<int32_t>(values.size());
+  return matrix(rows, 1, std::move(values));
+}
+
+ArrayPtr scalar(double value) { return matrix(1, 1, {value}); }
+
+ArrayPtr complex_matrix(int32_t rows, int32_t cols, std::vector<double> re,
+                        std::vector<double> im) {
+  checked_count(rows, cols, re.size());
+  checked_count(rows, cols, im.size());
+  ArrayPtr a = make(Class::kDouble, rows, cols);
+  a->complex = true;
+  a->re = std::move(re);
+  a->im = std::move(im);
+  return a;
+}
+
+ArrayPtr sparse_matrix(int32_t rows, int32_t cols,
+                       std::vector<double> column_major) {
+  checked_count(rows, cols, column_major.size());
+  ArrayPtr a = make(Class::kDouble, rows, cols);
+  a->sparse = true;
+  a->jc.push_back(0);
+  for (int32_t j = 0; j < cols; ++j) {
+    for (int32_t i = 0; i < rows; ++i) {
+      const double v = column_major[static_cast<size_t>(j) * rows + i];
+      if (v != 0) {
+        a->ir.push_back(i);
+        a->re.push_back(v);
+      }
+    }
+    a->jc.push_back(static_cast<mwIndex>(a->ir.size()));
+  }
+  if (a->re.empty()) {
+    a->ir.push_back(0);
+    a->re.push_back(0);
+  }
+  return a;
+}
+
+ArrayPtr numeric(Class c, int32_t rows, int32_t cols,
+                 std::vector<double> column_major, std::vector<double> im) {
+  if (c == Class::kDouble) {
+    if (im.empty()) return matrix(rows, cols, std::move(column_major));
+    return complex_matrix(rows, cols, std::move(column_major), std::move(im));
+  }
+  if (!has_numeric_data(c) || c == Class::kChar ||
+      (c == Class::kLogical && !im.empty()))
+    throw std::invalid_argument("mexhost: not a numeric class");
+  const size_t count = checked_count(rows, cols, column_major.size());
+  if (!im.empty()) checked_count(rows, cols, im.size());
+  ArrayPtr a = make(c, rows, cols);
+  const size_t size = element_size(c);
+  a->raw.resize(count * size);
+  for (size_t k = 0; k < count; ++k)
+    encode(c, column_major[k], &a->raw[k * size]);
+  if (!im.empty()) {
+    a->complex = true;
+    a->raw_im.resize(count * size);
+    for (size_t k = 0; k < count; ++k) encode(c, im[k], &a->raw_im[k * size]);
+  }
+  return a;
+}
+
+ArrayPtr text(std::u16string row) {
+  const auto cols = static_cast<int32_t>(row.size());
+  return char_matrix(1, cols, std::move(row));
+}
+
+ArrayPtr char_matrix(int32_t rows, int32_t cols, std::u16string column_major) {
+  checked_count(rows, cols, column_major.size());
+  ArrayPtr a = make(Class::kChar, rows, cols);
+  a->text = std::move(column_major);
+  return a;
+}
+
+ArrayPtr opaque(Class c, int32_t rows, int32_t cols) {
+  if (has_numeric_data(c))
+    throw std::invalid_argument("mexhost: class has numeric data");
+  if (rows < 0 || cols < 0)
+    throw std::invalid_argument("mexhost: negative array size");
+  return make(c, rows, cols);
+}
+
+ArrayPtr size_only(int32_t rows, int32_t cols, Class c, bool sparse) {
+  if (rows < 0 || cols < 0)
+    throw std::invalid_argument("mexhost: negative array size");
+  if (sparse && c != Class::kDouble && c != Class::kLogical)
+    throw std::invalid_argument("mexhost: only double and logical are sparse");
+  ArrayPtr a = make(c, rows, cols);
+  a->sparse = sparse;
+  a->size_only = true;
+  return a;
+}
+
+ArrayPtr clone(const mxArray &a) {
+  ArrayPtr b(new mxArray(a));
+  b->data_requests = 0;
+  return b;
+}
+
+const mxArray *Outcome::result(int k) const {
+  if (k < 0 || static_cast<size_t>(k) >= plhs.size()) return nullptr;
+  return plhs[k].get();
+}
+
+int Outcome::results_stored() const {
+  return static_cast<int>(
+      std::count_if(plhs.begin(), plhs.end(),
+                    [](const ArrayPtr &p) { return p != nullptr; }));
+}
+
+namespace {
+
+Outcome host_call(int nlhs, const std::function<void(mxArray **)> &body) {
+  if (current != nullptr)
+    throw std::logic_error("mexhost: plug-in calls do not nest");
+  Call call;
+  current = &call;
+  const int given = std::max(nlhs, 1);
+  std::vector<mxArray *> slots(given + kGuardSlots, nullptr);
+  Outcome out;
+  out.slots_given = given;
+  try {
+    body(slots.data());
+  } catch (const HostError &e) {
+    out.error = e.text;
+  } catch (const std::exception &e) {
+    out.error = std::string("mexhost: plug-in threw: ") + e.what();
+    call.faults.push_back(*out.error);
+  } catch (...) {
+    out.error = "mexhost: plug-in threw an unknown exception";
+    call.faults.push_back(*out.error);
+  }
+  current = nullptr;
+
+  out.plhs.resize(slots.size());
+  for (size_t k = 0; k < slots.size(); ++k) {
+    if (slots[k] == nullptr) continue;
+    if (static_cast<int>(k) >= given)
+      call.faults.push_back("result slot " + std::to_string(k) +
+                            " written; the host provides " +
+                            std::to_string(given));
+    auto it =
+        std::find_if(call.created.begin(), call.created.end(),
+                     [&](const ArrayPtr &p) { return p.get() == slots[k]; });
+    if (it == call.created.end()) {
+      call.faults.push_back("result slot " + std::to_string(k) +
+                            " holds an array this call did not create");
+      continue;
+    }
+    out.plhs[k] = std::move(*it);
+    call.created.erase(it);
+  }
+  out.arrays_released = static_cast<int>(call.created.size());
+  out.blocks_released = static_cast<int>(call.blocks.size());
+  for (void *p : call.blocks) std::free(p);
+  out.warnings = std::move(call.warnings);
+  out.faults = std::move(call.faults);
+  return out;
+}
+
+}  // namespace
+
+Outcome call(MexFunction f, int nlhs,
+             const std::vector<const mxArray *> &prhs) {
+  if (nlhs < 0) throw std::invalid_argument("mexhost: negative nlhs");
+  for (const mxArray *a : prhs)
+    if (a == nullptr) throw std::invalid_argument("mexhost: null argument");
+  // The plug-in gets a list of its own, as from a host.
+  std::vector<const mxArray *> args(prhs);
+  return host_call(nlhs, [&](mxArray **plhs) {
+    f(nlhs, plhs, static_cast<int>(args.size()), args.data());
+  });
+}
+
+Outcome run(const std::function<void()> &body) {
+  return host_call(0, [&](mxArray **) { body(); });
+}
+
+}  // namespace mexhost
+
+bool mexhost_array::operator==(const mexhost_array &o) const {
+  return cls == o.cls && rows == o.rows && cols == o.cols &&
+         sparse == o.sparse && complex == o.complex &&
+         size_only == o.size_only &&
+         // Bit patterns, so NaN payloads and signed zeros count.
+         re.size() == o.re.size() &&
+         std::memcmp(re.data(), o.re.data(), re.size() * sizeof(double)) == 0 &&
+         im.size() == o.im.size() &&
+         std::memcmp(im.data(), o.im.data(), im.size() * sizeof(double)) == 0 &&
+         ir == o.ir && jc == o.jc && raw == o.raw && raw_im == o.raw_im &&
+         text == o.text;
+}
+
+using mexhost::Class;
+
+extern "C" {
+
+mwSize mxGetM(const mxArray *a) { return a->rows; }
+
+mwSize mxGetN(const mxArray *a) { return a->cols; }
+
+bool mxIsSparse(const mxArray *a) { return a->sparse; }
+
+bool mxIsDouble(const mxArray *a) { return a->cls == Class::kDouble; }
+
+bool mxIsComplex(const mxArray *a) { return a->complex; }
+
+const char *mxGetClassName(const mxArray *a) {
+  return mexhost::class_name(a->cls);
+}
+
+double *mxGetPr(const mxArray *a) {
+  mexhost::count_request(a, "mxGetPr");
+  if (a->cls != Class::kDouble)
+    mexhost::fault(std::string("mxGetPr on an array of class ") +
+                   mxGetClassName(a) + ", which holds no doubles");
+  return const_cast<double *>(a->re.data());
+}
+
+double mxGetScalar(const mxArray *a) {
+  mexhost::count_request(a, "mxGetScalar");
+  if (!mexhost::has_numeric_data(a->cls))
+    mexhost::raise(std::string("mxGetScalar: a ") + mxGetClassName(a) +
+                   " array has no numeric value");
+  if (a->rows == 0 || a->cols == 0)
+    mexhost::raise("mxGetScalar: the array is empty");
+  if (a->sparse) {  // only double sparse arrays hold data
+    const bool stored = a->jc[1] > 0 && a->ir[0] == 0;
+    if (!stored) return 0;
+    return a->re[0];
+  }
+  switch (a->cls) {
+    case Class::kDouble:
+      return a->re[0];
+    case Class::kChar:
+      return a->text[0];
+    default:
+      return mexhost::decode(a->cls, a->raw.data());
+  }
+}
+
+int mxGetString_700(const mxArray *a, char *buf, mwSize buflen) {
+  mexhost::count_request(a, "mxGetString");
+  if (a->cls != Class::kChar || buf == nullptr || buflen <= 0) return 1;
+  // Whole characters only, as many as leave room for the NUL.
+  const size_t room = static_cast<size_t>(buflen) - 1;
+  size_t used = 0;
+  bool whole = true;
+  for (const std::string &c : mexhost::utf8_characters(a->text)) {
+    if (used + c.size() > room) {
+      whole = false;
+      break;
+    }
+    std::memcpy(buf + used, c.data(), c.size());
+    used += c.size();
+  }
+  buf[used] = '\0';
+  return whole ? 0 : 1;
+}
+
+mwIndex *mxGetIr_700(const mxArray *a) {
+  mexhost::count_request(a, "mxGetIr");
+  return a->sparse ? const_cast<mwIndex *>(a->ir.data()) : nullptr;
+}
+
+mwIndex *mxGetJc_700(const mxArray *a) {
+  mexhost::count_request(a, "mxGetJc");
+  return a->sparse ? const_cast<mwIndex *>(a->jc.data()) : nullptr;
+}
+
+mxArray *mxCreateDoubleScalar(double value) {
+  return mexhost::adopt(mexhost::scalar(value));
+}
+
+mxArray *mxCreateSparse_700(mwSize m, mwSize n, mwSize nzmax,
+                            mxComplexity complexity) {
+  mexhost::running("mxCreateSparse");
+  if (m < 0 || n < 0 || nzmax < 0)
+    mexhost::raise("mxCreateSparse: negative size");
+  const size_t stored = std::max<size_t>(static_cast<size_t>(nzmax), 1);
+  const size_t value_size = complexity == mxCOMPLEX ? 16 : 8;
+  const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(mwIndex) +
+                       stored * (sizeof(mwIndex) + value_size);
+  if (bytes > mexhost::kMaxBytes)
+    mexhost::raise("mxCreateSparse: out of memory");
+  mexhost::ArrayPtr a = mexhost::make(Class::kDouble, m, n);
+  a->sparse = true;
+  a->complex = complexity == mxCOMPLEX;
+  a->jc.assign(static_cast<size_t>(n) + 1, 0);
+  a->ir.assign(stored, 0);
+  a->re.assign(stored, 0);
+  if (a->complex) a->im.assign(stored, 0);
+  return mexhost::adopt(std::move(a));
+}
+
+void *mxCalloc(size_t n, size_t size) {
+  mexhost::Call &call = mexhost::running("mxCalloc");
+  if (size != 0 && n > mexhost::kMaxBytes / size)
+    mexhost::raise("mxCalloc: out of memory");
+  void *p = std::calloc(std::max<size_t>(n * size, 1), 1);
+  if (p == nullptr) mexhost::raise("mxCalloc: out of memory");
+  call.blocks.insert(p);
+  return p;
+}
+
+void mxFree(void *p) {
+  mexhost::Call &call = mexhost::running("mxFree");
+  if (p == nullptr) return;
+  if (call.blocks.erase(p) == 0) {
+    call.faults.push_back("mxFree of memory this call's mxCalloc did not give");
+    return;
+  }
+  std::free(p);
+}
+
+void mexErrMsgTxt(const char *text) {
+  mexhost::raise(text != nullptr ? text : "");
+}
+
+void mexWarnMsgTxt(const char *text) {
+  mexhost::running("mexWarnMsgTxt")
+      .warnings.push_back(text != nullptr ? text : "");
+}
+
+}  // extern "C"

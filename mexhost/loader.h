@@ -1,0 +1,163 @@
+// The stand-in host seen from a test: arrays to pass, plug-ins to load and
+// call, and what a call left behind.
+//
+//   mexhost::Plugin heapify(mexhost::plugin_path(dir, "heapify"));
+//   auto x = mexhost::column({5, 3, 1, 4});
+//   auto y = mexhost::column({1, 2, 3, 4});
+//   mexhost::Outcome out = heapify.call(0, {x.get(), y.get()});
+//   // out.error, out.warnings, out.plhs, x->re, y->re
+//
+// One call runs at a time per thread; calls do not nest.  The host never
+// aborts on a plug-in's misuse: it records a fault, and where the misuse
+// would read or write memory the plug-in was not given, it also ends the
+// call with an error whose text starts with "mexhost: ".
+#ifndef MEXHOST_LOADER_H
+#define MEXHOST_LOADER_H
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mex.h"
+
+namespace mexhost {
+
+enum class Class {
+  kDouble,
+  kSingle,
+  kInt8,
+  kUint8,
+  kInt16,
+  kUint16,
+  kInt32,
+  kUint32,
+  kInt64,
+  kUint64,
+  kLogical,
+  kChar,
+  kCell,
+  kStruct,
+  kFunctionHandle,
+};
+
+// The name mxGetClassName gives ("double", "int32", "function_handle", ...).
+const char *class_name(Class c);
+
+}  // namespace mexhost
+
+// A host array.  Two-dimensional; rows and cols are never negative.
+struct mexhost_array {
+  mexhost::Class cls = mexhost::Class::kDouble;
+  int32_t rows = 0;
+  int32_t cols = 0;
+  bool sparse = false;
+  bool complex = false;
+  // Reports rows x cols but holds no data; asking for its data is a fault.
+  // Lets tests pass sizes no machine could hold.
+  bool size_only = false;
+  // Double class: rows*cols values in column-major order, or for a sparse
+  // array its stored values (nzmax of them, at least 1).
+  std::vector<double> re, im;
+  // Sparse: nzmax row indices, cols+1 column starts.
+  std::vector<mwIndex> ir, jc;
+  // Other numeric classes and logical: rows*cols elements in the class's
+  // own encoding (logical: one byte each).
+  std::vector<unsigned char> raw, raw_im;
+  // Char: rows*cols UTF-16 code units in column-major order.
+  std::u16string text;
+  // Requests for the data (mxGetPr, mxGetScalar, mxGetString, mxGetIr,
+  // mxGetJc), so a test can tell a refusal came before any of them.
+  mutable int data_requests = 0;
+
+  // Same class, shape, storage and data; the request count is not compared.
+  bool operator==(const mexhost_array &o) const;
+  bool operator!=(const mexhost_array &o) const { return !(*this == o); }
+};
+
+namespace mexhost {
+
+using ArrayPtr = std::unique_ptr<mxArray>;
+
+// Constructors; each throws std::invalid_argument for a negative size or a
+// value count that does not match rows*cols.
+ArrayPtr matrix(int32_t rows, int32_t cols, std::vector<double> column_major);
+ArrayPtr column(std::vector<double> values);
+ArrayPtr scalar(double value);
+ArrayPtr complex_matrix(int32_t rows, int32_t cols, std::vector<double> re,
+                        std::vector<double> im);
+// Sparse double from the dense form: the nonzeros are stored.
+ArrayPtr sparse_matrix(int32_t rows, int32_t cols,
+                       std::vector<double> column_major);
+// Numeric classes other than double, and logical; values are converted to
+// the class (rounded and saturated for integers, nonzero for logical).
+// Imaginary parts, when given, make the array complex.
+ArrayPtr numeric(Class c, int32_t rows, int32_t cols,
+                 std::vector<double> column_major, std::vector<double> im = {});
+ArrayPtr text(std::u16string row);
+ArrayPtr char_matrix(int32_t rows, int32_t cols, std::u16string column_major);
+// Cell, struct or function handle: a class without numeric data.
+ArrayPtr opaque(Class c, int32_t rows = 1, int32_t cols = 1);
+ArrayPtr size_only(int32_t rows, int32_t cols, Class c = Class::kDouble,
+                   bool sparse = false);
+ArrayPtr clone(const mxArray &a);
+
+// What one call left behind.
+struct Outcome {
+  // The text of the error that ended the call, if one did.
+  std::optional<std::string> error;
+  std::vector<std::string> warnings;
+  // Every result slot the plug-in was handed: the max(nlhs, 1) slots a host
+  // provides, then guard slots that a sound plug-in never writes.  A slot
+  // holds the array the plug-in stored there (kept after an error too, so a
+  // test can see that a refused call stored nothing).
+  std::vector<ArrayPtr> plhs;
+  int slots_given = 0;
+  // Misuse of the host by the plug-in; empty for a sound plug-in.
+  std::vector<std::string> faults;
+  // mxCalloc blocks, and arrays made during the call and not stored in a
+  // slot, that the host released at the end of the call.
+  int blocks_released = 0;
+  int arrays_released = 0;
+
+  // Slot k, or null when it is empty or beyond the handed slots.
+  const mxArray *result(int k) const;
+  // Number of slots (guard slots included) the plug-in stored into.
+  int results_stored() const;
+};
+
+using MexFunction = void (*)(int nlhs, mxArray *plhs[], int nrhs,
+                             const mxArray *prhs[]);
+
+// Calls an entry point as the host would.  Throws std::invalid_argument for
+// a negative nlhs or a null argument.
+Outcome call(MexFunction f, int nlhs, const std::vector<const mxArray *> &prhs);
+
+// Runs code of a module linked into the test as if inside a plug-in call:
+// errors it raises end it, and its host memory is released afterwards.
+Outcome run(const std::function<void()> &body);
+
+// The plug-in file of a command on this platform: DIR/NAME.mexa64.
+std::string plugin_path(const std::string &dir, const std::string &command);
+
+// A loaded plug-in.  The constructor throws std::runtime_error when the file
+// does not load or exports no mexFunction.
+class Plugin {
+ public:
+  explicit Plugin(const std::string &path);
+  ~Plugin();
+  Plugin(const Plugin &) = delete;
+  Plugin &operator=(const Plugin &) = delete;
+
+  Outcome call(int nlhs, const std::vector<const mxArray *> &prhs) const;
+
+ private:
+  void *handle_;
+  MexFunction entry_;
+};
+
+}  // namespace mexhost
+
+#endif
