@@ -46,3 +46,23 @@ function(pairheap_add_oct name source)
     OUTPUT_NAME ${name} PREFIX "" SUFFIX ".oct"
     LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_OCT_DIR}")
 endfunction()
+
+# MEX files, as mkoctfile --mex builds them: the same include flags plus
+# XTRA_CXXFLAGS and MEX_DEBUG, linked with DL_LDFLAGS and no Octave library
+# (the symbols resolve against the running Octave).  The distribution's own
+# CPPFLAGS/CXXFLAGS are left to the build type, as for the .oct files.
+# Defines pairheap::octave_mex and the output folder of the .mex files, apart
+# from the .oct files since in one folder .oct would win.
+_pairheap_mkoctfile_var(XTRA_CXXFLAGS _oct_xtra_cxxflags)
+_pairheap_mkoctfile_var(DL_LDFLAGS _oct_dl_ldflags)
+list(REMOVE_ITEM _oct_dl_ldflags -shared)
+
+add_library(pairheap::octave_mex INTERFACE IMPORTED)
+set_target_properties(pairheap::octave_mex PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${_oct_includes}"
+  INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${_oct_includes}"
+  INTERFACE_COMPILE_DEFINITIONS MEX_DEBUG
+  INTERFACE_COMPILE_OPTIONS "${_oct_xtra_cxxflags}"
+  INTERFACE_LINK_OPTIONS "${_oct_xtra_cxxflags};${_oct_dl_ldflags}")
+
+set(PAIRHEAP_MEX_DIR "${PROJECT_BINARY_DIR}/mex" CACHE INTERNAL "")

@@ -1,0 +1,119 @@
+#include "mex_checks.h"
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Room for the longest message: a template of under 80 bytes, a name cut to
+// 8 bytes and at most four numbers of at most 20 characters each.  Every
+// message fits whole; none is ever cut.
+constexpr std::size_t kMessageRoom = 256;
+
+[[noreturn]] void refuse(const char *format, ...)
+    __attribute__((format(printf, 1, 2)));
+
+void refuse(const char *format, ...) {
+  char text[kMessageRoom];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  mexErrMsgTxt(text);
+  // A host error does not return.  Should one ever, nothing that follows a
+  // refusal may run.
+  std::abort();
+}
+
+// Sizes as the host reports them, widened: a 64-bit host reports sizes
+// beyond the signed 32-bit range, which then never match and appear in
+// full.  The templates print them with %lld where the texts show %d; the
+// digits are the same.
+long long rowsOf(const mxArray *a) { return static_cast<long long>(mxGetM(a)); }
+
+long long colsOf(const mxArray *a) { return static_cast<long long>(mxGetN(a)); }
+
+// mxGetPr hands out the storage of any class as if it held doubles (one
+// host even aborts on some classes), and a complex array would be
+// rearranged by its real parts alone; such arrays never get that far.
+void requireRealDouble(const mxArray *a, const char *name) {
+  if (mxIsDouble(a) && !mxIsComplex(a)) return;
+  refuse("Expected '%.8s' to be a real double matrix.  Instead it's %s%s.\n",
+         name, mxIsComplex(a) ? "complex " : "", mxGetClassName(a));
+}
+
+}  // namespace
+
+double *assertMatrix(const mxArray *a, int32_t rows, int32_t cols,
+                     const char *name) {
+  const long long m = rowsOf(a);
+  const long long n = colsOf(a);
+  if (m != rows || n != cols || mxIsSparse(a))
+    refuse(
+        "Expected '%.8s' to be a dense %dx%d matrix.  Instead it's "
+        "%lldx%lld.\n",
+        name, rows, cols, m, n);
+  requireRealDouble(a, name);
+  return mxGetPr(a);
+}
+
+double *assertSparse(const mxArray *a, int32_t rows, int32_t cols,
+                     const char *name) {
+  const long long m = rowsOf(a);
+  const long long n = colsOf(a);
+  if (m != rows || n != cols || !mxIsSparse(a))
+    refuse(
+        "Expected '%.8s' to be a sparse %dx%d matrix.  Instead it's "
+        "%lldx%lld.\n",
+        name, rows, cols, m, n);
+  requireRealDouble(a, name);
+  return mxGetPr(a);
+}
+
+double assertScalar(const mxArray *a, const char *name) {
+  const long long m = rowsOf(a);
+  const long long n = colsOf(a);
+  if (m != 1 || n != 1 || mxIsSparse(a))
+    refuse("Expected '%.8s' to be a scalar.  Instead it's %lldx%lld.\n", name,
+           m, n);
+  return mxGetScalar(a);
+}
+
+char *assertString(const mxArray *a, const char *name, int32_t extra) {
+  const long long m = rowsOf(a);
+  const long long n = colsOf(a);
+  if (m != 1 || mxIsSparse(a))
+    refuse("Expected '%.8s' to be a single string.  Instead it's %lldx%lld.\n",
+           name, m, n);
+
+  // The text and its NUL, then the extra bytes, which the copy never
+  // reaches and which stay zero.
+  const std::size_t length = static_cast<std::size_t>(n) + 1;
+  const std::size_t room =
+      length + static_cast<std::size_t>(extra > 0 ? extra : 0);
+  char *buf = static_cast<char *>(mxCalloc(room, 1));
+  // The host's length type may be narrower than the text's length; a
+  // shorter limit only keeps the copy further inside the buffer.
+  const auto widest =
+      static_cast<std::size_t>(std::numeric_limits<mwSize>::max());
+  const auto limit = static_cast<mwSize>(length < widest ? length : widest);
+  if (mxGetString(a, buf, limit) != 0) {
+    char text[kMessageRoom];
+    std::snprintf(text, sizeof text,
+                  "Not enough space.  '%.8s' was trucated.\n", name);
+    mexWarnMsgTxt(text);
+  }
+  return buf;
+}
+
+SparseOut newSparse(mxArray **out, int32_t rows, int32_t cols, int32_t nzmax) {
+  mxArray *a = mxCreateSparse(rows, cols, nzmax, mxREAL);
+  *out = a;
+  double *pr = mxGetPr(a);
+  mwIndex *ir = mxGetIr(a);
+  mwIndex *jc = mxGetJc(a);
+  return SparseOut{cols, rows, nzmax, ir, jc, pr};
+}

@@ -1,0 +1,53 @@
+// Argument checks of the MATLAB gateways.  Each check looks at one argument
+// and gives what the gateway works with; on a mismatch it raises a host
+// error whose text names the argument (its first 8 characters) and shows the
+// expected and the actual size, and it does not return.  A check never
+// changes or releases its array, and allocates nothing before it refuses.
+//
+// Builds against the extension header of either host: mwIndex is the host's
+// index type (32-bit under the stand-in, 64-bit under Octave).
+#ifndef PAIRHEAP_MEX_CHECKS_H
+#define PAIRHEAP_MEX_CHECKS_H
+
+#include <stdint.h>
+
+#include "mex.h"
+
+// The storage of an array made by newSparse.  The counts are newSparse's
+// arguments; the pointers stay valid as long as the array lives.  The record
+// owns nothing.
+struct SparseOut {
+  int32_t cols;
+  int32_t rows;
+  int32_t nzmax;
+  mwIndex *ir;
+  mwIndex *jc;
+  double *pr;
+};
+
+// A dense real double array of rows x cols: its data, which the caller may
+// rearrange in place.  Shape and sparsity are judged first; an array of the
+// right shape that is complex or of another class is refused before its
+// data is touched.
+double *assertMatrix(const mxArray *a, int32_t rows, int32_t cols,
+                     const char *name);
+
+// A dense 1x1 array: its value as a double, fraction included.
+double assertScalar(const mxArray *a, const char *name);
+
+// A single row of text (1xN, not sparse): a copy in a zero-filled buffer of
+// N + 1 + extra bytes from mxCalloc, which the caller owns under the host's
+// rules.  When the host cannot copy the whole text it warns and still gives
+// the buffer.  A negative extra counts as 0.
+char *assertString(const mxArray *a, const char *name, int32_t extra);
+
+// A sparse real double array of rows x cols: the values of its stored
+// entries.  Same order of judgement as assertMatrix.
+double *assertSparse(const mxArray *a, int32_t rows, int32_t cols,
+                     const char *name);
+
+// Creates a real sparse rows x cols array with room for nzmax entries and
+// stores its handle in *out; gives its storage, with no entry written.
+SparseOut newSparse(mxArray **out, int32_t rows, int32_t cols, int32_t nzmax);
+
+#endif

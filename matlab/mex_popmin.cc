@@ -1,0 +1,201 @@
+// MATLAB command [n, key, value] = popmin(n, x, y): takes the smallest pair
+// out of the heap held in the first n entries of the caller's columns x and
+// y.  It gives up to three results (n-1, x(1) and y(1) as they stood), then,
+// where the columns lie, moves that pair to entry n and restores heap order
+// over entries 1 to n-1.  Entries after n are never touched.  Every check
+// comes before the first result and the first write, so a refused call
+// leaves the columns and the result slots as they were.
+
+#include <cmath>
+#include <cstdint>
+
+#include "heap.h"
+#include "mex.h"
+#include "mex_checks.h"
+
+enum { IN_N, IN_X, IN_Y, N_IN };
+enum { OUT_N, OUT_KEY, OUT_VALUE, N_OUT };
+
+void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  // Check the arguments: their number, the number of results, then x, y
+  // and n, in this order.
+  if (nrhs != N_IN) {
+    mexErrMsgTxt("Exactly 3 input arguments expected.");
+    return;
+  }
+  if (nlhs > N_OUT) {
+    mexErrMsgTxt("Too many output arguments.");
+    return;
+  }
+  const auto rows = static_cast<int64_t>(mxGetM(prhs[IN_X]));
+  // The core counts in signed 32 bits and needs 2p+1 representable.
+  if (rows > HEAP_MAX_COUNT) {
+    mexErrMsgTxt("x exceeds the limit of 2^30 elements.");
+    return;
+  }
+  const auto m = static_cast<int32_t>(rows);
+  double *x = assertMatrix(prhs[IN_X], m, 1, "x");
+  double *y = assertMatrix(prhs[IN_Y], m, 1, "y");
+  const double v = assertScalar(prhs[IN_N], "n");
+  // The count is v truncated toward zero; it must lie in [1, m] before
+  // x[0] is read or the core runs.  The tests are made on the double, so
+  // NaN, infinities and values beyond 32 bits are refused, never wrapped.
+  if (std::isnan(v)) {
+    mexErrMsgTxt("n must not be NaN.");
+    return;
+  }
+  const double count = std::trunc(v);
+  if (count < 1) {
+    mexErrMsgTxt("n must be at least 1.");
+    return;
+  }
+  if (count > m) {
+    mexErrMsgTxt("n is longer than size(x,1).");
+    return;
+  }
+  const auto n = static_cast<int32_t>(count);
+
+  // Do the job.  The results are read from position 0 before the deletion
+  // moves that pair to position n-1.
+  if (nlhs > OUT_N) plhs[OUT_N] = mxCreateDoubleScalar(n - 1);
+  if (nlhs > OUT_KEY) plhs[OUT_KEY] = mxCreateDoubleScalar(x[0]);
+  if (nlhs > OUT_VALUE) plhs[OUT_VALUE] = mxCreateDoubleScalar(y[0]);
+  heap_del_min(n, x, y);
+}
+
+// clang-format off
+/*
+## In place, call by call: the heap of heapify ([5;3;1;4], [1;2;3;4]) taken
+## apart in the caller's own arrays.
+%!test
+%! x = [5;3;1;4] + 0;  y = [1;2;3;4] + 0;
+%! heapify (x, y);
+%! [n, k, v] = popmin (4, x, y);
+%! assert ([n, k, v], [3, 1, 3]);
+%! assert (x, [3;4;5;1]);
+%! assert (y, [2;4;1;3]);
+%! expected = [2 3 2; 1 4 4; 0 5 1];
+%! for j = 1:3
+%!   [n, k, v] = popmin (n, x, y);
+%!   assert ([n, k, v], expected(j,:));
+%! endfor
+%! assert (x, [5;4;3;1]);
+%! assert (y, [1;4;2;3]);
+
+## Every variable that shares the storage sees the change; without results
+## asked for, the arrays are rearranged all the same.
+%!test
+%! x = [1;3;5;4] + 0;  y = [3;2;1;4] + 0;  w = x;
+%! popmin (4, x, y);
+%! assert (x, [3;4;5;1]);
+%! assert (w, [3;4;5;1]);
+%! assert (y, [2;4;1;3]);
+%! n = popmin (3, x, y);
+%! assert (n, 2);
+%! assert (x, [4;5;3;1]);
+
+## n counts truncated toward zero; entries after n stay; n = 1 changes
+## nothing.
+%!test
+%! x = [1;2;9;8] + 0;  y = [10;20;90;80] + 0;
+%! [n, k, v] = popmin (2.9, x, y);
+%! assert ([n, k, v], [1, 1, 10]);
+%! assert (x, [2;1;9;8]);
+%! assert (y, [20;10;90;80]);
+%! [n, k, v] = popmin (1, x, y);
+%! assert ([n, k, v], [0, 2, 20]);
+%! assert (x, [2;1;9;8]);
+
+%!error <^popmin: Exactly 3 input arguments expected\.$> popmin (1, [1;2] + 0)
+%!error <^popmin: Exactly 3 input arguments expected\.$> [a, b, c, d] = popmin (1, 2)
+%!error <^popmin: Exactly 3 input arguments expected\.$> popmin (1, 1, 1, 1)
+
+## Same class, storage, size and values (NaN equal to NaN).  Sparse arrays
+## compare by their entries: isequal would take seconds over 2^30 rows.
+%!function r = same (a, b)
+%!  r = strcmp (class (a), class (b)) && issparse (a) == issparse (b) ...
+%!      && isequal (size (a), size (b));
+%!  if (r && issparse (a))
+%!    [ia, ja, va] = find (a);
+%!    [ib, jb, vb] = find (b);
+%!    r = isequal ([ia, ja], [ib, jb]) && isequaln (va, vb);
+%!  elseif (r)
+%!    r = isequaln (a, b);
+%!  endif
+%!endfunction
+
+## Octave puts the command name in front of the text and drops its final
+## line feed.  The arguments are built afresh by each maker, so a write
+## into them would show.
+%!function check_refused (nout, make_n, make_x, make_y, msg)
+%!  n = make_n ();  x = make_x ();  y = make_y ();
+%!  got = "accepted";
+%!  try
+%!    r = cell (1, nout);
+%!    [r{:}] = popmin (n, x, y);
+%!  catch err
+%!    got = err.message;
+%!  end_try_catch
+%!  if (! isempty (msg))
+%!    assert (got, msg);
+%!  else
+%!    assert (! strcmp (got, "accepted"));
+%!  endif
+%!  assert (same (n, make_n ()));
+%!  assert (same (x, make_x ()));
+%!  assert (same (y, make_y ()));
+%!endfunction
+
+%!test
+%! x = @() [1;3;5;4] + 0;  y = @() [3;2;1;4] + 0;
+%! at_least_1 = "popmin: n must be at least 1.";
+%! longer = "popmin: n is longer than size(x,1).";
+%! cases = { ...
+%!   4, @() 4, x, y, "popmin: Too many output arguments.";
+%!   3, @() 4, @() [1 3 5 4] + 0, y, ...
+%!     "popmin: Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x4.";
+%!   3, @() [2 3], @() [1 3 5 4] + 0, y, ...
+%!     "popmin: Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x4.";
+%!   3, @() 1, x, @() [3;2;1] + 0, ...
+%!     "popmin: Expected 'y' to be a dense 4x1 matrix.  Instead it's 3x1.";
+%!   3, @() 1, x, @() sparse ([3;2;1;4]), ...
+%!     "popmin: Expected 'y' to be a dense 4x1 matrix.  Instead it's 4x1.";
+%!   3, @() [2 3], x, y, ...
+%!     "popmin: Expected 'n' to be a scalar.  Instead it's 1x2.";
+%!   3, @() sparse (2), x, y, ...
+%!     "popmin: Expected 'n' to be a scalar.  Instead it's 1x1.";
+%!   3, @() [], x, y, ...
+%!     "popmin: Expected 'n' to be a scalar.  Instead it's 0x0.";
+%!   3, @() 5, x, y, longer;
+%!   3, @() Inf, x, y, longer;
+%!   3, @() 2^31, x, y, longer;
+%!   3, @() 1, @() zeros (0, 1), @() zeros (0, 1), longer;
+%!   3, @() 0, x, y, at_least_1;
+%!   3, @() 0.5, x, y, at_least_1;
+%!   3, @() -0.5, x, y, at_least_1;
+%!   3, @() -1, x, y, at_least_1;
+%!   3, @() -2^31, x, y, at_least_1;
+%!   3, @() -Inf, x, y, at_least_1;
+%!   3, @() NaN, x, y, "popmin: n must not be NaN.";
+%!   3, @() 2, @() int32 ([1;2]), @() [1;2] + 0, ...
+%!     "popmin: Expected 'x' to be a real double matrix.  Instead it's int32.";
+%!   3, @() 2, @() [1;2] + 0, @() logical ([1;0]), ...
+%!     "popmin: Expected 'y' to be a real double matrix.  Instead it's logical.";
+%!   3, @() 2, @() single ([1;2]), @() [1;2] + 0, ...
+%!     "popmin: Expected 'x' to be a real double matrix.  Instead it's single.";
+%!   3, @() 2, @() [1;2] + 1i, @() [1;2] + 0, ...
+%!     "popmin: Expected 'x' to be a real double matrix.  Instead it's complex double.";
+%!   3, @() 2, @() sparse ([1;2]), @() [1;2] + 0, ...
+%!     "popmin: Expected 'x' to be a dense 2x1 matrix.  Instead it's 2x1.";
+%!   3, @() 1, @() 1 + 0, @() @sin, ...
+%!     "popmin: Expected 'y' to be a real double matrix.  Instead it's function_handle.";
+%!   3, @() 1, @() sparse (2^30 + 1, 1), @() 1 + 0, ...
+%!     "popmin: x exceeds the limit of 2^30 elements.";
+%!   ## Octave's own mxGetScalar refuses an n without a numeric value.
+%!   3, @() @sin, x, y, "";
+%!   0, @() {1}, x, y, "";
+%! };
+%! for k = 1:rows (cases)
+%!   check_refused (cases{k,:});
+%! endfor
+*/
