@@ -1,0 +1,501 @@
+// The MATLAB plug-ins heapify.mexa64 and popmin.mexa64, loaded and called
+// through the stand-in host as MATLAB would.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "loader.h"
+
+namespace {
+
+using mexhost::ArrayPtr;
+using mexhost::Class;
+using mexhost::Outcome;
+
+using Args = std::vector<ArrayPtr>;
+
+std::vector<const mxArray *> Pointers(const Args &args) {
+  std::vector<const mxArray *> p;
+  for (const ArrayPtr &a : args) p.push_back(a.get());
+  return p;
+}
+
+class Gateway : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    heapify_ = new mexhost::Plugin(
+        mexhost::plugin_path(PAIRHEAP_MEXA64_DIR, "heapify"));
+    popmin_ = new mexhost::Plugin(
+        mexhost::plugin_path(PAIRHEAP_MEXA64_DIR, "popmin"));
+  }
+  static void TearDownTestSuite() {
+    delete heapify_;
+    delete popmin_;
+  }
+
+  // A refused call: exactly this text, every argument as it was, no result
+  // slot written, nothing else from the host.
+  static void ExpectRefused(const mexhost::Plugin &plugin, int nlhs,
+                            const Args &args, const std::string &message) {
+    Args before;
+    for (const ArrayPtr &a : args) before.push_back(mexhost::clone(*a));
+    const Outcome out = plugin.call(nlhs, Pointers(args));
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_EQ(*out.error, message);
+    for (size_t k = 0; k < args.size(); ++k)
+      EXPECT_TRUE(*args[k] == *before[k]) << "argument " << k;
+    EXPECT_EQ(out.results_stored(), 0);
+    EXPECT_TRUE(out.warnings.empty());
+    EXPECT_TRUE(out.faults.empty());
+  }
+
+  static void ExpectAccepted(const Outcome &out) {
+    EXPECT_FALSE(out.error.has_value()) << *out.error;
+    EXPECT_TRUE(out.warnings.empty());
+    EXPECT_TRUE(out.faults.empty());
+  }
+
+  static const mexhost::Plugin *heapify_;
+  static const mexhost::Plugin *popmin_;
+};
+
+const mexhost::Plugin *Gateway::heapify_ = nullptr;
+const mexhost::Plugin *Gateway::popmin_ = nullptr;
+
+struct RefusalCase {
+  const char *name;
+  int nlhs;
+  std::function<Args()> make;
+  std::string message;
+};
+
+Args Make(ArrayPtr a) {
+  Args v;
+  v.push_back(std::move(a));
+  return v;
+}
+Args Make(ArrayPtr a, ArrayPtr b) {
+  Args v = Make(std::move(a));
+  v.push_back(std::move(b));
+  return v;
+}
+Args Make(ArrayPtr a, ArrayPtr b, ArrayPtr c) {
+  Args v = Make(std::move(a), std::move(b));
+  v.push_back(std::move(c));
+  return v;
+}
+Args Make(ArrayPtr a, ArrayPtr b, ArrayPtr c, ArrayPtr d) {
+  Args v = Make(std::move(a), std::move(b), std::move(c));
+  v.push_back(std::move(d));
+  return v;
+}
+
+ArrayPtr Col(std::vector<double> v) { return mexhost::column(std::move(v)); }
+ArrayPtr Num(double v) { return mexhost::scalar(v); }
+
+constexpr int32_t kAboveLimit = (1 << 30) + 1;
+
+// heapify
+
+TEST_F(Gateway, HeapifyArrangesTheCallersArraysAndSetsNoResult) {
+  for (int nlhs : {0, 1, 3}) {
+    SCOPED_TRACE("nlhs " + std::to_string(nlhs));
+    const ArrayPtr x = Col({5, 3, 1, 4});
+    const ArrayPtr y = Col({1, 2, 3, 4});
+    const Outcome out = heapify_->call(nlhs, {x.get(), y.get()});
+    ExpectAccepted(out);
+    EXPECT_EQ(x->re, (std::vector<double>{1, 3, 5, 4}));
+    EXPECT_EQ(y->re, (std::vector<double>{3, 2, 1, 4}));
+    EXPECT_EQ(out.results_stored(), 0);
+  }
+}
+
+TEST_F(Gateway, HeapifyAcceptsEmptyAndOneElementColumns) {
+  const struct {
+    const char *name;
+    std::vector<double> x, y;
+  } cases[] = {{"0x1", {}, {}}, {"1x1", {7}, {8}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const ArrayPtr x = mexhost::matrix(c.x.size(), 1, c.x);
+    const ArrayPtr y = mexhost::matrix(c.y.size(), 1, c.y);
+    ExpectAccepted(heapify_->call(0, {x.get(), y.get()}));
+    EXPECT_EQ(x->re, c.x);
+    EXPECT_EQ(y->re, c.y);
+  }
+}
+
+TEST_F(Gateway, HeapifyRefusals) {
+  const RefusalCase cases[] = {
+      {"no arguments", 0, [] { return Args(); },
+       "Two input arguments expected."},
+      {"one argument", 0,
+       [] {
+         return Make(Col({3, 1, 2}));
+       },
+       "Two input arguments expected."},
+      {"three arguments that would fail their checks", 0,
+       [] {
+         return Make(mexhost::matrix(1, 2, {2, 1}),
+                     mexhost::sparse_matrix(2, 1, {1, 2}),
+                     mexhost::numeric(Class::kInt32, 1, 1, {1}));
+       },
+       "Two input arguments expected."},
+      {"row x", 0,
+       [] {
+         return Make(mexhost::matrix(1, 5, {5, 4, 3, 2, 1}), Num(1));
+       },
+       "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x5.\n"},
+      {"0x0 x", 0,
+       [] {
+         return Make(mexhost::matrix(0, 0, {}), mexhost::matrix(0, 1, {}));
+       },
+       "Expected 'x' to be a dense 0x1 matrix.  Instead it's 0x0.\n"},
+      {"5x2 x", 0,
+       [] {
+         return Make(mexhost::matrix(5, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+                     Col({1, 2, 3, 4, 5}));
+       },
+       "Expected 'x' to be a dense 5x1 matrix.  Instead it's 5x2.\n"},
+      {"sparse x", 0,
+       [] {
+         return Make(mexhost::sparse_matrix(3, 1, {3, 1, 2}), Col({1, 2, 3}));
+       },
+       "Expected 'x' to be a dense 3x1 matrix.  Instead it's 3x1.\n"},
+      {"y shorter than x", 0,
+       [] {
+         return Make(Col({5, 4, 3, 2, 1}), Col({1, 2, 3, 4}));
+       },
+       "Expected 'y' to be a dense 5x1 matrix.  Instead it's 4x1.\n"},
+      {"sparse y", 0,
+       [] {
+         return Make(Col({3, 1, 2}), mexhost::sparse_matrix(3, 1, {1, 2, 3}));
+       },
+       "Expected 'y' to be a dense 3x1 matrix.  Instead it's 3x1.\n"},
+      {"bad x and bad y: x first", 0,
+       [] {
+         return Make(mexhost::matrix(1, 2, {2, 1}), mexhost::matrix(0, 0, {}));
+       },
+       "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x2.\n"},
+      {"results asked for", 2,
+       [] {
+         return Make(mexhost::matrix(1, 2, {2, 1}), Col({1}));
+       },
+       "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x2.\n"},
+      {"int32 x", 0,
+       [] {
+         return Make(mexhost::numeric(Class::kInt32, 3, 1, {3, 1, 2}),
+                     Col({1, 2, 3}));
+       },
+       "Expected 'x' to be a real double matrix.  Instead it's int32.\n"},
+      {"logical y", 0,
+       [] {
+         return Make(Col({3, 1, 2}),
+                     mexhost::numeric(Class::kLogical, 3, 1, {1, 0, 1}));
+       },
+       "Expected 'y' to be a real double matrix.  Instead it's logical.\n"},
+      {"single x", 0,
+       [] {
+         return Make(mexhost::numeric(Class::kSingle, 3, 1, {3, 1, 2}),
+                     Col({1, 2, 3}));
+       },
+       "Expected 'x' to be a real double matrix.  Instead it's single.\n"},
+      {"complex x", 0,
+       [] {
+         return Make(mexhost::complex_matrix(3, 1, {3, 1, 2}, {1, 0, 0}),
+                     Col({1, 2, 3}));
+       },
+       "Expected 'x' to be a real double matrix.  Instead it's complex "
+       "double.\n"},
+      {"complex y", 0,
+       [] {
+         return Make(Col({3, 1, 2}),
+                     mexhost::complex_matrix(3, 1, {1, 2, 3}, {0, 0, 1}));
+       },
+       "Expected 'y' to be a real double matrix.  Instead it's complex "
+       "double.\n"},
+      {"function handle x", 0,
+       [] { return Make(mexhost::opaque(Class::kFunctionHandle), Num(1)); },
+       "Expected 'x' to be a real double matrix.  Instead it's "
+       "function_handle.\n"},
+      {"char y", 0,
+       [] {
+         return Make(Col({3, 1, 2}), mexhost::char_matrix(3, 1, u"abc"));
+       },
+       "Expected 'y' to be a real double matrix.  Instead it's char.\n"},
+      {"cell x", 0,
+       [] {
+         return Make(mexhost::opaque(Class::kCell, 3, 1), Col({1, 2, 3}));
+       },
+       "Expected 'x' to be a real double matrix.  Instead it's cell.\n"},
+      {"x of more than 2^30 rows", 0,
+       [] {
+         return Make(mexhost::size_only(kAboveLimit, 1),
+                     mexhost::size_only(kAboveLimit, 1));
+       },
+       "x exceeds the limit of 2^30 elements."},
+      {"x of more than 2^30 rows and two columns", 0,
+       [] {
+         return Make(mexhost::size_only(kAboveLimit, 2),
+                     mexhost::size_only(kAboveLimit, 1));
+       },
+       "x exceeds the limit of 2^30 elements."},
+      {"y of more than 2^30 rows", 0,
+       [] {
+         return Make(Col({3, 1, 2}), mexhost::size_only(kAboveLimit, 1));
+       },
+       "Expected 'y' to be a dense 3x1 matrix.  Instead it's 1073741825x1.\n"},
+  };
+  for (const RefusalCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRefused(*heapify_, c.nlhs, c.make(), c.message);
+  }
+}
+
+TEST_F(Gateway, HeapifyTakesExactly2To30RowsToTheData) {
+  // Past every check, the first data request is the host's refusal to hand
+  // out data a size-only array does not hold.
+  const ArrayPtr x = mexhost::size_only(1 << 30, 1);
+  const ArrayPtr y = mexhost::size_only(1 << 30, 1);
+  const Outcome out = heapify_->call(0, {x.get(), y.get()});
+  ASSERT_TRUE(out.error.has_value());
+  EXPECT_EQ(*out.error,
+            "mexhost: mxGetPr on an array that only reports its size");
+  EXPECT_EQ(x->data_requests, 1);
+  EXPECT_EQ(y->data_requests, 0);
+}
+
+// popmin
+
+TEST_F(Gateway, PopminTakesTheKeysOutInIncreasingOrder) {
+  const ArrayPtr x = Col({1, 3, 5, 4});
+  const ArrayPtr y = Col({3, 2, 1, 4});
+  const struct {
+    double n;
+    std::vector<double> results, x, y;
+  } steps[] = {
+      {4, {3, 1, 3}, {3, 4, 5, 1}, {2, 4, 1, 3}},
+      {3, {2, 3, 2}, {4, 5, 3, 1}, {4, 1, 2, 3}},
+      {2, {1, 4, 4}, {5, 4, 3, 1}, {1, 4, 2, 3}},
+      {1, {0, 5, 1}, {5, 4, 3, 1}, {1, 4, 2, 3}},
+  };
+  for (const auto &s : steps) {
+    SCOPED_TRACE("n " + std::to_string(s.n));
+    const ArrayPtr n = Num(s.n);
+    const Outcome out = popmin_->call(3, {n.get(), x.get(), y.get()});
+    ExpectAccepted(out);
+    ASSERT_EQ(out.results_stored(), 3);
+    for (int k = 0; k < 3; ++k) {
+      const mxArray *r = out.result(k);
+      ASSERT_NE(r, nullptr);
+      EXPECT_TRUE(r->cls == Class::kDouble && !r->complex && !r->sparse &&
+                  r->rows == 1 && r->cols == 1);
+      EXPECT_EQ(r->re[0], s.results[k]) << "result " << k;
+    }
+    EXPECT_EQ(x->re, s.x);
+    EXPECT_EQ(y->re, s.y);
+    EXPECT_EQ(n->re[0], s.n);
+  }
+}
+
+TEST_F(Gateway, PopminStoresResultsOnlyBelowNlhs) {
+  const std::vector<double> all = {3, 1, 3};
+  for (int nlhs = 0; nlhs <= 3; ++nlhs) {
+    SCOPED_TRACE("nlhs " + std::to_string(nlhs));
+    const ArrayPtr n = Num(4);
+    const ArrayPtr x = Col({1, 3, 5, 4});
+    const ArrayPtr y = Col({3, 2, 1, 4});
+    const Outcome out = popmin_->call(nlhs, {n.get(), x.get(), y.get()});
+    ExpectAccepted(out);
+    EXPECT_EQ(out.results_stored(), nlhs);
+    for (int k = 0; k < nlhs; ++k) {
+      ASSERT_NE(out.result(k), nullptr);
+      EXPECT_EQ(out.result(k)->re[0], all[k]) << "result " << k;
+    }
+    EXPECT_EQ(out.arrays_released, 0);
+    EXPECT_EQ(x->re, (std::vector<double>{3, 4, 5, 1}));
+    EXPECT_EQ(y->re, (std::vector<double>{2, 4, 1, 3}));
+  }
+}
+
+TEST_F(Gateway, PopminCountsAndTheEntriesBehindTheHeap) {
+  const struct {
+    const char *name;
+    std::function<ArrayPtr()> n;
+    std::vector<double> x, y, results, x_after, y_after;
+  } cases[] = {
+      {"n 1 changes nothing",
+       [] { return Num(1); },
+       {4, 3},
+       {1, 2},
+       {0, 4, 1},
+       {4, 3},
+       {1, 2}},
+      {"n 2.9 counts as 2; entries after n stay",
+       [] { return Num(2.9); },
+       {1, 2, 9, 8},
+       {10, 20, 90, 80},
+       {1, 1, 10},
+       {2, 1, 9, 8},
+       {20, 10, 90, 80}},
+      {"n given as int32 counts by its value",
+       [] { return mexhost::numeric(Class::kInt32, 1, 1, {2}); },
+       {1, 2, 9, 8},
+       {10, 20, 90, 80},
+       {1, 1, 10},
+       {2, 1, 9, 8},
+       {20, 10, 90, 80}},
+      {"heap order is not checked",
+       [] { return Num(3); },
+       {9, 1, 2},
+       {1, 2, 3},
+       {2, 9, 1},
+       {1, 2, 9},
+       {2, 3, 1}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const ArrayPtr n = c.n();
+    const ArrayPtr x = Col(c.x);
+    const ArrayPtr y = Col(c.y);
+    const Outcome out = popmin_->call(3, {n.get(), x.get(), y.get()});
+    ExpectAccepted(out);
+    ASSERT_EQ(out.results_stored(), 3);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(out.result(k)->re[0], c.results[k]) << "result " << k;
+    EXPECT_EQ(x->re, c.x_after);
+    EXPECT_EQ(y->re, c.y_after);
+  }
+}
+
+TEST_F(Gateway, PopminRefusals) {
+  const auto heap = [](ArrayPtr n) {
+    return Make(std::move(n), Col({1, 3, 5, 4}), Col({3, 2, 1, 4}));
+  };
+  const std::string at_least_1 = "n must be at least 1.";
+  const std::string longer = "n is longer than size(x,1).";
+  const RefusalCase cases[] = {
+      {"two arguments, four results", 4, [] { return Make(Num(1), Col({1})); },
+       "Exactly 3 input arguments expected."},
+      {"no arguments", 0, [] { return Args(); },
+       "Exactly 3 input arguments expected."},
+      {"four arguments", 1,
+       [] { return Make(Num(1), Col({1}), Col({1}), Col({1})); },
+       "Exactly 3 input arguments expected."},
+      {"four results", 4, [&] { return heap(Num(4)); },
+       "Too many output arguments."},
+      {"four results, bad x", 4,
+       [] {
+         return Make(Num(1), mexhost::matrix(1, 2, {1, 2}), Col({1}));
+       },
+       "Too many output arguments."},
+      {"row x", 3,
+       [] {
+         return Make(Num(4), mexhost::matrix(1, 4, {1, 3, 5, 4}),
+                     mexhost::matrix(1, 4, {3, 2, 1, 4}));
+       },
+       "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x4.\n"},
+      {"bad x and bad n: x first", 3,
+       [] {
+         return Make(mexhost::matrix(1, 2, {2, 3}),
+                     mexhost::matrix(1, 4, {1, 3, 5, 4}), Col({3, 2, 1, 4}));
+       },
+       "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x4.\n"},
+      {"y shorter than x", 3,
+       [] {
+         return Make(Num(1), Col({1, 3, 5, 4}), Col({3, 2, 1}));
+       },
+       "Expected 'y' to be a dense 4x1 matrix.  Instead it's 3x1.\n"},
+      {"sparse y and bad n: y first", 3,
+       [] {
+         return Make(mexhost::matrix(0, 0, {}), Col({1, 3, 5, 4}),
+                     mexhost::sparse_matrix(4, 1, {3, 2, 1, 4}));
+       },
+       "Expected 'y' to be a dense 4x1 matrix.  Instead it's 4x1.\n"},
+      {"n 1x2", 3,
+       [&] {
+         return heap(mexhost::matrix(1, 2, {2, 3}));
+       },
+       "Expected 'n' to be a scalar.  Instead it's 1x2.\n"},
+      {"sparse n", 3, [&] { return heap(mexhost::sparse_matrix(1, 1, {2})); },
+       "Expected 'n' to be a scalar.  Instead it's 1x1.\n"},
+      {"empty n", 3, [&] { return heap(mexhost::matrix(0, 0, {})); },
+       "Expected 'n' to be a scalar.  Instead it's 0x0.\n"},
+      {"n of a class without a value: the host refuses it", 3,
+       [&] { return heap(mexhost::opaque(Class::kFunctionHandle)); },
+       "mxGetScalar: a function_handle array has no numeric value"},
+      {"n above m", 3, [&] { return heap(Num(5)); }, longer},
+      {"n 2^30+1", 3, [&] { return heap(Num(kAboveLimit)); }, longer},
+      {"n 2^31", 3, [&] { return heap(Num(2147483648.0)); }, longer},
+      {"n 1e300", 3, [&] { return heap(Num(1e300)); }, longer},
+      {"n infinite", 3, [&] { return heap(Num(INFINITY)); }, longer},
+      {"n 1 of an empty heap", 3,
+       [] {
+         return Make(Num(1), mexhost::matrix(0, 1, {}),
+                     mexhost::matrix(0, 1, {}));
+       },
+       longer},
+      {"n 0", 3, [&] { return heap(Num(0)); }, at_least_1},
+      {"n 0 of an empty heap", 3,
+       [] {
+         return Make(Num(0), mexhost::matrix(0, 1, {}),
+                     mexhost::matrix(0, 1, {}));
+       },
+       at_least_1},
+      {"n 0.5", 3, [&] { return heap(Num(0.5)); }, at_least_1},
+      {"n -0.5", 3, [&] { return heap(Num(-0.5)); }, at_least_1},
+      {"n -1", 3, [&] { return heap(Num(-1)); }, at_least_1},
+      {"n -2^31", 3, [&] { return heap(Num(-2147483648.0)); }, at_least_1},
+      {"n -2^31-1", 3, [&] { return heap(Num(-2147483649.0)); }, at_least_1},
+      {"n -infinite", 3, [&] { return heap(Num(-INFINITY)); }, at_least_1},
+      {"n NaN", 3, [&] { return heap(Num(NAN)); }, "n must not be NaN."},
+      {"int32 x", 3,
+       [] {
+         return Make(Num(2), mexhost::numeric(Class::kInt32, 2, 1, {1, 2}),
+                     Col({1, 2}));
+       },
+       "Expected 'x' to be a real double matrix.  Instead it's int32.\n"},
+      {"logical y", 3,
+       [] {
+         return Make(Num(2), Col({1, 2}),
+                     mexhost::numeric(Class::kLogical, 2, 1, {1, 0}));
+       },
+       "Expected 'y' to be a real double matrix.  Instead it's logical.\n"},
+      {"single x", 3,
+       [] {
+         return Make(Num(2), mexhost::numeric(Class::kSingle, 2, 1, {1, 2}),
+                     Col({1, 2}));
+       },
+       "Expected 'x' to be a real double matrix.  Instead it's single.\n"},
+      {"complex x", 3,
+       [] {
+         return Make(Num(2), mexhost::complex_matrix(2, 1, {1, 2}, {1, 1}),
+                     Col({1, 2}));
+       },
+       "Expected 'x' to be a real double matrix.  Instead it's complex "
+       "double.\n"},
+      {"function handle y", 3,
+       [] {
+         return Make(Num(1), Col({1}), mexhost::opaque(Class::kFunctionHandle));
+       },
+       "Expected 'y' to be a real double matrix.  Instead it's "
+       "function_handle.\n"},
+      {"x of more than 2^30 rows", 3,
+       [] {
+         return Make(Num(1), mexhost::size_only(kAboveLimit, 1),
+                     mexhost::size_only(kAboveLimit, 1));
+       },
+       "x exceeds the limit of 2^30 elements."},
+  };
+  for (const RefusalCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRefused(*popmin_, c.nlhs, c.make(), c.message);
+  }
+}
+
+}  // namespace
