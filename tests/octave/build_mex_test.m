@@ -1,6 +1,7 @@
 ## build_mex in Octave, as a user runs it: both plug-ins and their help files
 ## land in the named folder; the in-place examples of the help files run
-## there and give what their comments say; help shows the help files.
+## there and give what their comments say, and so do the gateways' %! tests;
+## help shows the help files.
 ## Usage: octave-cli --no-history -q build_mex_test.m MATLAB_DIR VERSION
 args = argv ();
 if (numel (args) != 2)
@@ -48,6 +49,14 @@ before = {x + 0, y + 0};
 fail ("popmin (6, x, y)", "n is longer than size\\(x,1\\)\\.");
 fail ("heapify (x, [1;2])", "Expected 'y' to be a dense 5x1 matrix");
 assert ({x, y}, before);
+
+## The gateways' own %! blocks, against the plug-ins build_mex made.
+for src = {"mex_heapify.cc", "mex_popmin.cc"}
+  [p, t] = test (fullfile (srcdir, src{1}), "quiet", stdout);
+  assert (p == t && t > 0, "%s: %d of %d tests passed", src{1}, p, t);
+  printf ("%s against build_mex's plug-ins: %d passed, %d failed\n", src{1},
+          p, t - p);
+endfor
 
 ## help shows the help files, and Contents.m names this version.
 assert (! isempty (strfind (evalc ("help heapify"), "HEAPIFY(X, Y) rearranges")));
