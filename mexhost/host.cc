@@ -480,17 +480,23 @@ Outcome run(const std::function<void()> &body) {
 
 }  // namespace mexhost
 
+namespace {
+
+// Bit patterns, so NaN payloads and signed zeros count.
+bool same_bits(const std::vector<double> &a, const std::vector<double> &b) {
+  return a.size() == b.size() &&
+         (a.empty() ||
+          std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+}  // namespace
+
 bool mexhost_array::operator==(const mexhost_array &o) const {
   return cls == o.cls && rows == o.rows && cols == o.cols &&
          sparse == o.sparse && complex == o.complex &&
-         size_only == o.size_only &&
-         // Bit patterns, so NaN payloads and signed zeros count.
-         re.size() == o.re.size() &&
-         std::memcmp(re.data(), o.re.data(), re.size() * sizeof(double)) == 0 &&
-         im.size() == o.im.size() &&
-         std::memcmp(im.data(), o.im.data(), im.size() * sizeof(double)) == 0 &&
-         ir == o.ir && jc == o.jc && raw == o.raw && raw_im == o.raw_im &&
-         text == o.text;
+         size_only == o.size_only && same_bits(re, o.re) &&
+         same_bits(im, o.im) && ir == o.ir && jc == o.jc && raw == o.raw &&
+         raw_im == o.raw_im && text == o.text;
 }
 
 using mexhost::Class;
