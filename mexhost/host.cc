@@ -382,13 +382,18 @@ ArrayPtr opaque(Class c, int32_t rows, int32_t cols) {
   return make(c, rows, cols);
 }
 
-ArrayPtr size_only(int32_t rows, int32_t cols, Class c, bool sparse) {
+ArrayPtr size_only(int32_t rows, int32_t cols, Class c, bool sparse,
+                   bool complex) {
   if (rows < 0 || cols < 0)
     throw std::invalid_argument("mexhost: negative array size");
   if (sparse && c != Class::kDouble && c != Class::kLogical)
     throw std::invalid_argument("mexhost: only double and logical are sparse");
   ArrayPtr a = make(c, rows, cols);
+  if (complex &&
+      (!has_numeric_data(c) || c == Class::kChar || c == Class::kLogical))
+    throw std::invalid_argument("mexhost: class cannot be complex");
   a->sparse = sparse;
+  a->complex = complex;
   a->size_only = true;
   return a;
 }

@@ -101,7 +101,7 @@ ArrayPtr char_matrix(int32_t rows, int32_t cols, std::u16string column_major);
 // Cell, struct or function handle: a class without numeric data.
 ArrayPtr opaque(Class c, int32_t rows = 1, int32_t cols = 1);
 ArrayPtr size_only(int32_t rows, int32_t cols, Class c = Class::kDouble,
-                   bool sparse = false);
+                   bool sparse = false, bool complex = false);
 ArrayPtr clone(const mxArray &a);
 
 // What one call left behind.

@@ -140,6 +140,11 @@ TEST(AssertMatrix, RefusesWithTheDenseMatrixOrClassMessage) {
       {"another class, before any data is read",
        [] { return mexhost::size_only(3, 1, Class::kInt64); }, 3, 1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's int64.\n"},
+      {"complex, before any data is read",
+       [] { return mexhost::size_only(3, 1, Class::kDouble, false, true); }, 3,
+       1, "x",
+       "Expected 'x' to be a real double matrix.  Instead it's complex "
+       "double.\n"},
   };
   for (const ShapeCase &c : cases) {
     SCOPED_TRACE(c.name);
