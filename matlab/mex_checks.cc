@@ -8,20 +8,29 @@
 
 namespace {
 
-// Room for the longest message: a template of under 80 bytes, a name cut to
-// 8 bytes and at most four numbers of at most 20 characters each.  Every
-// message fits whole; none is ever cut.
+// Room for the longest message of sizes: a template of under 80 bytes, a
+// name cut to 8 bytes and at most four numbers of at most 20 characters
+// each.  Only a class name of unusual length needs more, which then comes
+// from the host's call memory; no message is ever cut.
 constexpr std::size_t kMessageRoom = 256;
 
 [[noreturn]] void refuse(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 
 void refuse(const char *format, ...) {
-  char text[kMessageRoom];
-  va_list args;
+  char room[kMessageRoom];
+  char *text = room;
+  va_list args, again;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  va_copy(again, args);
+  const int length = std::vsnprintf(room, sizeof room, format, args);
   va_end(args);
+  if (length >= static_cast<int>(sizeof room)) {
+    const std::size_t size = static_cast<std::size_t>(length) + 1;
+    text = static_cast<char *>(mxCalloc(size, 1));
+    std::vsnprintf(text, size, format, again);
+  }
+  va_end(again);
   mexErrMsgTxt(text);
   // A host error does not return.  Should one ever, nothing that follows a
   // refusal may run.

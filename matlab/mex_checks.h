@@ -2,7 +2,8 @@
 // and gives what the gateway works with; on a mismatch it raises a host
 // error whose text names the argument (its first 8 characters) and shows the
 // expected and the actual size, and it does not return.  A check never
-// changes or releases its array, and allocates nothing before it refuses.
+// changes or releases its array, and a refusal leaves nothing allocated for
+// the caller.
 //
 // Builds against the extension header of either host: mwIndex is the host's
 // index type (32-bit under the stand-in, 64-bit under Octave).
