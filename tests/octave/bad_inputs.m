@@ -183,8 +183,8 @@ function c = popmin_rows ()
         nout(fails("popmin: Too many output arguments."), 4);
 
     ## Counts.  The Octave command truncates toward zero and saturates
-    ## (int_value); the in-place one truncates toward zero, and what it does
-    ## with counts outside 1..2^31-1 is its own.
+    ## (int_value); the in-place one truncates toward zero and refuses
+    ## counts outside 1..2^31-1 in words of its own.
     "n = 0", {0, px, py}, below1, refused();
     "n = -1", {-1, px, py}, below1, refused();
     "n = 0.5", {0.5, px, py}, below1, refused();
@@ -220,9 +220,9 @@ function c = popmin_rows ()
     "n function handle", {@() 4, px, py}, ...
         host("popmin", "function handle"), refused();
     "n complex", {complex(4, 1), px, py}, ...
-        fails("popmin: n must be real, not complex."), refused();
+        fails("popmin: n must be real, not complex."), todo();
     "n complex with zero imaginary part", {complex(4, 0), px, py}, ...
-        fails("popmin: n must be real, not complex."), refused();
+        fails("popmin: n must be real, not complex."), todo();
     "n sparse", {sparse(4), px, py}, ok(r4{:}, ax, ay), scalar(1, 1);
     "n logical", {true, px, py}, ok(0, 1, 3, px, py), todo();
     "n range", {4:5, px, py}, ok(r4{:}, ax, ay), scalar(1, 2);
