@@ -56,6 +56,13 @@ void heap_build(int32_t n, double *x, double *y);
  * returns 0.  O(log n). */
 int32_t heap_del_min(int32_t n, double *x, double *y);
 
+/* Requires [0, n) to be a heap and 0 <= n < HEAP_MAX_COUNT.  The pair at
+ * position n joins it by sift-up: it is exchanged with its parent while the
+ * parent's key is greater (an equal parent, or a NaN on either side, stops
+ * it), which leaves [0, n] a heap; returns n+1.  Touches only [0, n].  n < 0
+ * touches nothing and returns 0.  O(log n). */
+int32_t heap_insert(int32_t n, double *x, double *y);
+
 #ifdef __cplusplus
 }
 #endif

@@ -78,14 +78,14 @@ double from_bits(uint64_t u) {
   return ::testing::AssertionSuccess();
 }
 
-enum class Op { kBuild, kDelMin, kSift };
+enum class Op { kBuild, kDelMin, kSift, kInsert };
 
 struct Case {
   const char *name;
   Op op;
-  int32_t n;  // count for build and del_min; for sift, L (root is 0)
+  int32_t n;  // count for build, del_min and insert; for sift, L (root is 0)
   std::vector<double> x, y, want_x, want_y;
-  int32_t want_result;  // del_min only
+  int32_t want_result;  // del_min and insert
 };
 
 const Case kCases[] = {
@@ -131,6 +131,28 @@ const Case kCases[] = {
      {1, 2}, 0},
     {"infinities", Op::kBuild, 3, {kInf, -kInf, kInf}, {1, 2, 3},
      {-kInf, kInf, kInf}, {2, 1, 3}, 0},
+    {"insert into an empty heap", Op::kInsert, 0, {5, 1}, {50, 10}, {5, 1},
+     {50, 10}, 1},
+    {"insert rises to the root", Op::kInsert, 3, {1, 3, 2, 0}, {10, 30, 20, 0},
+     {0, 1, 2, 3}, {0, 10, 20, 30}, 4},
+    {"insert stops below a smaller parent", Op::kInsert, 4, {1, 5, 2, 7, 3},
+     {10, 50, 20, 70, 30}, {1, 3, 2, 7, 5}, {10, 30, 20, 70, 50}, 5},
+    {"insert stays below an equal parent", Op::kInsert, 2, {1, 3, 1},
+     {10, 30, 11}, {1, 3, 1}, {10, 30, 11}, 3},
+    {"inserted NaN stays", Op::kInsert, 2, {1, 2, kNaN}, {10, 20, 30},
+     {1, 2, kNaN}, {10, 20, 30}, 3},
+    {"NaN parent stops the insert", Op::kInsert, 1, {kNaN, -kInf}, {10, 20},
+     {kNaN, -kInf}, {10, 20}, 2},
+    {"insert passes a parent above a NaN", Op::kInsert, 3, {2, 3, kNaN, 1},
+     {20, 30, 99, 10}, {1, 2, kNaN, 3}, {10, 20, 99, 30}, 4},
+    {"inserted -0 stays below +0", Op::kInsert, 1, {0.0, -0.0}, {1, 2},
+     {0.0, -0.0}, {1, 2}, 2},
+    {"insert leaves the tail", Op::kInsert, 1, {2, 1, 0}, {20, 10, 0},
+     {1, 2, 0}, {10, 20, 0}, 2},
+    {"insert n = -1 touches nothing", Op::kInsert, -1, {2, 1}, {20, 10},
+     {2, 1}, {20, 10}, 0},
+    {"insert n = -9 touches nothing", Op::kInsert, -9, {2, 1}, {20, 10},
+     {2, 1}, {20, 10}, 0},
 };
 
 TEST(HeapCore, TableOfCases) {
@@ -147,6 +169,9 @@ TEST(HeapCore, TableOfCases) {
       case Op::kSift:
         heap_sift(0, c.n, x.data(), y.data());
         break;
+      case Op::kInsert:
+        EXPECT_EQ(heap_insert(c.n, x.data(), y.data()), c.want_result);
+        break;
     }
     EXPECT_TRUE(same_bits(x, c.want_x));
     EXPECT_TRUE(same_bits(y, c.want_y));
@@ -162,6 +187,100 @@ TEST(HeapCore, EqualKeysLeaveByPosition) {
     heap_del_min(n, x.data(), y.data());
   }
   EXPECT_EQ(out, (std::vector<double>{10, 30, 20}));
+}
+
+// Pushing 5, 3, 1, 4 with companions 1 to 4 onto an empty heap, then
+// taking four out: the keys leave in increasing order with their companions.
+TEST(HeapCore, PushThenPop) {
+  const double keys[] = {5, 3, 1, 4};
+  std::vector<double> x(4), y(4), out_x, out_y;
+  int32_t n = 0;
+  for (int i = 0; i < 4; ++i) {
+    x[n] = keys[i];
+    y[n] = i + 1;
+    n = heap_insert(n, x.data(), y.data());
+  }
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(x, (std::vector<double>{1, 4, 3, 5}));
+  EXPECT_EQ(y, (std::vector<double>{3, 4, 2, 1}));
+  while (n > 0) {
+    out_x.push_back(x[0]);
+    out_y.push_back(y[0]);
+    n = heap_del_min(n, x.data(), y.data());
+  }
+  EXPECT_EQ(out_x, (std::vector<double>{1, 3, 4, 5}));
+  EXPECT_EQ(out_y, (std::vector<double>{3, 2, 4, 1}));
+}
+
+// Growing a heap one insert at a time: heap order and pairing hold after
+// every insert.  When x and y are one array, an insert changes nothing.
+TEST(HeapCore, InsertsKeepOrderAndPairing) {
+  std::mt19937_64 rng(11);
+  for (int32_t len : {1, 2, 5, 64, 1000}) {
+    SCOPED_TRACE("len = " + std::to_string(len));
+    std::vector<double> x0(len), x(len, -1), y(len, -1);
+    for (int32_t i = 0; i < len; ++i)
+      x0[i] = static_cast<double>(rng() % 50);  // many ties
+    for (int32_t n = 0; n < len; ++n) {
+      x[n] = x0[n];
+      y[n] = n;
+      ASSERT_EQ(heap_insert(n, x.data(), y.data()), n + 1);
+      ASSERT_TRUE(heap_ordered(x, n + 1));
+      ASSERT_TRUE(paired(x0, std::vector<double>(x.begin(), x.begin() + n + 1),
+                         std::vector<double>(y.begin(), y.begin() + n + 1)));
+    }
+  }
+  std::vector<double> v = {3, 2, 1, kNaN, 0}, before = v;
+  EXPECT_EQ(heap_insert(4, v.data(), v.data()), 5);
+  EXPECT_TRUE(same_bits(v, before));
+}
+
+// Random sequences of inserts and deletions on one pair of arrays, keys
+// and companions as in MatchesReferenceBitForBit: after every operation
+// both arrays, guard zones included, match the reference bit for bit.
+TEST(HeapCore, InsertAndDelMinSequencesMatchReference) {
+  const double alphabet[] = {kNaN, from_bits(0x7FF8000000000123ull),
+                             0.0,  -0.0,
+                             kInf, -kInf,
+                             1.0,  2.0,
+                             2.0,  -1.5,
+                             3.0,  1e-310};
+  const uint64_t companions[] = {0x7FF8000000000001ull, 0xFFF800000000BEEFull,
+                                 bits(-0.0), bits(0.0), bits(kInf),
+                                 0x000FFFFFFFFFFFFFull};
+  const size_t guard = 16;
+  const uint64_t guard_bits = 0x7FF80000DEADBEEFull;
+  std::mt19937_64 rng(7031);
+  for (int round = 0; round < 2000; ++round) {
+    const int32_t len = 1 + static_cast<int32_t>(rng() % 70);
+    std::vector<double> x(len + 2 * guard, from_bits(guard_bits));
+    std::vector<double> y = x;
+    std::vector<double> rx = x, ry = y;
+    double *const px = x.data() + guard, *const py = y.data() + guard;
+    double *const rpx = rx.data() + guard, *const rpy = ry.data() + guard;
+    // Pushes win two times in three while there is room, so heaps grow,
+    // shrink and fill up.
+    int32_t n = 0;
+    for (int step = 0; step < 3 * len; ++step) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", len " +
+                   std::to_string(len) + ", step " + std::to_string(step) +
+                   ", n " + std::to_string(n));
+      if (n < len && (n == 0 || rng() % 3 != 0)) {
+        px[n] = rpx[n] = alphabet[rng() % std::size(alphabet)];
+        py[n] = rpy[n] = rng() % 3 == 0 ? from_bits(companions[rng() % 6])
+                                        : static_cast<double>(step);
+        const int32_t got = heap_insert(n, px, py);
+        ASSERT_EQ(got, reference::insert(n, rpx, rpy));
+        n = got;
+      } else {
+        const int32_t got = heap_del_min(n, px, py);
+        ASSERT_EQ(got, reference::del_min(n, rpx, rpy));
+        n = got;
+      }
+      ASSERT_TRUE(same_bits(x, rx));
+      ASSERT_TRUE(same_bits(y, ry));
+    }
+  }
 }
 
 // When x and y are one array every exchange is undone at once.

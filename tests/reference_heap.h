@@ -30,6 +30,16 @@ inline int32_t del_min(int32_t n, double *x, double *y) {
   return n - 1;
 }
 
+// Sift-up of the pair at position n into the heap [0, n).
+inline int32_t insert(int32_t n, double *x, double *y) {
+  if (n < 0) return 0;
+  for (int32_t c = n, p; c > 0 && x[p = (c - 1) / 2] > x[c]; c = p) {
+    std::swap(x[p], x[c]);
+    std::swap(y[p], y[c]);
+  }
+  return n + 1;
+}
+
 }  // namespace reference
 
 #endif
