@@ -1,10 +1,66 @@
+// The heap core in hole form.
+//
+// The exchange form of heap.h moves the sifted pair down one exchange at a
+// time.  Here the pair is held in registers while the chosen children move up
+// one position each, and it is written once, where the exchange form would
+// leave it.  The comparisons are the same ones, on the same values, in the
+// same order (the children of a position are untouched until the pair passes
+// it, and the key compared against them is always the held key), so for
+// separate arrays every result is bit for bit the exchange form's.  The two
+// layouts where holding a pair would differ are handled apart: when x and y
+// are one array the exchange form changes nothing, and when they overlap
+// otherwise the exchange form itself runs.
+//
+// Speed: the child choice is branch-free (a compare and a minimum, no jump),
+// the stop test is a branch, which a sift-down from the root predicts well.
+// Builds go one subtree of cache size at a time (a sift depends only on the
+// subtree below it, so any order that finishes the subtrees below a position
+// before it gives the same arrays), and sift positions whose subtrees are
+// complete without any branch at all.  In deep heaps the keys a few levels
+// ahead are prefetched.
 #include "heap.h"
+
+#include <stddef.h>
+
+// A function holding only prefetches has no effect the compiler must keep, so
+// it drops calls to it that it does not inline: the one below is forced.
+#if defined(__GNUC__)
+#define HEAP_PREFETCH(p) __builtin_prefetch(p)
+#define HEAP_INLINE inline __attribute__((always_inline))
+#else
+#define HEAP_PREFETCH(p) ((void)0)
+#define HEAP_INLINE inline
+#endif
 
 namespace {
 
-// Exchange of one position pair in both vectors, keys first.  Plain
-// assignments of doubles copy the 64-bit pattern on every target we build for
-// (no x87 loads), so payloads and signed zeros survive.
+// Depth of position p >= 0: floor(log2(p + 1)).
+inline int depth(int32_t p) {
+#if defined(__GNUC__)
+  return 31 - __builtin_clz(static_cast<uint32_t>(p) + 1u);
+#else
+  int d = 0;
+  for (uint32_t q = static_cast<uint32_t>(p) + 1u; q > 1; q >>= 1) ++d;
+  return d;
+#endif
+}
+
+enum Layout { SEPARATE, SAME, OVERLAPPING };
+
+// How [x, x + count) and [y, y + count) lie to each other.
+Layout layout(const double *x, const double *y, int32_t count) {
+  if (x == y) return SAME;
+  const uintptr_t a = reinterpret_cast<uintptr_t>(x);
+  const uintptr_t b = reinterpret_cast<uintptr_t>(y);
+  const uintptr_t bytes = static_cast<uintptr_t>(count) * sizeof(double);
+  return a < b + bytes && b < a + bytes ? OVERLAPPING : SEPARATE;
+}
+
+// ---- The exchange form, for arrays that overlap without being one --------
+
+// Plain assignments of doubles copy the 64-bit pattern on every target we
+// build for (SSE registers, no x87 loads), so payloads and signed zeros
+// survive.
 inline void exchange(double *x, double *y, int32_t i, int32_t j) {
   double t = x[i];
   x[i] = x[j];
@@ -14,9 +70,7 @@ inline void exchange(double *x, double *y, int32_t i, int32_t j) {
   y[j] = t;
 }
 
-}  // namespace
-
-extern "C" void heap_sift(int32_t r, int32_t L, double *x, double *y) {
+void exchange_sift(int32_t r, int32_t L, double *x, double *y) {
   for (;;) {
     int32_t c = 2 * r + 1;
     if (c > L) return;
@@ -27,13 +81,195 @@ extern "C" void heap_sift(int32_t r, int32_t L, double *x, double *y) {
   }
 }
 
+// ---- Hole form, separate arrays -------------------------------------------
+
+// Heaps at least this deep prefetch: levels from about this depth on no
+// longer stay in the second-level cache from one sift-down to the next.
+const int kDeep = 14;
+// Levels ahead for the keys and for the companions; a level prefetches when
+// the keys it fetches lie at depth kDeep - 2 or below.
+const int kAheadX = 4;
+const int kAheadY = 2;
+
+// Prefetches, for position r, its descendants `ahead` levels down, cut at
+// L: one touch per cache line of eight doubles.  Prefetching reads nothing.
+HEAP_INLINE void prefetch_below(const double *p, int32_t r, int ahead, int32_t L) {
+  int64_t first = ((static_cast<int64_t>(r) + 1) << ahead) - 1;
+  int64_t last = first + (int64_t{1} << ahead) - 1;
+  if (last > L) last = L;
+  if (first > L) first = L;
+  for (int64_t q = first; q < last; q += 8) HEAP_PREFETCH(p + q);
+  HEAP_PREFETCH(p + last);
+}
+
+// Moves the pair (v, w), taken out of position r, down through [r, L] and
+// writes it where the exchange form leaves it; every position it passes
+// takes the pair of the chosen child.  Requires 2r + 1 <= L.
+void sift_hole(int32_t r, int32_t L, double v, double w, double *x,
+               double *y) {
+  const int bottom = depth(L);
+  // Positions above depth bottom - 1 have both children inside [0, L].
+  int full = bottom - 1 - depth(r);
+  int plain = full;
+  if (bottom >= kDeep) {
+    plain = (kDeep - 2 - kAheadX) - depth(r);
+    if (plain < 0) plain = 0;
+    if (plain > full) plain = full;
+  }
+  full -= plain;
+  // One level: of the two children the right one only when left > right,
+  // and the pair stops unless the chosen key is not >= the held one.
+#define HEAP_LEVEL(PREFETCH)                                                \
+  {                                                                         \
+    const int32_t l = 2 * r + 1;                                            \
+    if (PREFETCH) {                                                         \
+      prefetch_below(x, r, kAheadX, L);                                     \
+      prefetch_below(y, r, kAheadY, L);                                     \
+    }                                                                       \
+    const double a = x[l], b = x[l + 1];                                    \
+    const bool right = a > b;                                               \
+    const int32_t c = l + right;                                            \
+    const double key = right ? b : a;                                       \
+    if (key >= v) goto done;                                                \
+    x[r] = key;                                                             \
+    y[r] = y[c];                                                            \
+    r = c;                                                                  \
+  }
+  for (; plain > 0; --plain) HEAP_LEVEL(false)
+  for (; full > 0; --full) HEAP_LEVEL(true)
+#undef HEAP_LEVEL
+  {
+    // The last level with children: two, one or none inside [0, L].
+    int32_t c = 2 * r + 1;
+    if (c <= L) {
+      if (c < L && x[c] > x[c + 1]) ++c;
+      const double key = x[c];
+      if (!(key >= v)) {
+        x[r] = key;
+        y[r] = y[c];
+        r = c;
+      }
+    }
+  }
+done:
+  x[r] = v;
+  y[r] = w;
+}
+
+// Sift-down of r through a complete subtree h >= 1 levels deep, without a
+// branch: after the pair stops, the remaining levels compare the same
+// children against the same key again and stay where they are (the key they
+// leave at r is overwritten by the pair at the end).
+inline void sift_complete(int32_t r, int h, double *x, double *y) {
+  const double v = x[r], w = y[r];
+  for (; h > 0; --h) {
+    const int32_t l = 2 * r + 1;
+    const double a = x[l], b = x[l + 1];
+    const int32_t right = a > b;
+    const int32_t c = l + right;
+    const double key = right ? b : a;
+    x[r] = key;
+    y[r] = y[c];
+    const int32_t stay = key >= v;
+    r = c + ((r - c) & -stay);
+  }
+  x[r] = v;
+  y[r] = w;
+}
+
+// Height of the subtrees built one at a time: 2^14 pairs, 256 KiB.
+const int kBlock = 13;
+
+// Sifts the positions [lo, hi] of depth d, from hi down, in a heap whose
+// last position L lies at depth bottom.
+inline void build_level(int d, int32_t lo, int32_t hi, int32_t L, int bottom,
+                        double *x, double *y) {
+  const int32_t last_parent = (L - 1) / 2;
+  if (hi > last_parent) hi = last_parent;
+  // Left of the ancestor of L the subtrees reach the bottom, right of it
+  // they end one level higher; the ancestor's own one may be incomplete.
+  const int32_t ancestor = ((L + 1) >> (bottom - d)) - 1;
+  for (int32_t k = hi; k >= lo; --k) {
+    if (k > ancestor)
+      sift_complete(k, bottom - d - 1, x, y);
+    else if (k < ancestor)
+      sift_complete(k, bottom - d, x, y);
+    else
+      sift_hole(k, L, x[k], y[k], x, y);
+  }
+}
+
+void build_separate(int32_t n, double *x, double *y) {
+  const int32_t L = n - 1;
+  const int bottom = depth(L);
+  const int top = bottom > kBlock ? bottom - kBlock : 0;
+  const int32_t last_parent = (L - 1) / 2;
+  for (int32_t t = (int32_t{2} << top) - 2; t >= (int32_t{1} << top) - 1;
+       --t) {
+    if (t > last_parent) continue;
+    for (int d = bottom - 1; d >= top; --d) {
+      const int s = d - top;
+      build_level(d, ((t + 1) << s) - 1, ((t + 2) << s) - 2, L, bottom, x, y);
+    }
+  }
+  for (int d = top - 1; d >= 0; --d)
+    build_level(d, (int32_t{1} << d) - 1, (int32_t{2} << d) - 2, L, bottom, x,
+                y);
+}
+
+}  // namespace
+
+extern "C" void heap_sift(int32_t r, int32_t L, double *x, double *y) {
+  if (2 * static_cast<int64_t>(r) + 1 > L) return;
+  switch (layout(x, y, L + 1)) {
+    case SAME:
+      return;
+    case OVERLAPPING:
+      exchange_sift(r, L, x, y);
+      return;
+    case SEPARATE:
+      sift_hole(r, L, x[r], y[r], x, y);
+      return;
+  }
+}
+
 extern "C" void heap_build(int32_t n, double *x, double *y) {
-  for (int32_t k = n / 2; k >= 0; --k) heap_sift(k, n - 1, x, y);
+  if (n <= 1) return;
+  switch (layout(x, y, n)) {
+    case SAME:
+      return;
+    case OVERLAPPING:
+      for (int32_t k = n / 2; k >= 0; --k) exchange_sift(k, n - 1, x, y);
+      return;
+    case SEPARATE:
+      build_separate(n, x, y);
+      return;
+  }
 }
 
 extern "C" int32_t heap_del_min(int32_t n, double *x, double *y) {
   if (n < 1) return 0;
-  exchange(x, y, 0, n - 1);
-  heap_sift(0, n - 2, x, y);
+  if (n == 1) return 0;
+  switch (layout(x, y, n)) {
+    case SAME:
+      break;
+    case OVERLAPPING:
+      exchange(x, y, 0, n - 1);
+      exchange_sift(0, n - 2, x, y);
+      break;
+    case SEPARATE: {
+      // The exchange of positions 0 and n-1, with the pair from n-1 held.
+      const double v = x[n - 1], w = y[n - 1];
+      x[n - 1] = x[0];
+      y[n - 1] = y[0];
+      if (n == 2) {
+        x[0] = v;
+        y[0] = w;
+      } else {
+        sift_hole(0, n - 2, v, w, x, y);
+      }
+      break;
+    }
+  }
   return n - 1;
 }

@@ -290,6 +290,35 @@ TEST(HeapCore, SameArrayChangesNothing) {
   EXPECT_TRUE(same_bits(v, before));
   EXPECT_EQ(heap_del_min(7, v.data(), v.data()), 6);
   EXPECT_TRUE(same_bits(v, before));
+  heap_sift(0, 6, v.data(), v.data());
+  EXPECT_TRUE(same_bits(v, before));
+}
+
+// Companions that overlap the keys at an offset: each exchange of companions
+// then moves keys too, and the result must still be the exchange form's.
+TEST(HeapCore, OverlappingArraysMatchReference) {
+  std::mt19937_64 rng(99);
+  for (int32_t offset : {1, 2, 5, 17, -3}) {
+    SCOPED_TRACE("offset " + std::to_string(offset));
+    const int32_t count = 40;
+    std::vector<double> buf(count + 2 * 17 + 8);
+    for (double &d : buf) d = static_cast<double>(rng() % 7);
+    buf[5] = kNaN;
+    std::vector<double> ref = buf;
+    const size_t at = 20;  // x at buf + at, y at buf + at + offset
+    double *x = buf.data() + at, *rx = ref.data() + at;
+    heap_sift(3, count - 1, x, x + offset);
+    reference::sift(3, count - 1, rx, rx + offset);
+    ASSERT_TRUE(same_bits(buf, ref));
+    heap_build(count, x, x + offset);
+    reference::build(count, rx, rx + offset);
+    ASSERT_TRUE(same_bits(buf, ref));
+    for (int32_t n = count; n >= 1; --n) {
+      ASSERT_EQ(heap_del_min(n, x, x + offset),
+                reference::del_min(n, rx, rx + offset));
+      ASSERT_TRUE(same_bits(buf, ref)) << "after del_min of " << n;
+    }
+  }
 }
 
 // Build, then drain: heap order and pairing hold after every operation, and
@@ -348,6 +377,15 @@ TEST(HeapCore, MatchesReferenceBitForBit) {
     std::vector<double> rx = x, ry = y;
     SCOPED_TRACE("round " + std::to_string(round) + ", len " +
                  std::to_string(len) + ", count " + std::to_string(count));
+    // One sift of an arbitrary position over an unordered range first.
+    if (count > 0) {
+      const int32_t last = static_cast<int32_t>(rng() % count);
+      const int32_t root = static_cast<int32_t>(rng() % (last + 1));
+      heap_sift(root, last, x.data() + guard, y.data() + guard);
+      reference::sift(root, last, rx.data() + guard, ry.data() + guard);
+      ASSERT_TRUE(same_bits(x, rx));
+      ASSERT_TRUE(same_bits(y, ry));
+    }
     heap_build(count, x.data() + guard, y.data() + guard);
     reference::build(count, rx.data() + guard, ry.data() + guard);
     ASSERT_TRUE(same_bits(x, rx));
@@ -359,6 +397,50 @@ TEST(HeapCore, MatchesReferenceBitForBit) {
       ASSERT_EQ(got, want);
       ASSERT_TRUE(same_bits(x, rx)) << "after del_min of " << n;
       ASSERT_TRUE(same_bits(y, ry)) << "after del_min of " << n;
+    }
+  }
+}
+
+// Heaps deep enough for the subtree-at-a-time build and for prefetching,
+// with counts around the depths where the tree is complete or has one
+// single-child parent.  Keys from the same kind of alphabet; the build and
+// the whole drain must match the reference bit for bit, checked in full
+// every few hundred operations and at every pop for the pair placed.
+TEST(HeapCore, LargeHeapsMatchReference) {
+  const double alphabet[] = {kNaN, 0.0, -0.0, kInf, -kInf, 1.0, 2.0, 3.0};
+  std::mt19937_64 rng(4242);
+  std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+  const int32_t counts[] = {(1 << 14) - 1, 1 << 14, (1 << 14) + 1,
+                            (1 << 15) + 12345, (1 << 17) - 1, (1 << 17) + 2};
+  for (int32_t count : counts) {
+    for (int kind = 0; kind < 3; ++kind) {
+      SCOPED_TRACE("count " + std::to_string(count) + ", kind " +
+                   std::to_string(kind));
+      const int32_t len = count + 3;  // a tail the heap never owns
+      std::vector<double> x(len), y(len);
+      for (int32_t i = 0; i < len; ++i) {
+        x[i] = kind == 0   ? uniform(rng)
+               : kind == 1 ? static_cast<double>(rng() % 16)
+                           : alphabet[rng() % std::size(alphabet)];
+        y[i] = i;
+      }
+      std::vector<double> rx = x, ry = y;
+      heap_build(count, x.data(), y.data());
+      reference::build(count, rx.data(), ry.data());
+      ASSERT_TRUE(same_bits(x, rx));
+      ASSERT_TRUE(same_bits(y, ry));
+      for (int32_t n = count; n >= 1; --n) {
+        ASSERT_EQ(heap_del_min(n, x.data(), y.data()),
+                  reference::del_min(n, rx.data(), ry.data()));
+        ASSERT_EQ(bits(x[n - 1]), bits(rx[n - 1])) << "pop of " << n;
+        ASSERT_EQ(bits(y[n - 1]), bits(ry[n - 1])) << "pop of " << n;
+        if (n % 509 == 0 || n < 40) {
+          ASSERT_TRUE(same_bits(x, rx)) << "after del_min of " << n;
+          ASSERT_TRUE(same_bits(y, ry)) << "after del_min of " << n;
+        }
+      }
+      ASSERT_TRUE(same_bits(x, rx));
+      ASSERT_TRUE(same_bits(y, ry));
     }
   }
 }

@@ -4,7 +4,7 @@
 # and exits 1.
 set -eu
 
-packages="octave-dev cmake g++ make libgtest-dev clang libclang-rt-14-dev valgrind"
+packages="octave-dev cmake g++ make libgtest-dev clang libclang-rt-14-dev valgrind libbenchmark-dev"
 
 missing=""
 need() {  # need PACKAGE TEST...: PACKAGE is missing when the test fails
@@ -23,6 +23,8 @@ need clang command -v clang++
 need libclang-rt-14-dev sh -c \
   'ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a'
 need valgrind command -v valgrind
+# The core's timing program (bench/core_bench).
+need libbenchmark-dev test -f /usr/include/benchmark/benchmark.h
 
 # One package can be named by several tests.
 missing=$(printf '%s\n' $missing | sort -u | tr '\n' ' ')
