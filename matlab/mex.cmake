@@ -1,8 +1,9 @@
 # The MATLAB gateways.  The same sources build two ways:
 #  - against the stand-in host (mexhost/) as the MATLAB plug-ins
-#    mexa64/heapify.mexa64 and popmin.mexa64, tested through its loader;
-#  - against Octave's MEX interface as mex/heapify.mex and popmin.mex, which
-#    rearrange the caller's arrays in place inside Octave.
+#    mexa64/heapify.mexa64, popmin.mexa64 and heappush.mexa64, tested through
+#    its loader;
+#  - against Octave's MEX interface as mex/heapify.mex, popmin.mex and
+#    heappush.mex, which rearrange the caller's arrays in place inside Octave.
 # The checks compile once per host, since mwIndex differs (32 and 64 bits).
 
 set(PAIRHEAP_MEXA64_DIR "${PROJECT_BINARY_DIR}/mexa64" CACHE INTERNAL "")
@@ -40,3 +41,4 @@ endfunction()
 
 pairheap_add_mex(heapify mex_heapify.cc)
 pairheap_add_mex(popmin mex_popmin.cc)
+pairheap_add_mex(heappush mex_heappush.cc)

@@ -1,0 +1,270 @@
+// MATLAB command n = heappush(n, x, y, key, value): adds the pair (key,
+// value) to the heap held in the first n entries of the caller's columns x
+// and y.  Where the columns lie, it writes the pair to entry n+1 and sifts
+// it up until entries 1 to n+1 are in heap order again; it gives the new
+// count n+1 as its only result.  Entries after n+1 are never touched.  Every
+// check comes before the first result and the first write, so a refused call
+// leaves the columns and the result slot as they were.
+
+#include <cmath>
+#include <cstdint>
+
+#include "heap.h"
+#include "mex.h"
+#include "mex_checks.h"
+
+enum { IN_N, IN_X, IN_Y, IN_KEY, IN_VALUE, N_IN };
+enum { OUT_N, N_OUT };
+
+namespace {
+
+// key and value are stored into x and y bit for bit, so they must be real
+// doubles already: reading another class would convert it, and a complex
+// one would lose its imaginary part.  A wrong shape gets the scalar message
+// (as n does), a wrong class the message of the columns.
+const double *assertRealScalar(const mxArray *a, const char *name) {
+  if (mxGetM(a) != 1 || mxGetN(a) != 1 || mxIsSparse(a))
+    assertScalar(a, name);  // refuses: the shape is not 1x1 dense
+  return assertMatrix(a, 1, 1, name);
+}
+
+}  // namespace
+
+void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  // Check the arguments: their number, the number of results, then x, y,
+  // n, key and value, in this order.
+  if (nrhs != N_IN) {
+    mexErrMsgTxt("Exactly 5 input arguments expected.");
+    return;
+  }
+  if (nlhs > N_OUT) {
+    mexErrMsgTxt("Too many output arguments.");
+    return;
+  }
+  const auto rows = static_cast<int64_t>(mxGetM(prhs[IN_X]));
+  // The core counts in signed 32 bits and needs 2p+1 representable.
+  if (rows > HEAP_MAX_COUNT) {
+    mexErrMsgTxt("x exceeds the limit of 2^30 elements.");
+    return;
+  }
+  const auto m = static_cast<int32_t>(rows);
+  double *x = assertMatrix(prhs[IN_X], m, 1, "x");
+  double *y = assertMatrix(prhs[IN_Y], m, 1, "y");
+  const double v = assertScalar(prhs[IN_N], "n");
+  // The count is v truncated toward zero; it must lie in [0, m-1], so that
+  // position n exists for the new pair.  The tests are made on the double,
+  // so NaN, infinities and values beyond 32 bits are refused, never wrapped.
+  if (std::isnan(v)) {
+    mexErrMsgTxt("n must not be NaN.");
+    return;
+  }
+  const double count = std::trunc(v);
+  if (count < 0) {
+    mexErrMsgTxt("n must be at least 0.");
+    return;
+  }
+  if (count > m) {
+    mexErrMsgTxt("n is longer than size(x,1).");
+    return;
+  }
+  if (count == m) {
+    mexErrMsgTxt("x has no room beyond n elements.");
+    return;
+  }
+  const auto n = static_cast<int32_t>(count);
+  // Both read before anything is written: either may share storage with x
+  // or y (a 1x1 x is a valid key).
+  const double key = *assertRealScalar(prhs[IN_KEY], "key");
+  const double value = *assertRealScalar(prhs[IN_VALUE], "value");
+
+  // Do the job.  The result is made first, so that a host failure while
+  // making it leaves the columns as they were.
+  if (nlhs > OUT_N) plhs[OUT_N] = mxCreateDoubleScalar(n + 1);
+  x[n] = key;
+  y[n] = value;
+  heap_insert(n, x, y);
+}
+
+// clang-format off
+/*
+## Pushing 5, 3, 1, 4 with companions 1 to 4 onto an empty heap, in the
+## caller's own arrays, then taking four out.
+%!test
+%! x = zeros (4, 1) + 0;  y = zeros (4, 1) + 0;  n = 0;
+%! for k = 1:4
+%!   n = heappush (n, x, y, [5 3 1 4](k), k);
+%!   assert (n, k);
+%! endfor
+%! assert (x, [1;4;3;5]);
+%! assert (y, [3;4;2;1]);
+%! got = zeros (4, 2);
+%! for k = 1:4
+%!   [n, got(k,1), got(k,2)] = popmin (n, x, y);
+%! endfor
+%! assert (got, [1 3; 3 2; 4 4; 5 1]);
+
+## The exchange form of sift-up and of delete-minimum, the model the
+## plug-ins are checked against.
+%!function [x, y] = ref_push (n, x, y, key, value)
+%!  c = n + 1;  x(c) = key;  y(c) = value;
+%!  while (c > 1 && x(floor (c / 2)) > x(c))
+%!    p = floor (c / 2);
+%!    x([p c]) = x([c p]);  y([p c]) = y([c p]);
+%!    c = p;
+%!  endwhile
+%!endfunction
+%!function [x, y] = ref_pop (n, x, y)
+%!  x([1 n]) = x([n 1]);  y([1 n]) = y([n 1]);
+%!  r = 1;  last = n - 1;
+%!  while (2 * r <= last)
+%!    c = 2 * r;
+%!    if (c < last && x(c) > x(c + 1))
+%!      c += 1;
+%!    endif
+%!    if (x(c) >= x(r))
+%!      break;
+%!    endif
+%!    x([r c]) = x([c r]);  y([r c]) = y([c r]);
+%!    r = c;
+%!  endwhile
+%!endfunction
+
+## Random pushes and pops with ties, NaN keys, signed zeros and NaN payloads
+## among the companions: after every call the arrays match the model bit
+## for bit.
+%!test
+%! rand ("seed", 7);
+%! p = typecast (uint64 (0x7FF8000000001234), "double");
+%! keys = [NaN, 0, -0, 1, 2, 2, Inf, -Inf, p];
+%! for m = [1 2 5 33]
+%!   x = zeros (m, 1) + 0;  y = zeros (m, 1) + 0;  rx = x;  ry = y;  n = 0;
+%!   for step = 1:4*m
+%!     if (n < m && (n == 0 || rand () < 2/3))
+%!       key = keys(randi (numel (keys)));
+%!       value = step;
+%!       if (rand () < 0.3)
+%!         value = p;
+%!       endif
+%!       [rx, ry] = ref_push (n, rx, ry, key, value);
+%!       n = heappush (n, x, y, key, value);
+%!     else
+%!       [rx, ry] = ref_pop (n, rx, ry);
+%!       n = popmin (n, x, y);
+%!     endif
+%!     assert (typecast (x, "uint64"), typecast (rx, "uint64"));
+%!     assert (typecast (y, "uint64"), typecast (ry, "uint64"));
+%!   endfor
+%! endfor
+
+## Every variable that shares the storage sees the change; without a result
+## asked for, the pair is pushed all the same.  n counts truncated toward
+## zero, and entries after n+1 stay.
+%!test
+%! x = [1;3;9;9] + 0;  y = [10;30;90;90] + 0;  w = x;
+%! heappush (2.9, x, y, 0, 5);
+%! assert (x, [0;3;1;9]);
+%! assert (w, [0;3;1;9]);
+%! assert (y, [5;30;10;90]);
+%! n = heappush (-0.5, x, y, 7, 8);
+%! assert (n, 1);
+%! assert (x, [7;3;1;9]);
+
+## A key equal to its parent stays below it; a NaN key stays where it lands.
+%!test
+%! x = [1;2;0] + 0;  y = [10;20;0] + 0;
+%! heappush (2, x, y, 1, 11);
+%! assert ({x, y}, {[1;2;1], [10;20;11]});
+%! x = [1;0] + 0;  y = [10;0] + 0;
+%! heappush (1, x, y, NaN, 11);
+%! assert (isnan (x(2)) && x(1) == 1 && isequal (y, [10;11]));
+
+%!error <^heappush: Exactly 5 input arguments expected\.$> heappush (0, [1;2] + 0, [1;2] + 0, 1)
+%!error <^heappush: Exactly 5 input arguments expected\.$> [a, b] = heappush (0, 1)
+%!error <^heappush: Exactly 5 input arguments expected\.$> heappush (0, 1, 1, 1, 1, 1)
+
+## Same class, storage, size and values (NaN equal to NaN).  Sparse arrays
+## compare by their entries: isequal would take seconds over 2^30 rows.
+%!function r = same (a, b)
+%!  r = strcmp (class (a), class (b)) && issparse (a) == issparse (b) ...
+%!      && isequal (size (a), size (b));
+%!  if (r && issparse (a))
+%!    [ia, ja, va] = find (a);
+%!    [ib, jb, vb] = find (b);
+%!    r = isequal ([ia, ja], [ib, jb]) && isequaln (va, vb);
+%!  elseif (r)
+%!    r = isequaln (a, b);
+%!  endif
+%!endfunction
+
+## Octave puts the command name in front of the text and drops its final
+## line feed.  The arguments are built afresh by each maker, so a write
+## into them would show.
+%!function check_refused (nout, make_n, make_x, make_y, make_key, make_value, msg)
+%!  n = make_n ();  x = make_x ();  y = make_y ();
+%!  key = make_key ();  value = make_value ();
+%!  got = "accepted";
+%!  try
+%!    r = cell (1, nout);
+%!    [r{:}] = heappush (n, x, y, key, value);
+%!  catch err
+%!    got = err.message;
+%!  end_try_catch
+%!  assert (got, msg);
+%!  assert (same (n, make_n ()));
+%!  assert (same (x, make_x ()));
+%!  assert (same (y, make_y ()));
+%!  assert (same (key, make_key ()));
+%!  assert (same (value, make_value ()));
+%!endfunction
+
+%!test
+%! x = @() [1;3;0;0] + 0;  y = @() [3;2;0;0] + 0;  one = @() 1 + 0;
+%! two = @() 2 + 0;
+%! cases = { ...
+%!   2, two, x, y, one, one, "heappush: Too many output arguments.";
+%!   1, two, @() [1 3 0 0] + 0, y, one, one, ...
+%!     "heappush: Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x4.";
+%!   1, two, @() int32 ([1;3;0;0]), y, one, one, ...
+%!     "heappush: Expected 'x' to be a real double matrix.  Instead it's int32.";
+%!   1, two, x, @() [3;2;0] + 0, one, one, ...
+%!     "heappush: Expected 'y' to be a dense 4x1 matrix.  Instead it's 3x1.";
+%!   1, two, x, @() sparse ([3;2;0;1]), one, one, ...
+%!     "heappush: Expected 'y' to be a dense 4x1 matrix.  Instead it's 4x1.";
+%!   1, @() [2 3], x, y, one, one, ...
+%!     "heappush: Expected 'n' to be a scalar.  Instead it's 1x2.";
+%!   1, @() NaN, x, y, one, one, "heappush: n must not be NaN.";
+%!   1, @() -1, x, y, one, one, "heappush: n must be at least 0.";
+%!   1, @() -Inf, x, y, one, one, "heappush: n must be at least 0.";
+%!   1, @() 5, x, y, one, one, "heappush: n is longer than size(x,1).";
+%!   1, @() Inf, x, y, one, one, "heappush: n is longer than size(x,1).";
+%!   1, @() 4, x, y, one, one, "heappush: x has no room beyond n elements.";
+%!   1, @() 4.5, x, y, one, one, "heappush: x has no room beyond n elements.";
+%!   1, @() 0, @() zeros (0, 1), @() zeros (0, 1), one, one, ...
+%!     "heappush: x has no room beyond n elements.";
+%!   1, two, x, y, @() [1 2], one, ...
+%!     "heappush: Expected 'key' to be a scalar.  Instead it's 1x2.";
+%!   1, two, x, y, @() [], one, ...
+%!     "heappush: Expected 'key' to be a scalar.  Instead it's 0x0.";
+%!   1, two, x, y, @() sparse (1), one, ...
+%!     "heappush: Expected 'key' to be a scalar.  Instead it's 1x1.";
+%!   1, two, x, y, @() int32 (1), one, ...
+%!     "heappush: Expected 'key' to be a real double matrix.  Instead it's int32.";
+%!   1, two, x, y, @() single (1), one, ...
+%!     "heappush: Expected 'key' to be a real double matrix.  Instead it's single.";
+%!   1, two, x, y, @() 1 + 2i, one, ...
+%!     "heappush: Expected 'key' to be a real double matrix.  Instead it's complex double.";
+%!   1, two, x, y, one, @() true, ...
+%!     "heappush: Expected 'value' to be a real double matrix.  Instead it's logical.";
+%!   1, two, x, y, one, @() {1}, ...
+%!     "heappush: Expected 'value' to be a real double matrix.  Instead it's cell.";
+%!   1, two, x, y, one, @() @sin, ...
+%!     "heappush: Expected 'value' to be a real double matrix.  Instead it's function_handle.";
+%!   1, two, x, y, one, @() "a", ...
+%!     "heappush: Expected 'value' to be a real double matrix.  Instead it's char.";
+%!   1, two, @() sparse (2^30 + 1, 1), @() 1 + 0, one, one, ...
+%!     "heappush: x exceeds the limit of 2^30 elements.";
+%! };
+%! for k = 1:rows (cases)
+%!   check_refused (cases{k,:});
+%! endfor
+*/
