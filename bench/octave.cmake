@@ -1,0 +1,32 @@
+# Empty plug-ins for the Octave timing script (bench/octave_timing.m): the
+# shape of popmin and heapify, as .oct and as .mex, doing nothing.  They go
+# to folders of their own, so they never shadow the real commands.
+
+set(PAIRHEAP_BENCH_OCT_DIR "${PROJECT_BINARY_DIR}/bench-oct" CACHE INTERNAL "")
+set(PAIRHEAP_BENCH_MEX_DIR "${PROJECT_BINARY_DIR}/bench-mex" CACHE INTERNAL "")
+
+foreach(cmd empty_popmin empty_heapify)
+  pairheap_add_oct(${cmd}_oct ${CMAKE_CURRENT_SOURCE_DIR}/${cmd}_oct.cc)
+  set_target_properties(${cmd}_oct_oct PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_BENCH_OCT_DIR}")
+
+  add_library(${cmd}_mex_bench MODULE ${CMAKE_CURRENT_SOURCE_DIR}/${cmd}_mex.cc)
+  target_link_libraries(${cmd}_mex_bench PRIVATE pairheap::octave_mex
+                        pairheap_warnings)
+  set_target_properties(${cmd}_mex_bench PROPERTIES
+    OUTPUT_NAME ${cmd}_mex PREFIX "" SUFFIX ".mex"
+    LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_BENCH_MEX_DIR}")
+endforeach()
+
+# The real MEX commands under names of their own (heapify_mex, popmin_mex),
+# so that one Octave session can time them beside the .oct commands of the
+# same name.  The copies are the very files of build/mex.
+foreach(cmd heapify popmin)
+  set(_copy "${PAIRHEAP_BENCH_MEX_DIR}/${cmd}_mex.mex")
+  add_custom_command(OUTPUT "${_copy}"
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${cmd}_mex> "${_copy}"
+    DEPENDS ${cmd}_mex
+    VERBATIM)
+  list(APPEND _bench_mex_copies "${_copy}")
+endforeach()
+add_custom_target(bench_mex_copies ALL DEPENDS ${_bench_mex_copies})
