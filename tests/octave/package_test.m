@@ -1,5 +1,5 @@
 ## The Octave package as a user meets it: pkg install of the tarball, pkg
-## load, both commands and their help, pkg test, pkg uninstall; then a copy
+## load, the commands and their help, pkg test, pkg uninstall; then a copy
 ## whose source does not compile, which must not install.
 ## Usage: octave-cli --no-history -q package_test.m TARBALL VERSION
 ## Everything happens under a fresh temporary folder: the package prefix,
@@ -31,7 +31,7 @@ assert ({list{1}.name, list{1}.version}, {"pairheap", version});
 archdir = list{1}.archprefix;
 
 pkg load pairheap
-for cmd = {"heapify", "popmin"}
+for cmd = {"heapify", "popmin", "heappush"}
   where = which (cmd{1});
   assert (strncmp (where, archdir, numel (archdir)),
           "%s comes from %s, not from the package", cmd{1}, where);
@@ -39,6 +39,7 @@ endfor
 assert (! isempty (strfind (evalc ("help heapify"), "heapify input vectors")));
 assert (! isempty (strfind (evalc ("help popmin"),
                             "Delete smallest element from heap")));
+assert (! isempty (strfind (evalc ("help heappush"), "Insert element into heap")));
 
 [x, y] = heapify ([5;3;1;4], [1;2;3;4]);
 assert ({x, y}, {[1;3;5;4], [3;2;1;4]});
@@ -50,13 +51,17 @@ for k = 1:4
 endfor
 assert (got, [3 1 3; 2 3 2; 1 4 4; 0 5 1]);
 assert ({x, y}, {[5;4;3;1], [1;4;2;3]});
+for k = 1:4
+  [n, x, y] = heappush (n, x, y, [5 3 1 4](k), k);
+endfor
+assert ({n, x, y}, {4, [1;4;3;5], [3;4;2;1]});
 
 ## pkg test reports through its printed summary only; the extracted %!
-## blocks of both sources must run, every one passing.
+## blocks of every source must run, every one passing.
 report = evalc ("pkg test pairheap");
 printf ("%s", report);
 total = 0;
-for src = {"heapify", "popmin"}
+for src = {"heapify", "popmin", "heappush"}
   m = regexp (report, [src{1} '\.cc-tst\s+pass\s+(\d+)/(\d+)'], "tokens", "once");
   assert (! isempty (m), "pkg test ran no tests of %s.cc", src{1});
   [p, t] = deal (str2double (m{1}), str2double (m{2}));
@@ -94,7 +99,7 @@ catch err
 end_try_catch
 assert (refused, "a package that does not compile was installed");
 assert (isempty (pkg ("list")));
-assert (! exist ("heapify") && ! exist ("popmin"));
+assert (! exist ("heapify") && ! exist ("popmin") && ! exist ("heappush"));
 assert (isempty (dir (fullfile (tmp, "prefix*", "pairheap*"))));
 
 cd (tempdir ());
