@@ -1,8 +1,9 @@
 function outdir = build_mex(outdir)
-%BUILD_MEX Compile the in-place heapify and popmin MEX plug-ins.
-%   BUILD_MEX compiles heapify and popmin from the sources beside this file
-%   into the folder build/mex-plugins of the project, and copies their help
-%   files (heapify.m, popmin.m, Contents.m) beside the plug-ins.
+%BUILD_MEX Compile the in-place heapify, popmin and heappush MEX plug-ins.
+%   BUILD_MEX compiles heapify, popmin and heappush from the sources beside
+%   this file into the folder build/mex-plugins of the project, and copies
+%   their help files (heapify.m, popmin.m, heappush.m, Contents.m) beside
+%   the plug-ins.
 %   BUILD_MEX(OUTDIR) builds into OUTDIR instead, making it if needed.
 %   D = BUILD_MEX(...) returns the full path of the folder.
 %
@@ -11,9 +12,9 @@ function outdir = build_mex(outdir)
 %   host. A failed compilation is an error.
 %
 %   Then add the folder to the path. In Octave, neither load the pairheap
-%   package nor keep build/oct on the path at the same time: its heapify.oct
-%   and popmin.oct take the same names, and in one folder an .oct file wins
-%   over a .mex file.
+%   package nor keep build/oct on the path at the same time: its .oct
+%   commands take the same names, and in one folder an .oct file wins over
+%   a .mex file.
 %
 %   Example:
 %       d = build_mex(fullfile(tempdir, 'pairheap-mex'));
@@ -22,7 +23,7 @@ function outdir = build_mex(outdir)
 %       heapify(x, y)                    % now x = [1;3;5;4], y = [3;2;1;4]
 %       [n, key, value] = popmin(4, x, y) % n = 3, key = 1, value = 3
 %
-%   See also MEX, ADDPATH, HEAPIFY, POPMIN.
+%   See also MEX, ADDPATH, HEAPIFY, POPMIN, HEAPPUSH.
 
 srcdir = fileparts(mfilename('fullpath'));
 if nargin < 1 || isempty(outdir)
@@ -38,9 +39,11 @@ end
 % Each plug-in: its gateway, the shared argument checks, the heap core.
 plugins = { ...
   'heapify', {'mex_heapify.cc', 'mex_checks.cc', 'heap.cc'}; ...
-  'popmin',  {'mex_popmin.cc',  'mex_checks.cc', 'heap.cc'}};
+  'popmin',  {'mex_popmin.cc',  'mex_checks.cc', 'heap.cc'}; ...
+  'heappush', {'mex_heappush.cc', 'mex_checks.cc', 'heap.cc', ...
+               'heap_insert.cc'}};
 helpdir = fullfile(srcdir, 'mex_help');
-helpfiles = {'heapify.m', 'popmin.m', 'Contents.m'};
+helpfiles = {'heapify.m', 'popmin.m', 'heappush.m', 'Contents.m'};
 
 % Check the whole set before anything is written.
 for k = 1:size(plugins, 1)
@@ -69,7 +72,7 @@ end
 outdir = absolute_folder(outdir);
 
 % A plug-in already loaded from OUTDIR would keep running its old code.
-clear('heapify', 'popmin');
+clear('heapify', 'popmin', 'heappush');
 
 for k = 1:size(plugins, 1)
   name = plugins{k, 1};
@@ -90,8 +93,8 @@ for f = helpfiles
 end
 
 if nargout == 0
-  fprintf('build_mex: heapify and popmin are in %s; addpath that folder.\n', ...
-          outdir);
+  fprintf(['build_mex: heapify, popmin and heappush are in %s; ' ...
+           'addpath that folder.\n'], outdir);
   clear('outdir');
 end
 

@@ -4,6 +4,7 @@
 % The MEX plug-ins rearrange the caller's own arrays in place.
 %   heapify   - Arrange keys and their companions into min-heap order.
 %   popmin    - Take the smallest key and its companion out of a heap.
+%   heappush  - Add a key and its companion to a heap.
 %
 % Building them from the sources:
-%   build_mex - Compile heapify and popmin with mex into a folder.
+%   build_mex - Compile heapify, popmin and heappush with mex into a folder.

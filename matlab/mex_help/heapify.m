@@ -31,4 +31,4 @@
 %       heapify(x, y)             % now x = [1;3;5;4] and y = [3;2;1;4]
 %       [n, key, value] = popmin(numel(x), x, y)  % n = 3, key = 1, value = 3
 %
-%   See also POPMIN, BUILD_MEX.
+%   See also POPMIN, HEAPPUSH, BUILD_MEX.

@@ -34,4 +34,4 @@
 %       end
 %       % now x = [5;4;3;1] and y = [1;4;2;3]
 %
-%   See also HEAPIFY, BUILD_MEX.
+%   See also HEAPIFY, HEAPPUSH, BUILD_MEX.

@@ -1,4 +1,4 @@
-## build_mex in Octave, as a user runs it: both plug-ins and their help files
+## build_mex in Octave, as a user runs it: the plug-ins and their help files
 ## land in the named folder; the in-place examples of the help files run
 ## there and give what their comments say, and so do the gateways' %! tests;
 ## help shows the help files.
@@ -14,11 +14,12 @@ addpath (srcdir);
 d = build_mex (fullfile (out, "plug-ins"));
 rmpath (srcdir);
 assert (d, fullfile (out, "plug-ins"));
-for f = {"heapify.mex", "popmin.mex", "heapify.m", "popmin.m", "Contents.m"}
+for f = {"heapify.mex", "popmin.mex", "heappush.mex", "heapify.m", "popmin.m", ...
+         "heappush.m", "Contents.m"}
   assert (isfile (fullfile (d, f{1})), "build_mex made no %s", f{1});
 endfor
 addpath (d);
-for cmd = {"heapify", "popmin"}
+for cmd = {"heapify", "popmin", "heappush"}
   assert (which (cmd{1}), fullfile (d, [cmd{1} ".mex"]));
 endfor
 
@@ -37,6 +38,9 @@ assert ({x, y, n, key, value}, {[3;4;5;1], [2;4;1;3], 3, 1, 3});
 clear x y n key value
 run_example (fullfile (d, "popmin.m"));
 assert ({x, y, n, key, value}, {[5;4;3;1], [1;4;2;3], 0, 5, 1});
+clear x y n key value
+run_example (fullfile (d, "heappush.m"));
+assert ({x, y, n, key, value}, {[5;4;3;1], [1;4;2;3], 0, 5, 1});
 
 ## In place: the caller's fresh arrays change, a result-free popmin still
 ## rearranges, and a refused call changes nothing.
@@ -51,7 +55,7 @@ fail ("heapify (x, [1;2])", "Expected 'y' to be a dense 5x1 matrix");
 assert ({x, y}, before);
 
 ## The gateways' own %! blocks, against the plug-ins build_mex made.
-for src = {"mex_heapify.cc", "mex_popmin.cc"}
+for src = {"mex_heapify.cc", "mex_popmin.cc", "mex_heappush.cc"}
   [p, t] = test (fullfile (srcdir, src{1}), "quiet", stdout);
   assert (p == t && t > 0, "%s: %d of %d tests passed", src{1}, p, t);
   printf ("%s against build_mex's plug-ins: %d passed, %d failed\n", src{1},
@@ -61,12 +65,14 @@ endfor
 ## help shows the help files, and Contents.m names this version.
 assert (! isempty (strfind (evalc ("help heapify"), "HEAPIFY(X, Y) rearranges")));
 assert (! isempty (strfind (evalc ("help popmin"), "[N, KEY, VALUE] = POPMIN(N, X, Y)")));
+assert (! isempty (strfind (evalc ("help heappush"),
+                            "N = HEAPPUSH(N, X, Y, KEY, VALUE)")));
 assert (! isempty (strfind (fileread (fullfile (d, "Contents.m")),
                             ["% Version " version "\n"])),
         "Contents.m does not name version %s", version);
 
 rmpath (d);
-clear heapify popmin
+clear heapify popmin heappush
 confirm_recursive_rmdir (false, "local");
 rmdir (out, "s");
-printf ("build_mex: heapify.mex and popmin.mex built, examples and help agree\n");
+printf ("build_mex: heapify.mex, popmin.mex and heappush.mex built, examples and help agree\n");
