@@ -33,7 +33,9 @@ DEFUN_DLD(heapify, args, , "heapify input vectors")
   if (y.numel () < x.numel ())
     error ("heapify: y must have at least as many elements as x.");
 
-  // fortran_vec makes the private copies (x before y).
+  // The private copies (x before y); fortran_vec then copies nothing more.
+  pairheap::make_private (x);
+  pairheap::make_private (y);
   heap_build (static_cast<int32_t> (x.numel ()), x.fortran_vec (),
               y.fortran_vec ());
 
@@ -75,6 +77,16 @@ DEFUN_DLD(heapify, args, , "heapify input vectors")
 %! [a, b] = heapify (x, y);
 %! assert (x, [3;1;2]);  assert (y, [30;10;20]);  assert (w, [3;1;2]);
 %! assert (a, [1;3;2]);  assert (b, [10;30;20]);
+
+## The private copies: a column of a matrix, one array as both x and y, and
+## a converted argument come back rearranged while the caller's values stay.
+%!test
+%! A = [9 3; 8 1; 7 2] + 0;  B = A;
+%! [x, y] = heapify (A(:,2), A(:,2));
+%! assert ({x, y, A, B}, {[1;3;2], [1;3;2], B, B});
+%! z = int8 ([2 1]);
+%! [x, y] = heapify (z, A(1:2));
+%! assert ({x, y, z, A}, {[1 2], [8 9], int8([2 1]), B});
 
 ## Shapes: each result keeps its argument's shape; the heap is column-major
 ## over all elements of x.

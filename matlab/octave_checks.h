@@ -2,11 +2,15 @@
 // text begins with the command name; error() throws, so none returns on
 // failure.  They run after a command's own argument checks and before any
 // element is read or written, so a refused call leaves the caller's variables
-// as they were.
+// as they were.  Also the private copy the commands work on.
 #ifndef PAIRHEAP_OCTAVE_CHECKS_H
 #define PAIRHEAP_OCTAVE_CHECKS_H
 
 #include <octave/oct.h>
+#include <octave/version.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "heap.h"
 
@@ -25,6 +29,38 @@ inline void require_heap_count(const char *cmd, octave_idx_type count,
                                const char *what) {
   if (count > HEAP_MAX_COUNT)
     error("%s: %s exceeds the limit of 2^30 elements.", cmd, what);
+}
+
+// Gives a an element block of its own, so that writes through fortran_vec
+// never reach the caller's variable.  fortran_vec on shared storage would
+// make that copy too, but in two passes: it fills the new block with zeros,
+// then copies into it.  Copying straight into uninitialised storage that the
+// array then owns writes the block once.  An array that is not shared (a
+// converted argument, say) is already private and stays as it is, so no
+// vector is copied twice.  The block comes from the array type's own
+// allocator, which releases it.
+inline void make_private(NDArray &a) {
+#if OCTAVE_MAJOR_VERSION >= 7
+  const octave_idx_type count = a.numel();
+  if (count == 0 || !a.is_shared()) return;
+  std::allocator<double> alloc;
+  double *block = alloc.allocate(count);
+  std::copy_n(a.data(), count, block);
+  // The array owns the block once constructed; before, a throw leaves it
+  // with us.
+  Array<double> owner = [&] {
+    try {
+      return Array<double>(block, a.dims());
+    } catch (...) {
+      alloc.deallocate(block, count);
+      throw;
+    }
+  }();
+  a = NDArray(owner);
+#else
+  // Without the adopting constructor, fortran_vec makes the copy.
+  (void)a;
+#endif
 }
 
 }  // namespace pairheap

@@ -45,7 +45,9 @@ DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
   if (y.numel () < n)
     error ("popmin: y must have at least n elements.");
 
-  // fortran_vec makes the private copies (x before y).
+  // The private copies (x before y); fortran_vec then copies nothing more.
+  pairheap::make_private (x);
+  pairheap::make_private (y);
   double *xd = x.fortran_vec ();
   double *yd = y.fortran_vec ();
 
