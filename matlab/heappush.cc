@@ -77,7 +77,10 @@ DEFUN_DLD(heappush, args, , "Insert element into heap")
   make_room (x, n, "x");
   make_room (y, n, "y");
 
-  // fortran_vec makes the private copies (x before y).
+  // The private copies (x before y); an array just grown is private
+  // already, and fortran_vec then copies nothing more.
+  pairheap::make_private (x);
+  pairheap::make_private (y);
   double *xd = x.fortran_vec ();
   double *yd = y.fortran_vec ();
   xd[n] = key(0);
