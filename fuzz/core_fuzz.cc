@@ -1,18 +1,37 @@
 // libFuzzer target for the heap core: random sequences of builds, deletions
 // and sift-downs over sub-counts of one pair of arrays, each checked bit for
-// bit against the exchange-form reference, with guard zones on both sides
-// of both arrays that must stay untouched (and that ASan reports on any
-// read).  Keys come from a small alphabet of ties, signed zeros,
-// infinities and NaNs; the heap invariant is checked whenever it must hold.
+// bit against the exchange-form reference, with guard zones around the
+// arrays that must stay untouched (ASan reports any access to them; their
+// pattern is checked after every operation).  Keys come from a small
+// alphabet of ties, signed zeros, infinities and NaNs; the heap invariant
+// is checked whenever it must hold.  x and y are separate arrays, one array,
+// or two overlapping windows of one buffer.
 //
-// Input layout (bytes; missing bytes end the input):
-//   0        flags: bit 0 set passes one array as both x and y
-//   1..2     length, little endian, modulo kMaxLen + 1
-//   len      one byte per key: an index into kKeys
-//   len      one byte per companion: its position, or an entry of
-//            kCompanions for bytes >= 0xF0
-//   5 * k    up to kMaxOps operations: opcode, then two 16-bit
-//            little-endian operands a and b (see run_op)
+// Built twice: fuzz_core writes every key and companion in the input and
+// stays short and fast; fuzz_core_large (PAIRHEAP_FUZZ_GENERATED) generates
+// them from a seed, for heaps long and deep enough for every path of the
+// core, at the price of far fewer executions per second.
+//
+// Input layout (bytes; an input too short for its header does nothing):
+//   0      flags: bits 0-1 the layout (0 and 3 separate, 1 one array as
+//          x and y, 2 overlapping); for generated keys bit 2 a deep heap
+//          (from kDeepLen on)
+//   written keys:
+//     2    length, little endian, modulo kMaxLen + 1
+//     len  one byte per key: an index into kKeys
+//     len  one byte per companion: its position, or an entry of
+//          kCompanions for bytes >= 0xF0
+//   generated keys:
+//     2    length, little endian, modulo kMaxGenLen + 1; for a deep heap
+//          kDeepLen plus it modulo 4096
+//     8    seed of the key generator
+//     1    key mode: below 0xF0 keys from the first 1 + mode % |kKeys|
+//          entries of kKeys; 0xF0 ascending, 0xF1 descending, other modes
+//          arbitrary 64-bit patterns; companions are the positions
+//   overlapping layout only:
+//     2    shift of y against x, in [-(len - 1), len - 1] and not 0
+//   5 * k  operations (at most kMaxOps, kMaxGenOps for generated keys):
+//          opcode, then two 16-bit little-endian operands (see run_op)
 
 #include <algorithm>
 #include <cstddef>
@@ -21,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "heap.h"
@@ -40,8 +60,14 @@
 namespace {
 
 constexpr int32_t kMaxLen = 1024;
+constexpr int32_t kMaxGenLen = 40000;  // beyond the core's blocked build
+constexpr int32_t kDeepLen = 1 << 18;  // heaps of 19 levels and more
 constexpr int32_t kMaxOps = 64;  // keeps one input well below a millisecond
-constexpr size_t kGuard = 8;     // doubles on each side of each array
+// Generated inputs: fewer operations, drains of at most kMaxGenDrain steps,
+// so that even a deep heap takes a few milliseconds only.
+constexpr int32_t kMaxGenOps = 4;
+constexpr int32_t kMaxGenDrain = 256;
+constexpr size_t kGuard = 8;  // doubles on each side of the storage
 constexpr uint64_t kGuardBits = 0x7FF80000DEADBEEFull;
 
 double from_bits(uint64_t u) {
@@ -50,23 +76,29 @@ double from_bits(uint64_t u) {
   return d;
 }
 
+uint64_t bits(double d) {
+  uint64_t u;
+  std::memcpy(&u, &d, sizeof u);
+  return u;
+}
+
 const double kInf = std::numeric_limits<double>::infinity();
 
 const double kKeys[] = {
-    from_bits(0x7FF8000000000000ull),  // quiet NaN
-    from_bits(0xFFF8000000000123ull),  // negative NaN with a payload
-    from_bits(0x7FF0000000000001ull),  // signalling NaN
-    0.0,
-    -0.0,
-    kInf,
-    -kInf,
-    1.0,
     1.0,
     2.0,
+    1.0,
+    -0.0,
+    0.0,
+    from_bits(0x7FF8000000000000ull),  // quiet NaN
+    3.0,
+    -kInf,
+    kInf,
     2.0,
     -1.5,
-    3.0,
-    from_bits(1),  // smallest subnormal
+    from_bits(0xFFF8000000000123ull),  // negative NaN with a payload
+    from_bits(0x7FF0000000000001ull),  // signalling NaN
+    from_bits(1),                      // smallest subnormal
     std::numeric_limits<double>::max(),
     -std::numeric_limits<double>::max(),
 };
@@ -80,66 +112,70 @@ const uint64_t kCompanions[] = {
 };
 constexpr size_t kNumCompanions = sizeof kCompanions / sizeof kCompanions[0];
 
-uint64_t bits(double d) {
-  uint64_t u;
-  std::memcpy(&u, &d, sizeof u);
-  return u;
-}
-
-[[noreturn]] void fail(const char *what, int32_t op, int32_t pos) {
-  std::fprintf(stderr, "core_fuzz: %s (operation %d, position %d)\n", what, op,
-               pos);
+[[noreturn]] void fail(const char *what, int32_t op, int64_t pos) {
+  std::fprintf(stderr, "core_fuzz: %s (operation %d, position %lld)\n", what,
+               op, static_cast<long long>(pos));
   std::abort();
 }
 
-// One array with guard zones, poisoned between operations.
+// Storage for `size` doubles with guard zones, poisoned between operations.
 class Guarded {
  public:
-  explicit Guarded(int32_t len)
-      : len_(len), buf_(new double[len + 2 * kGuard]) {
-    for (size_t i = 0; i < len + 2 * kGuard; ++i)
-      buf_[i] = from_bits(kGuardBits);
+  explicit Guarded(size_t size)
+      : size_(size), buf_(new double[size + 2 * kGuard]) {
+    std::fill(buf_.get(), buf_.get() + size + 2 * kGuard,
+              from_bits(kGuardBits));
     poison();
   }
-  ~Guarded() {
-    unpoison();
-    delete[] buf_;
-  }
+  ~Guarded() { unpoison(); }
   Guarded(const Guarded &) = delete;
   Guarded &operator=(const Guarded &) = delete;
 
-  double *data() { return buf_ + kGuard; }
+  double *data() { return buf_.get() + kGuard; }
 
-  void poison() {
-    ASAN_POISON_MEMORY_REGION(buf_, kGuard * sizeof(double));
-    ASAN_POISON_MEMORY_REGION(buf_ + kGuard + len_, kGuard * sizeof(double));
-  }
-  void unpoison() {
-    ASAN_UNPOISON_MEMORY_REGION(buf_, kGuard * sizeof(double));
-    ASAN_UNPOISON_MEMORY_REGION(buf_ + kGuard + len_, kGuard * sizeof(double));
-  }
   // Guard zones still hold their pattern.
   bool intact() {
     unpoison();
     bool ok = true;
     for (size_t i = 0; i < kGuard; ++i)
       ok = ok && bits(buf_[i]) == kGuardBits &&
-           bits(buf_[kGuard + len_ + i]) == kGuardBits;
+           bits(buf_[kGuard + size_ + i]) == kGuardBits;
     poison();
     return ok;
   }
 
  private:
-  int32_t len_;
-  double *buf_;
+  void poison() {
+    ASAN_POISON_MEMORY_REGION(buf_.get(), kGuard * sizeof(double));
+    ASAN_POISON_MEMORY_REGION(buf_.get() + kGuard + size_,
+                              kGuard * sizeof(double));
+  }
+  void unpoison() {
+    ASAN_UNPOISON_MEMORY_REGION(buf_.get(), kGuard * sizeof(double));
+    ASAN_UNPOISON_MEMORY_REGION(buf_.get() + kGuard + size_,
+                                kGuard * sizeof(double));
+  }
+
+  size_t size_;
+  std::unique_ptr<double[]> buf_;
+};
+
+enum Layout { kSeparate, kSame, kOverlapping };
+
+// A stretch of the core's storage and the same stretch of the reference's.
+struct Cells {
+  const double *core, *ref;
+  size_t count;
 };
 
 struct State {
   int32_t len;
-  bool same;          // x and y are one array
-  double *x, *y;      // core under test (y == x when same)
-  double *rx, *ry;    // reference (ry == rx when same)
-  int32_t heap = -1;  // [0, heap) is known to be in heap order, or -1
+  Layout layout;
+  double *x, *y;    // the core's arrays
+  double *rx, *ry;  // the reference's, laid out alike
+  Cells cells[2];   // all the storage x and y cover, compared after each step
+  int32_t heap;     // [0, heap) is known to be in heap order, or -1
+  int32_t drain;    // most delete-minimum steps of one drain
 };
 
 bool has_nan(const double *x, int32_t n) {
@@ -148,111 +184,203 @@ bool has_nan(const double *x, int32_t n) {
   return false;
 }
 
-void check_heap_order(const State &s, int32_t n, int32_t op) {
-  for (int32_t c = 1; c < n; ++c)
+void check_heap_order(const State &s, int32_t op) {
+  for (int32_t c = 1; c < s.heap; ++c)
     if (s.x[(c - 1) / 2] > s.x[c]) fail("heap order broken", op, c);
 }
 
 void check_same(const State &s, int32_t op) {
-  for (int32_t i = 0; i < s.len; ++i) {
-    if (bits(s.x[i]) != bits(s.rx[i])) fail("x differs from reference", op, i);
-    if (bits(s.y[i]) != bits(s.ry[i])) fail("y differs from reference", op, i);
-  }
+  for (const Cells &c : s.cells)
+    for (size_t i = 0; i < c.count; ++i)
+      if (bits(c.core[i]) != bits(c.ref[i]))
+        fail("storage differs from the reference", op, static_cast<int64_t>(i));
 }
 
 void del_min(State &s, int32_t n, int32_t op) {
+  const bool separate = s.layout == kSeparate;
   const uint64_t key = n >= 1 ? bits(s.x[0]) : 0;
   const uint64_t companion = n >= 1 ? bits(s.y[0]) : 0;
   const int32_t got = heap_del_min(n, s.x, s.y);
   const int32_t want = reference::del_min(n, s.rx, s.ry);
   if (got != want) fail("heap_del_min result differs", op, n);
-  if (n >= 1 && !s.same &&
+  if (n >= 1 && separate &&
       (bits(s.x[n - 1]) != key || bits(s.y[n - 1]) != companion))
     fail("smallest pair not moved behind the heap", op, n - 1);
-  if (s.heap >= 1 && n == s.heap) {
-    s.heap = n - 1;
-    // In full for small heaps and now and then for large ones, so that a
-    // drain stays linear-time per step on average.
-    if (s.heap <= 128 || s.heap % 64 == 0) check_heap_order(s, s.heap, op);
-  } else {
-    s.heap = -1;
-  }
+  s.heap = s.heap >= 1 && n == s.heap ? n - 1 : -1;
 }
 
-void build(State &s, int32_t n, int32_t op) {
+void build(State &s, int32_t n) {
   heap_build(n, s.x, s.y);
   reference::build(n, s.rx, s.ry);
-  s.heap = n >= 0 && !s.same && !has_nan(s.x, n) ? n : -1;
-  if (s.heap >= 0) check_heap_order(s, s.heap, op);
+  s.heap = n >= 0 && s.layout == kSeparate && !has_nan(s.x, n) ? n : -1;
 }
 
-// Operand a picks a count in [-3, len] (or [0, len] for a drain) and, for
-// a sift, the last position L in [-2, len - 1]; operand b the root r in
-// [0, len].
+// An operand picks a position or count counted from the front (even) or
+// from the back (odd), so that both ends of long arrays are reached.
+int32_t pick(uint16_t v, int32_t from_front_min, int32_t back) {
+  const int32_t span = back - from_front_min + 1;
+  const int32_t k = static_cast<int32_t>(v >> 1) % span;
+  return (v & 1) ? back - k : from_front_min + k;
+}
+
+// Counts in [-3, len] (a drain: [0, len]); a sift's last position L in
+// [-2, len - 1] and its root r in [0, len].
 void run_op(State &s, uint8_t code, uint16_t a, uint16_t b, int32_t op) {
   const int32_t len = s.len;
-  const int32_t count = static_cast<int32_t>(a % (len + 4)) - 3;
   switch (code % 5) {
     case 0:
-      build(s, count, op);
+      build(s, pick(a, -3, len));
       break;
     case 1:
-      del_min(s, count, op);
+      del_min(s, pick(a, -3, len), op);
       break;
     case 2: {
-      const int32_t last = static_cast<int32_t>(a % (len + 2)) - 2;
-      const int32_t root = static_cast<int32_t>(b % (len + 1));
+      const int32_t last = pick(a, -2, len - 1);
+      const int32_t root = pick(b, 0, len);
       heap_sift(root, last, s.x, s.y);
       reference::sift(root, last, s.rx, s.ry);
       s.heap = -1;
       break;
     }
-    case 3:  // drain: delete-minimum down to an empty heap
-      for (int32_t n = static_cast<int32_t>(a % (len + 1)); n >= 1; --n)
+    case 3: {  // drain: delete-minimum towards an empty heap
+      const int32_t from = pick(a, 0, len);
+      for (int32_t n = from; n >= 1 && from - n < s.drain; --n)
         del_min(s, n, op);
       break;
+    }
     case 4:  // the commands' own sequence over the whole length
-      build(s, len, op);
-      for (int32_t n = len; n >= 1; --n) del_min(s, n, op);
+      build(s, len);
+      for (int32_t n = len; n >= 1 && len - n < s.drain; --n) del_min(s, n, op);
       break;
   }
+  if (s.heap >= 0) check_heap_order(s, op);
+}
+
+class Reader {
+ public:
+  Reader(const uint8_t *data, size_t size) : data_(data), size_(size) {}
+  size_t left() const { return size_ - at_; }
+  // Little-endian unsigned of `n` bytes; the caller has checked left().
+  uint64_t take(int n) {
+    uint64_t v = 0;
+    for (int i = 0; i < n; ++i) v |= uint64_t{data_[at_++]} << (8 * i);
+    return v;
+  }
+
+ private:
+  const uint8_t *data_;
+  size_t size_, at_ = 0;
+};
+
+uint64_t splitmix64(uint64_t &state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  size_t at = 0;
-  auto byte = [&]() -> uint8_t { return data[at++]; };
-  if (size < 3) return 0;
-  const bool same = byte() & 1;
-  int32_t len = byte();
-  len = (len | byte() << 8) % (kMaxLen + 1);
-  if (size - at < 2 * static_cast<size_t>(len)) return 0;
+  Reader in(data, size);
+  if (in.left() < 1) return 0;
+  const uint8_t flags = static_cast<uint8_t>(in.take(1));
+  Layout layout = (flags & 3) == 1   ? kSame
+                  : (flags & 3) == 2 ? kOverlapping
+                                     : kSeparate;
+#ifdef PAIRHEAP_FUZZ_GENERATED
+  const bool generated = true;
+#else
+  const bool generated = false;
+#endif
 
-  Guarded gx(len), gy(len);
-  std::vector<double> rx(len), ry(len);
-  for (int32_t i = 0; i < len; ++i) rx[i] = kKeys[byte() % kNumKeys];
-  for (int32_t i = 0; i < len; ++i) {
-    const uint8_t c = byte();
-    ry[i] = c >= 0xF0 ? from_bits(kCompanions[c % kNumCompanions])
-                      : static_cast<double>(i);
+  int32_t len;
+  std::vector<double> keys, companions;
+  if (generated) {
+    if (in.left() < 11) return 0;
+    const int32_t v = static_cast<int32_t>(in.take(2));
+    len = flags & 4 ? kDeepLen + v % 4096 : v % (kMaxGenLen + 1);
+    uint64_t seed = in.take(8);
+    const uint8_t mode = static_cast<uint8_t>(in.take(1));
+    keys.resize(len);
+    companions.resize(len);
+    for (int32_t i = 0; i < len; ++i) {
+      const uint64_t r = splitmix64(seed);
+      keys[i] = mode < 0xF0    ? kKeys[r % (1 + mode % kNumKeys)]
+                : mode == 0xF0 ? static_cast<double>(i)
+                : mode == 0xF1 ? static_cast<double>(-i)
+                               : from_bits(r);
+      companions[i] = static_cast<double>(i);
+    }
+  } else {
+    if (in.left() < 2) return 0;
+    len = static_cast<int32_t>(in.take(2) % (kMaxLen + 1));
+    if (in.left() < 2 * static_cast<size_t>(len)) return 0;
+    keys.resize(len);
+    companions.resize(len);
+    for (int32_t i = 0; i < len; ++i) keys[i] = kKeys[in.take(1) % kNumKeys];
+    for (int32_t i = 0; i < len; ++i) {
+      const uint8_t c = static_cast<uint8_t>(in.take(1));
+      companions[i] = c >= 0xF0 ? from_bits(kCompanions[c % kNumCompanions])
+                                : static_cast<double>(i);
+    }
   }
-  std::copy(rx.begin(), rx.end(), gx.data());
-  std::copy(ry.begin(), ry.end(), gy.data());
+  int32_t shift = 0;
+  if (layout == kOverlapping) {
+    if (in.left() < 2) return 0;
+    const uint16_t v = static_cast<uint16_t>(in.take(2));
+    if (len < 2) {
+      layout = kSeparate;
+    } else {
+      shift = static_cast<int32_t>(v % (2 * len - 1)) - (len - 1);
+      if (shift == 0) shift = 1;
+    }
+  }
 
-  State s{len,       same,
-          gx.data(), same ? gx.data() : gy.data(),
-          rx.data(), same ? rx.data() : ry.data()};
-  const int32_t ops = std::min(kMaxOps, static_cast<int32_t>((size - at) / 5));
+  // Separate: two guarded storages of len.  One array: one storage.
+  // Overlapping: one storage of len + |shift|, y starting shift after x.
+  const size_t gap = static_cast<size_t>(shift < 0 ? -shift : shift);
+  const size_t first = static_cast<size_t>(len) + gap;
+  Guarded core_a(first);
+  Guarded core_b(layout == kSeparate ? len : 0);
+  std::vector<double> ref_a(first), ref_b(layout == kSeparate ? len : 0);
+  double *x = core_a.data();
+  double *rx = ref_a.data();
+  double *y = layout == kSeparate ? core_b.data() : x;
+  double *ry = layout == kSeparate ? ref_b.data() : rx;
+  if (shift > 0) {
+    y += shift;
+    ry += shift;
+  } else if (shift < 0) {
+    x += gap;
+    rx += gap;
+  }
+  // Companions first: where the windows overlap, the keys win.
+  std::copy(companions.begin(), companions.end(), y);
+  std::copy(keys.begin(), keys.end(), x);
+  std::copy(companions.begin(), companions.end(), ry);
+  std::copy(keys.begin(), keys.end(), rx);
+  State s{len,
+          layout,
+          x,
+          y,
+          rx,
+          ry,
+          {{core_a.data(), ref_a.data(), first},
+           {core_b.data(), ref_b.data(), ref_b.size()}},
+          -1,
+          generated ? kMaxGenDrain : len};
+
+  const int32_t max_ops = generated ? kMaxGenOps : kMaxOps;
+  const int32_t ops = std::min(max_ops, static_cast<int32_t>(in.left() / 5));
   for (int32_t op = 0; op < ops; ++op) {
-    const uint8_t code = byte();
-    uint16_t a = byte();
-    a = static_cast<uint16_t>(a | byte() << 8);
-    uint16_t b = byte();
-    b = static_cast<uint16_t>(b | byte() << 8);
+    const uint8_t code = static_cast<uint8_t>(in.take(1));
+    const uint16_t a = static_cast<uint16_t>(in.take(2));
+    const uint16_t b = static_cast<uint16_t>(in.take(2));
     run_op(s, code, a, b, op);
     check_same(s, op);
-    if (!gx.intact() || !gy.intact()) fail("guard zone written", op, -1);
+    if (!core_a.intact() || !core_b.intact())
+      fail("guard zone written", op, -1);
   }
   return 0;
 }
