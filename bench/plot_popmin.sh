@@ -1,0 +1,34 @@
+#!/bin/sh
+# Plots the per-call cost of popmin against m = numel (x): the .oct command,
+# the .mex command and a bare copy of x and y, from the data file that
+# bench/octave_timing.m writes (columns: m, .oct, empty .oct, copy, .mex,
+# empty .mex, in microseconds).  Needs gnuplot (Debian: gnuplot-nox).
+#
+# Usage: bench/plot_popmin.sh DATA PNG
+set -eu
+if [ $# -ne 2 ]; then
+  echo "usage: $0 DATA PNG" >&2
+  exit 2
+fi
+command -v gnuplot >/dev/null || {
+  echo "plot_popmin: gnuplot not found (Debian: gnuplot-nox)" >&2
+  exit 2
+}
+gnuplot <<EOF
+set terminal pngcairo size 900,600 font "sans,11"
+set output "$2"
+set title "popmin in Octave: time per call against m = numel (x), heap of m keys"
+set xlabel "m"
+set ylabel "microseconds per call"
+set logscale xy
+set xrange [500:2e6]
+set format x "10^{%L}"
+set format y "10^{%L}"
+set grid xtics ytics mxtics mytics
+set key top left
+plot "$1" using 1:2 with linespoints lw 2 pt 7 title ".oct popmin (value semantics)", \
+     "$1" using 1:4 with linespoints lw 2 pt 5 dt 2 title "bare copy of x and y", \
+     "$1" using 1:5 with linespoints lw 2 pt 9 title ".mex popmin (in place)", \
+     "$1" using 1:3 with linespoints lw 1 pt 6 dt 3 title "empty .oct call", \
+     "$1" using 1:6 with linespoints lw 1 pt 8 dt 3 title "empty MEX call"
+EOF
