@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what pairheap needs from Debian 12's packages, when it is missing.
 # As root it runs apt-get itself; otherwise it prints the exact line to run
-# and exits 1.
+# and exits 1.  `tools/deps.sh bench` also installs what only the Octave
+# timing's plot needs (bench/plot_popmin.sh); the build and the tests never
+# need it.
 set -eu
 
 packages="octave-dev cmake g++ make libgtest-dev clang libclang-rt-14-dev valgrind libbenchmark-dev"
@@ -25,6 +27,11 @@ need libclang-rt-14-dev sh -c \
 need valgrind command -v valgrind
 # The core's timing program (bench/core_bench).
 need libbenchmark-dev test -f /usr/include/benchmark/benchmark.h
+
+# Optional: gnuplot for the plot of the Octave timing.
+if [ "${1:-}" = bench ]; then
+  need gnuplot-nox command -v gnuplot
+fi
 
 # One package can be named by several tests.
 missing=$(printf '%s\n' $missing | sort -u | tr '\n' ' ')
