@@ -26,9 +26,9 @@ set format x "10^{%L}"
 set format y "10^{%L}"
 set grid xtics ytics mxtics mytics
 set key top left
-plot "$1" using 1:2 with linespoints lw 2 pt 7 title ".oct popmin (value semantics)", \
-     "$1" using 1:4 with linespoints lw 2 pt 5 dt 2 title "bare copy of x and y", \
-     "$1" using 1:5 with linespoints lw 2 pt 9 title ".mex popmin (in place)", \
-     "$1" using 1:3 with linespoints lw 1 pt 6 dt 3 title "empty .oct call", \
-     "$1" using 1:6 with linespoints lw 1 pt 8 dt 3 title "empty MEX call"
+plot "$1" using 1:2 with linespoints lw 2 pt 7 lc rgb "#8e24aa" title ".oct popmin (value semantics)", \
+     "$1" using 1:4 with linespoints lw 2 pt 5 dt 2 lc rgb "#2e7d32" title "bare copy of x and y", \
+     "$1" using 1:5 with linespoints lw 2 pt 9 lc rgb "#1565c0" title ".mex popmin (in place)", \
+     "$1" using 1:3 with linespoints lw 1 pt 6 dt 3 lc rgb "#ef6c00" title "empty .oct call", \
+     "$1" using 1:6 with linespoints lw 1 pt 8 dt 3 lc rgb "#455a64" title "empty MEX call"
 EOF
