@@ -14,7 +14,9 @@
 // the next; the copy is not timed.  After the run a table gives the median
 // over the repetitions of ns per element and the ratios to the standard
 // library.  Defaults (overridable on the command line): 5 repetitions,
-// randomly interleaved, 0.2 s minimum time per repetition.
+// randomly interleaved, 0.1 s minimum time per repetition; the drains of
+// 10^7 elements run 3 repetitions whatever the flags say, and skip the
+// exchange form.
 //
 // Names are OP/IMPL/KEYS/n/manual_time, e.g. drain/core/nan/1000000/..., so
 // --benchmark_filter='/1000000/' or '^build/' picks a part.
@@ -266,14 +268,18 @@ void register_all() {
       for (int k = 0; k < KEYS_COUNT; ++k)
         for (int impl = 0; impl < IMPL_COUNT; ++impl) {
           if (op == OP_BUILD && impl == IMPL_SORT) continue;
+          // A drain of 10^7 takes seconds: fewer repetitions, and not in
+          // the exchange form, whose ratio the smaller sizes give.
+          const bool huge = op == OP_DRAIN && n >= 10000000;
+          if (huge && impl == IMPL_REFERENCE) continue;
           const std::string name = std::string(kOpName[op]) + "/" +
                                    kImplName[impl] + "/" + kKeysName[k] + "/" +
                                    std::to_string(n);
           benchmark_keys[name] = Key(op, impl, k, n);
-          benchmark::RegisterBenchmark(name.c_str(), bench, Op(op),
-                                       Impl(impl), Keys(k), n)
-              ->UseManualTime()
-              ->Unit(benchmark::kMicrosecond);
+          auto *b = benchmark::RegisterBenchmark(name.c_str(), bench, Op(op),
+                                                 Impl(impl), Keys(k), n);
+          b->UseManualTime()->Unit(benchmark::kMicrosecond);
+          if (huge) b->Repetitions(3);
         }
 }
 
@@ -293,7 +299,7 @@ int main(int argc, char **argv) {
       {"--benchmark_repetitions", "--benchmark_repetitions=5"},
       {"--benchmark_enable_random_interleaving",
        "--benchmark_enable_random_interleaving=true"},
-      {"--benchmark_min_time", "--benchmark_min_time=0.2"},
+      {"--benchmark_min_time", "--benchmark_min_time=0.1"},
       {"--benchmark_report_aggregates_only",
        "--benchmark_report_aggregates_only=true"},
   };

@@ -22,6 +22,10 @@
 
 #include <stddef.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // A function holding only prefetches has no effect the compiler must keep, so
 // it drops calls to it that it does not inline: the one below is forced.
 #if defined(__GNUC__)
@@ -83,17 +87,19 @@ void exchange_sift(int32_t r, int32_t L, double *x, double *y) {
 
 // ---- Hole form, separate arrays -------------------------------------------
 
-// Heaps at least this deep prefetch: levels from about this depth on no
-// longer stay in the second-level cache from one sift-down to the next.
-const int kDeep = 14;
-// Levels ahead for the keys and for the companions; a level prefetches when
-// the keys it fetches lie at depth kDeep - 2 or below.
+// Heaps at least this deep prefetch: about from here on the levels below the
+// top no longer stay in cache from one sift-down to the next.
+const int kDeep = 18;
+// Levels from this depth on prefetch, for the keys 4 levels ahead (all 16
+// descendants) and for the companions 2 levels ahead.
+const int kPrefetchFrom = 8;
 const int kAheadX = 4;
 const int kAheadY = 2;
 
 // Prefetches, for position r, its descendants `ahead` levels down, cut at
 // L: one touch per cache line of eight doubles.  Prefetching reads nothing.
-HEAP_INLINE void prefetch_below(const double *p, int32_t r, int ahead, int32_t L) {
+HEAP_INLINE void prefetch_below(const double *p, int32_t r, int ahead,
+                                int32_t L) {
   int64_t first = ((static_cast<int64_t>(r) + 1) << ahead) - 1;
   int64_t last = first + (int64_t{1} << ahead) - 1;
   if (last > L) last = L;
@@ -105,39 +111,63 @@ HEAP_INLINE void prefetch_below(const double *p, int32_t r, int ahead, int32_t L
 // Moves the pair (v, w), taken out of position r, down through [r, L] and
 // writes it where the exchange form leaves it; every position it passes
 // takes the pair of the chosen child.  Requires 2r + 1 <= L.
+//
+// At each level: of the two children the right one only when left > right
+// (equal keys and NaN keep the left), and the pair stops when the chosen key
+// is >= its own (NaN on either side goes on).
 void sift_hole(int32_t r, int32_t L, double v, double w, double *x,
                double *y) {
   const int bottom = depth(L);
-  // Positions above depth bottom - 1 have both children inside [0, L].
+  const bool deep = bottom >= kDeep;
+  // Levels at which r has both children inside [0, L].
   int full = bottom - 1 - depth(r);
-  int plain = full;
-  if (bottom >= kDeep) {
-    plain = (kDeep - 2 - kAheadX) - depth(r);
-    if (plain < 0) plain = 0;
-    if (plain > full) plain = full;
+#if defined(__SSE2__)
+  // While the grandchildren are inside too, they are loaded with the
+  // children, and the next pair of children is picked from them in
+  // registers, so no level waits for a load that depends on its own choice.
+  if (full >= 2) {
+    const __m128d held = _mm_set_sd(v);
+    __m128d kids = _mm_loadu_pd(x + 2 * r + 1);  // (left, right)
+    for (; full > 1; --full) {
+      if (deep && bottom - 1 - full >= kPrefetchFrom) {
+        prefetch_below(x, r, kAheadX, L);
+        prefetch_below(y, r, kAheadY, L);
+      }
+      const int32_t l = 2 * r + 1;
+      const __m128d below_left = _mm_loadu_pd(x + 2 * l + 1);
+      const __m128d below_right = _mm_loadu_pd(x + 2 * l + 3);
+      const __m128d swapped = _mm_shuffle_pd(kids, kids, 1);
+      // Low lane all ones when right < left, that is left > right; false
+      // for equal keys and for NaN.
+      const __m128d right = _mm_cmplt_pd(swapped, kids);
+      const __m128d key = _mm_or_pd(_mm_and_pd(right, swapped),
+                                    _mm_andnot_pd(right, kids));
+      const int32_t c = l + (_mm_movemask_pd(right) & 1);
+      if (_mm_comige_sd(key, held)) goto done;
+      const __m128d both = _mm_unpacklo_pd(right, right);
+      kids = _mm_or_pd(_mm_and_pd(both, below_right),
+                       _mm_andnot_pd(both, below_left));
+      _mm_store_sd(x + r, key);
+      y[r] = y[c];
+      r = c;
+    }
   }
-  full -= plain;
-  // One level: of the two children the right one only when left > right,
-  // and the pair stops unless the chosen key is not >= the held one.
-#define HEAP_LEVEL(PREFETCH)                                                \
-  {                                                                         \
-    const int32_t l = 2 * r + 1;                                            \
-    if (PREFETCH) {                                                         \
-      prefetch_below(x, r, kAheadX, L);                                     \
-      prefetch_below(y, r, kAheadY, L);                                     \
-    }                                                                       \
-    const double a = x[l], b = x[l + 1];                                    \
-    const bool right = a > b;                                               \
-    const int32_t c = l + right;                                            \
-    const double key = right ? b : a;                                       \
-    if (key >= v) goto done;                                                \
-    x[r] = key;                                                             \
-    y[r] = y[c];                                                            \
-    r = c;                                                                  \
+#endif
+  for (; full > 0; --full) {
+    if (deep && bottom - 1 - full >= kPrefetchFrom) {
+      prefetch_below(x, r, kAheadX, L);
+      prefetch_below(y, r, kAheadY, L);
+    }
+    const int32_t l = 2 * r + 1;
+    const double a = x[l], b = x[l + 1];
+    const bool right = a > b;
+    const int32_t c = l + right;
+    const double key = right ? b : a;
+    if (key >= v) goto done;
+    x[r] = key;
+    y[r] = y[c];
+    r = c;
   }
-  for (; plain > 0; --plain) HEAP_LEVEL(false)
-  for (; full > 0; --full) HEAP_LEVEL(true)
-#undef HEAP_LEVEL
   {
     // The last level with children: two, one or none inside [0, L].
     int32_t c = 2 * r + 1;
