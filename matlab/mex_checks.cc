@@ -88,6 +88,12 @@ double assertScalar(const mxArray *a, const char *name) {
   if (m != 1 || n != 1 || mxIsSparse(a))
     refuse("Expected '%.8s' to be a scalar.  Instead it's %lldx%lld.\n", name,
            m, n);
+  // mxGetScalar of a class without a numeric value raises the host's own
+  // error, which names no command; of a char or logical it gives a code or
+  // a truth value, and of a complex value its real part alone.
+  if (!mxIsNumeric(a) || mxIsComplex(a))
+    refuse("Expected '%.8s' to be a real numeric scalar.  Instead it's %s%s.\n",
+           name, mxIsComplex(a) ? "complex " : "", mxGetClassName(a));
   return mxGetScalar(a);
 }
 

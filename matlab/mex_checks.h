@@ -33,7 +33,10 @@ struct SparseOut {
 double *assertMatrix(const mxArray *a, int32_t rows, int32_t cols,
                      const char *name);
 
-// A dense 1x1 array: its value as a double, fraction included.
+// A dense 1x1 real array of a numeric class (double, single, an integer
+// class): its value as a double, fraction included.  The shape is judged
+// first; logical, char, the classes without a numeric value and complex
+// arrays are then refused before the value is asked for.
 double assertScalar(const mxArray *a, const char *name);
 
 // A single row of text (1xN, not sparse): a copy in a zero-filled buffer of

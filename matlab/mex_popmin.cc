@@ -136,11 +136,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %!  catch err
 %!    got = err.message;
 %!  end_try_catch
-%!  if (! isempty (msg))
-%!    assert (got, msg);
-%!  else
-%!    assert (! strcmp (got, "accepted"));
-%!  endif
+%!  assert (got, msg);
 %!  assert (same (n, make_n ()));
 %!  assert (same (x, make_x ()));
 %!  assert (same (y, make_y ()));
@@ -191,9 +187,16 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %!     "popmin: Expected 'y' to be a real double matrix.  Instead it's function_handle.";
 %!   3, @() 1, @() sparse (2^30 + 1, 1), @() 1 + 0, ...
 %!     "popmin: x exceeds the limit of 2^30 elements.";
-%!   ## Octave's own mxGetScalar refuses an n without a numeric value.
-%!   3, @() @sin, x, y, "";
-%!   0, @() {1}, x, y, "";
+%!   ## Refused before mxGetScalar, which would raise an error of Octave's
+%!   ## own, give a character code or take the real part alone.
+%!   3, @() @sin, x, y, ...
+%!     "popmin: Expected 'n' to be a real numeric scalar.  Instead it's function_handle.";
+%!   0, @() {1}, x, y, ...
+%!     "popmin: Expected 'n' to be a real numeric scalar.  Instead it's cell.";
+%!   3, @() "2", x, y, ...
+%!     "popmin: Expected 'n' to be a real numeric scalar.  Instead it's char.";
+%!   3, @() complex (4, 0), x, y, ...
+%!     "popmin: Expected 'n' to be a real numeric scalar.  Instead it's complex double.";
 %! };
 %! for k = 1:rows (cases)
 %!   check_refused (cases{k,:});

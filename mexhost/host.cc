@@ -518,6 +518,11 @@ bool mxIsDouble(const mxArray *a) { return a->cls == Class::kDouble; }
 
 bool mxIsComplex(const mxArray *a) { return a->complex; }
 
+bool mxIsNumeric(const mxArray *a) {
+  return mexhost::has_numeric_data(a->cls) && a->cls != Class::kChar &&
+         a->cls != Class::kLogical;
+}
+
 const char *mxGetClassName(const mxArray *a) {
   return mexhost::class_name(a->cls);
 }

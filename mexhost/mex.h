@@ -36,6 +36,9 @@ mwSize mxGetN(const mxArray *a);
 bool mxIsSparse(const mxArray *a);
 bool mxIsDouble(const mxArray *a);
 bool mxIsComplex(const mxArray *a);
+/* True for double, single and the integer classes; false for logical, char
+ * and the classes without numeric data. */
+bool mxIsNumeric(const mxArray *a);
 const char *mxGetClassName(const mxArray *a);
 
 /* Data.  mxGetPr gives the real values of a double array, column by column

@@ -225,6 +225,37 @@ TEST(AssertScalar, RefusesWithTheScalarMessage) {
       {"reported 1x2147483647", [] { return mexhost::size_only(1, kInt32Max); },
        1, 1, "count",
        "Expected 'count' to be a scalar.  Instead it's 1x2147483647.\n"},
+      {"int32 1x2: the shape first",
+       [] {
+         return mexhost::numeric(Class::kInt32, 1, 2, {2, 3});
+       },
+       1, 1, "n", "Expected 'n' to be a scalar.  Instead it's 1x2.\n"},
+      // A 1x1 array of a class without a numeric value, or a complex one,
+      // is refused before its value is asked for: mxGetScalar would give a
+      // character code, a truth value or a real part, or raise the host's
+      // own error.
+      {"logical", [] { return mexhost::numeric(Class::kLogical, 1, 1, {1}); },
+       1, 1, "n",
+       "Expected 'n' to be a real numeric scalar.  Instead it's logical.\n"},
+      {"char", [] { return mexhost::text(u"4"); }, 1, 1, "n",
+       "Expected 'n' to be a real numeric scalar.  Instead it's char.\n"},
+      {"cell", [] { return mexhost::opaque(Class::kCell); }, 1, 1, "n",
+       "Expected 'n' to be a real numeric scalar.  Instead it's cell.\n"},
+      {"struct", [] { return mexhost::opaque(Class::kStruct); }, 1, 1, "n",
+       "Expected 'n' to be a real numeric scalar.  Instead it's struct.\n"},
+      {"function handle",
+       [] { return mexhost::opaque(Class::kFunctionHandle); }, 1, 1, "n",
+       "Expected 'n' to be a real numeric scalar.  Instead it's "
+       "function_handle.\n"},
+      {"complex", [] { return mexhost::complex_matrix(1, 1, {4}, {1}); }, 1, 1,
+       "n",
+       "Expected 'n' to be a real numeric scalar.  Instead it's complex "
+       "double.\n"},
+      {"complex int32 with a zero imaginary part",
+       [] { return mexhost::numeric(Class::kInt32, 1, 1, {4}, {0}); }, 1, 1,
+       "n",
+       "Expected 'n' to be a real numeric scalar.  Instead it's complex "
+       "int32.\n"},
   };
   for (const ShapeCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,6 +275,10 @@ TEST(AssertScalar, GivesTheValueUnconverted) {
       {"negative zero", mexhost::scalar(-0.0), -0.0},
       {"infinity", mexhost::scalar(-INFINITY), -INFINITY},
       {"int32, by its value", mexhost::numeric(Class::kInt32, 1, 1, {4}), 4},
+      {"single, widened", mexhost::numeric(Class::kSingle, 1, 1, {2.5}), 2.5},
+      {"uint64, rounded to a double",
+       mexhost::numeric(Class::kUint64, 1, 1, {18446744073709551615.0}),
+       18446744073709551616.0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

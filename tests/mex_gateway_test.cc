@@ -426,9 +426,19 @@ TEST_F(Gateway, PopminRefusals) {
        "Expected 'n' to be a scalar.  Instead it's 1x1.\n"},
       {"empty n", 3, [&] { return heap(mexhost::matrix(0, 0, {})); },
        "Expected 'n' to be a scalar.  Instead it's 0x0.\n"},
-      {"n of a class without a value: the host refuses it", 3,
+      // Refused before its value is asked for: the host would raise an
+      // error of its own (Octave's names no command), or give a character
+      // code or a real part.
+      {"function handle n", 3,
        [&] { return heap(mexhost::opaque(Class::kFunctionHandle)); },
-       "mxGetScalar: a function_handle array has no numeric value"},
+       "Expected 'n' to be a real numeric scalar.  Instead it's "
+       "function_handle.\n"},
+      {"char n", 3, [&] { return heap(mexhost::text(u"2")); },
+       "Expected 'n' to be a real numeric scalar.  Instead it's char.\n"},
+      {"complex n", 3,
+       [&] { return heap(mexhost::complex_matrix(1, 1, {4}, {1})); },
+       "Expected 'n' to be a real numeric scalar.  Instead it's complex "
+       "double.\n"},
       {"n above m", 3, [&] { return heap(Num(5)); }, longer},
       {"n 2^30+1", 3, [&] { return heap(Num(kAboveLimit)); }, longer},
       {"n 2^31", 3, [&] { return heap(Num(2147483648.0)); }, longer},

@@ -340,6 +340,24 @@ TEST_F(Heappush, Refusals) {
          return heap(N, [] { return mexhost::sparse_matrix(1, 1, {2}); });
        },
        "Expected 'n' to be a scalar.  Instead it's 1x1.\n"},
+      {"function handle n", 1,
+       [&] {
+         return heap(N, [] { return mexhost::opaque(Class::kFunctionHandle); });
+       },
+       "Expected 'n' to be a real numeric scalar.  Instead it's "
+       "function_handle.\n"},
+      {"logical n", 1,
+       [&] {
+         return heap(
+             N, [] { return mexhost::numeric(Class::kLogical, 1, 1, {1}); });
+       },
+       "Expected 'n' to be a real numeric scalar.  Instead it's logical.\n"},
+      {"complex n", 1,
+       [&] {
+         return heap(N, [] { return mexhost::complex_matrix(1, 1, {1}, {0}); });
+       },
+       "Expected 'n' to be a real numeric scalar.  Instead it's complex "
+       "double.\n"},
       {"n NaN", 1, [&] { return heap(N, [] { return Num(NAN); }); },
        "n must not be NaN."},
       {"n -1", 1, [&] { return heap(N, [] { return Num(-1); }); }, at_least_0},

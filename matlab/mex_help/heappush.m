@@ -8,8 +8,9 @@
 %   for; the pair is added also when none is.
 %
 %   X and Y are preallocated: dense m-by-1 columns of real doubles with room
-%   for the new pair, so N must be below m. N is truncated toward zero (2.9
-%   counts as 2) and may be 0, an empty heap. KEY and VALUE are real double
+%   for the new pair, so N must be below m. N is a real double, single or
+%   integer scalar, truncated toward zero (2.9 counts as 2), and may be 0,
+%   an empty heap. KEY and VALUE are real double
 %   scalars, stored bit for bit. A call works in logarithmic time and copies
 %   nothing.
 %
@@ -24,6 +25,7 @@
 %       Expected 'x' to be a real double matrix.  Instead it's CLASS.
 %       (likewise 'y', then:)
 %       Expected 'n' to be a scalar.  Instead it's RxC.
+%       Expected 'n' to be a real numeric scalar.  Instead it's CLASS.
 %       n must not be NaN.
 %       n must be at least 0.
 %       n is longer than size(x,1).

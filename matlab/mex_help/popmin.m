@@ -9,8 +9,8 @@
 %
 %   Passing back the count that the previous call gave takes the keys out
 %   in increasing order; a drained heap holds its keys in decreasing order.
-%   N is truncated toward zero (2.9 counts as 2) and must lie between 1 and
-%   the length of X. X and Y are dense m-by-1 columns of real doubles. A
+%   N is a real double, single or integer scalar, truncated toward zero
+%   (2.9 counts as 2), and must lie between 1 and the length of X. X and Y are dense m-by-1 columns of real doubles. A
 %   call works in logarithmic time and copies nothing.
 %
 %   Errors, in the order of the checks (the call changes nothing):
@@ -21,6 +21,7 @@
 %       Expected 'x' to be a real double matrix.  Instead it's CLASS.
 %       (likewise 'y', then:)
 %       Expected 'n' to be a scalar.  Instead it's RxC.
+%       Expected 'n' to be a real numeric scalar.  Instead it's CLASS.
 %       n must not be NaN.
 %       n must be at least 1.
 %       n is longer than size(x,1).
