@@ -88,8 +88,9 @@ void exchange_sift(int32_t r, int32_t L, double *x, double *y) {
 // ---- Hole form, separate arrays -------------------------------------------
 
 // Heaps at least this deep prefetch: about from here on the levels below the
-// top no longer stay in cache from one sift-down to the next.
-const int kDeep = 18;
+// top no longer stay in the second-level cache from one sift-down to the
+// next.
+const int kDeep = 14;
 // Levels from this depth on prefetch, for the keys 4 levels ahead (all 16
 // descendants) and for the companions 2 levels ahead.
 const int kPrefetchFrom = 8;
