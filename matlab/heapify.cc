@@ -15,6 +15,10 @@ DEFUN_DLD(heapify, args, , "heapify input vectors")
   if (args.length () != N_IN)
     error ("heapify: two input arguments expected.");
 
+  // Counted before the conversion, which for a sparse array or a range
+  // would first make every element of an argument refused anyway.
+  pairheap::require_heap_count ("heapify", args(IN_X).numel (), "x");
+
   // Both conversions are made, x before y, before either outcome counts.
   NDArray x, y;
   try
@@ -29,7 +33,6 @@ DEFUN_DLD(heapify, args, , "heapify input vectors")
 
   pairheap::require_real ("heapify", args(IN_X), "x");
   pairheap::require_real ("heapify", args(IN_Y), "y");
-  pairheap::require_heap_count ("heapify", x.numel (), "x");
   if (y.numel () < x.numel ())
     error ("heapify: y must have at least as many elements as x.");
 

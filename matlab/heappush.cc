@@ -38,6 +38,10 @@ DEFUN_DLD(heappush, args, , "Insert element into heap")
   if (args.length () != N_IN)
     error ("heappush: five input arguments expected.");
 
+  // Counted before the conversion, which for a sparse array or a range
+  // would first make every element of an argument refused anyway.
+  pairheap::require_heap_count ("heappush", args(IN_X).numel (), "x");
+
   // A conversion the host refuses is reported under the command's name,
   // with the host's reason; x before y before n, then key and value.
   NDArray x, y, key, value;

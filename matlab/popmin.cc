@@ -17,6 +17,11 @@ DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
   if (args.length () != N_IN)
     error ("popmin: expecte 3 input and 5 outputs.");
 
+  // Counted before the conversion, which for a sparse array or a range
+  // would first make every element of an argument refused anyway.  Every
+  // n that passes n <= numel (x) below is then within the core's limit.
+  pairheap::require_heap_count ("popmin", args(IN_X).numel (), "x");
+
   // A conversion the host refuses is reported under the command's name,
   // with the host's reason; x before y before n.
   NDArray x, y;
@@ -41,7 +46,6 @@ DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
   // int_value truncates toward zero and maps NaN and -Inf to INT_MIN.
   if (n < 1)
     error ("popmin: n must be at least 1.");
-  pairheap::require_heap_count ("popmin", n, "n");
   if (y.numel () < n)
     error ("popmin: y must have at least n elements.");
 
