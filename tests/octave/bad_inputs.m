@@ -1,15 +1,16 @@
 ## -*- texinfo -*-
 ## @deftypefn {} {@var{cases} =} bad_inputs ()
-## The table of bad and borderline calls of heapify and popmin, one row per
-## call, with the outcome expected from each flavour of the commands:
+## The table of bad and borderline calls of heapify, popmin and heappush, one
+## row per call, with the outcome expected from each flavour of the commands:
 ##
 ## @table @asis
 ## @item "oct"
 ## the loadable functions: value semantics, any numeric argument converted
 ## to double, results carry the rearranged vectors;
 ## @item "mex"
-## the in-place plug-ins: x and y must be dense real double columns, the
-## caller's own arrays are rearranged, popmin gives at most three results.
+## the in-place plug-ins: x and y (and heappush's key and value) must be
+## dense real doubles, n a real numeric scalar; the caller's own arrays are
+## rearranged, popmin gives at most three results and heappush one.
 ## @end table
 ##
 ## Each element of the struct array @var{cases} has the fields
@@ -17,14 +18,14 @@
 ## @item name
 ## what the row is about; unique per command;
 ## @item cmd
-## "heapify" or "popmin";
+## "heapify", "popmin" or "heappush";
 ## @item args
 ## the arguments; an element made by same_as (k) stands for the very
 ## variable passed as argument k (heapify (x, x));
 ## @item oct, mex
 ## the expected outcome, made by one of the local functions below:
 ## @code{ok} (results...), @code{inplace} (after, results...),
-## @code{fails} (text), @code{refused} (), @code{todo} ().
+## @code{fails} (text), @code{unassigned} (k, after).
 ## @end table
 ##
 ## run_bad_inputs.m runs the table.  Besides the outcome written here it
@@ -34,7 +35,7 @@
 ## @end deftypefn
 
 function cases = bad_inputs ()
-  c = [heapify_rows(); popmin_rows()];
+  c = [heapify_rows(); popmin_rows(); heappush_rows()];
   cases = cell2struct (c, {"name", "cmd", "args", "oct", "mex"}, 2);
 endfunction
 
@@ -47,6 +48,8 @@ function c = heapify_rows ()
   count = fails ("heapify: two input arguments expected.");
   mcount = fails ("heapify: Two input arguments expected.");
   shorty = fails ("heapify: y must have at least as many elements as x.");
+  limit = fails ("heapify: x exceeds the limit of 2^30 elements.");
+  cls = @(name, what) realdbl ("heapify", name, what);
 
   c = {
     "column vectors", {x0, y0}, ok(hx, hy), inplace({hx, hy});
@@ -55,26 +58,36 @@ function c = heapify_rows ()
     "one argument of a bad class", {{1}}, count, mcount;
     "three arguments", {x0, y0, y0}, count, mcount;
 
-    ## Classes of x and y other than real double.
-    "x char", {"abcd", y0}, host("heapify", "string"), refused();
-    "y char", {x0, ["a"; "b"; "c"; "d"]}, host("heapify", "string"), refused();
-    "x cell", {{5; 3; 1; 4}, y0}, host("heapify", "cell"), refused();
-    "y cell", {x0, {}}, host("heapify", "cell"), refused();
-    "x struct", {struct("a", 1), y0}, host("heapify", "struct"), refused();
+    ## Classes of x and y other than real double.  Under "mex" the shape is
+    ## judged first, then the class.
+    "x char", {"abcd", y0}, host("heapify", "string"), ...
+        dense("heapify", "x", 1, 1, 1, 4);
+    "y char", {x0, ["a"; "b"; "c"; "d"]}, host("heapify", "string"), ...
+        cls("y", "char");
+    "x cell", {{5; 3; 1; 4}, y0}, host("heapify", "cell"), cls("x", "cell");
+    "y cell", {x0, {}}, host("heapify", "cell"), ...
+        dense("heapify", "y", 4, 1, 0, 0);
+    "x struct", {struct("a", 1), y0}, host("heapify", "struct"), ...
+        cls("x", "struct");
     "y struct", {x0, struct("a", {1; 2; 3; 4})}, ...
-        host("heapify", "struct"), refused();
+        host("heapify", "struct"), cls("y", "struct");
     "x function handle", {@sin, y0}, ...
-        host("heapify", "function handle"), refused();
+        host("heapify", "function handle"), cls("x", "function_handle");
     "y function handle", {x0, @(t) t}, ...
-        host("heapify", "function handle"), refused();
+        host("heapify", "function handle"), dense("heapify", "y", 4, 1, 1, 1);
+    "y function handle of x's shape", {1, @(t) t}, ...
+        host("heapify", "function handle"), cls("y", "function_handle");
     "x complex", {complex(x0, [0; 1; 0; 0]), y0}, ...
-        fails("heapify: x must be real, not complex."), refused();
+        fails("heapify: x must be real, not complex."), ...
+        cls("x", "complex double");
     "x complex with zero imaginary parts", {complex(x0, 0), y0}, ...
-        fails("heapify: x must be real, not complex."), refused();
+        fails("heapify: x must be real, not complex."), ...
+        cls("x", "complex double");
     "y complex", {x0, complex(y0, 1)}, ...
-        fails("heapify: y must be real, not complex."), refused();
+        fails("heapify: y must be real, not complex."), ...
+        cls("y", "complex double");
     "x single complex", {single(complex(x0, [0; 1; 0; 0])), y0}, ...
-        host("heapify", "complex"), refused();
+        host("heapify", "complex"), cls("x", "complex single");
     "x sparse", {sparse(x0), y0}, ok(hx, hy), ...
         dense("heapify", "x", 4, 1, 4, 1);
     "y sparse", {x0, sparse(y0)}, ok(hx, hy), ...
@@ -82,12 +95,13 @@ function c = heapify_rows ()
     "x sparse with zeros", {sparse([0; 2; 0]), [1; 2; 3]}, ...
         ok([0; 2; 0], [1; 2; 3]), dense("heapify", "x", 3, 1, 3, 1);
     "x sparse logical", {sparse(logical([1; 0; 1; 0])), y0}, ...
-        ok([0; 0; 1; 1], [2; 4; 3; 1]), refused();
+        ok([0; 0; 1; 1], [2; 4; 3; 1]), dense("heapify", "x", 4, 1, 4, 1);
     "x sparse complex", {sparse(complex(x0, 1)), y0}, ...
-        host("heapify", "complex"), refused();
+        host("heapify", "complex"), dense("heapify", "x", 4, 1, 4, 1);
     "x logical", {logical([1; 0; 1; 0]), y0}, ...
-        ok([0; 0; 1; 1], [2; 4; 3; 1]), refused();
-    "y logical", {x0, logical([1; 0; 0; 1])}, ok(hx, [0; 0; 1; 1]), refused();
+        ok([0; 0; 1; 1], [2; 4; 3; 1]), cls("x", "logical");
+    "y logical", {x0, logical([1; 0; 0; 1])}, ok(hx, [0; 0; 1; 1]), ...
+        cls("y", "logical");
     "x range", {5:-1:2, 1:4}, ok([2 4 3 5], [4 2 3 1]), ...
         dense("heapify", "x", 1, 1, 1, 4);
     "y range", {x0, 1:4}, ok(hx, hp'), dense("heapify", "y", 4, 1, 1, 4);
@@ -111,6 +125,9 @@ function c = heapify_rows ()
         ok(zeros(1, 1, 0), 7), dense("heapify", "x", 1, 1, 1, 0);
     "y 0x0 under a 4-vector x", {x0, []}, shorty, ...
         dense("heapify", "y", 4, 1, 0, 0);
+    "x 0x2^31, more columns than 32 bits count", ...
+        {zeros(0, 2^31), zeros(0, 1)}, ok(zeros(0, 2^31), zeros(0, 1)), ...
+        dense("heapify", "x", 0, 1, 0, 2^31);
 
     ## Shapes other than columns: the Octave commands work over all elements
     ## in column-major order and keep each argument's shape.
@@ -142,23 +159,33 @@ function c = heapify_rows ()
     "the same row as x and y", {x0', same_as(1)}, ok(hx', hx'), ...
         dense("heapify", "x", 1, 1, 1, 4);
 
+    ## A NaN at the root sinks below the smaller child.
+    "a NaN key at the root", {[NaN; 1; 2], [1; 2; 3]}, ...
+        ok([1; NaN; 2], [2; 1; 3]), inplace({[1; NaN; 2], [2; 1; 3]});
+
     ## Arguments checked in order: a bad x wins over a bad y.
     "x row and y short", {x0', [1; 2]}, shorty, ...
         dense("heapify", "x", 1, 1, 1, 4);
     "x sparse and y complex", {sparse(x0), complex(y0, 1)}, ...
-        fails("heapify: y must be real, not complex."), refused();
+        fails("heapify: y must be real, not complex."), ...
+        dense("heapify", "x", 4, 1, 4, 1);
 
-    ## Results requested: the Octave command always gives both.
+    ## The core's limit, judged before x is converted or its data touched.
+    "x sparse of 2^30+1 rows", {sparse(2^30 + 1, 1), 1}, limit, limit;
+
+    ## Results requested: the Octave command always gives both; the in-place
+    ## one gives none, and Octave then reports the one asked for.
     "no result requested", {x0, y0}, ok(), inplace({hx, hy});
-    "one result requested", {x0, y0}, ok(hx), todo();
+    "one result requested", {x0, y0}, ok(hx), unassigned(1, {hx, hy});
   };
   c = [c; special_values_rows("heapify")];
-  c = [c; class_rows("heapify", {x0, y0}, {hx, hy}, {"x", "y"})];
+  c = [c; class_rows("heapify", {x0, y0}, {hx, hy}, {hx, hy}, {}, ...
+                     {"x", "y"})];
   c = [c(:,1), repmat({"heapify"}, rows (c), 1), c(:,2:end)];
 endfunction
 
 ## popmin (n, x, y); under "mex" the gateway checks x, then y (both as for
-## heapify), then that n is a dense 1x1 array.
+## heapify), then that n is a dense real numeric 1x1 array.
 function c = popmin_rows ()
   px = [1; 3; 5; 4];  py = [3; 2; 1; 4];   # a heap
   ax = [3; 4; 5; 1];  ay = [2; 4; 1; 3];   # after popmin (4, px, py)
@@ -167,7 +194,13 @@ function c = popmin_rows ()
   mcount = fails ("popmin: Exactly 3 input arguments expected.");
   longer = fails ("popmin: n is longer than size(x,1).");
   below1 = fails ("popmin: n must be at least 1.");
+  nan = fails ("popmin: n must not be NaN.");
   shorty = fails ("popmin: y must have at least n elements.");
+  toomany = fails ("popmin: Too many output arguments.");
+  limit = fails ("popmin: x exceeds the limit of 2^30 elements.");
+  cls = @(name, what) realdbl ("popmin", name, what);
+  ncls = @(what) realnum ("popmin", what);
+  nsize = @(ar, ac) scalar ("popmin", "n", ar, ac);
 
   c = {
     "a heap of four", {4, px, py}, ok(r4{:}, ax, ay), inplace({4, ax, ay}, r4{:});
@@ -179,86 +212,94 @@ function c = popmin_rows ()
     ## Results requested.  Under "oct" the list is always the same five.
     "no result requested", {4, px, py}, ok(), inplace({4, ax, ay});
     "one result requested", {4, px, py}, ok(3), inplace({4, ax, ay}, 3);
-    "four results requested", {4, px, py}, ok(r4{:}, ax), ...
-        nout(fails("popmin: Too many output arguments."), 4);
+    "four results requested", {4, px, py}, ok(r4{:}, ax), nout(toomany, 4);
+    "six results requested", {4, px, py}, unassigned(6), nout(toomany, 6);
 
     ## Counts.  The Octave command truncates toward zero and saturates
-    ## (int_value); the in-place one truncates toward zero and refuses
-    ## counts outside 1..2^31-1 in words of its own.
-    "n = 0", {0, px, py}, below1, refused();
-    "n = -1", {-1, px, py}, below1, refused();
-    "n = 0.5", {0.5, px, py}, below1, refused();
-    "n = -0.5", {-0.5, px, py}, below1, refused();
-    "n = -0", {-0, px, py}, below1, refused();
+    ## (int_value); the in-place one truncates toward zero and judges the
+    ## count as a double, so nothing wraps.
+    "n = 0", {0, px, py}, below1, below1;
+    "n = -1", {-1, px, py}, below1, below1;
+    "n = 0.5", {0.5, px, py}, below1, below1;
+    "n = -0.5", {-0.5, px, py}, below1, below1;
+    "n = -0", {-0, px, py}, below1, below1;
     "n = 2.9", {2.9, px, py}, ok(1, 1, 3, [3; 1; 5; 4], [2; 3; 1; 4]), ...
         inplace({2.9, [3; 1; 5; 4], [2; 3; 1; 4]}, 1, 1, 3);
     "n = 4.99", {4.99, px, py}, ok(r4{:}, ax, ay), ...
         inplace({4.99, ax, ay}, r4{:});
     "n = 1", {1, px, py}, ok(0, 1, 3, px, py), inplace({1, px, py}, 0, 1, 3);
     "n = 5, one more than x holds", {5, px, py}, longer, longer;
-    "n = NaN", {NaN, px, py}, below1, refused();
-    "n = Inf", {Inf, px, py}, longer, refused();
-    "n = -Inf", {-Inf, px, py}, below1, refused();
+    "n = NaN", {NaN, px, py}, below1, nan;
+    "n = Inf", {Inf, px, py}, longer, longer;
+    "n = -Inf", {-Inf, px, py}, below1, below1;
     "n = 2^30 + 1", {2^30 + 1, px, py}, longer, longer;
     "n = 2^31 - 1", {2^31 - 1, px, py}, longer, longer;
-    "n = 2^31", {2^31, px, py}, longer, refused();
-    "n = -2^31", {-2^31, px, py}, below1, refused();
-    "n = -2^31 - 1", {-2^31 - 1, px, py}, below1, refused();
-    "n = 1e300", {1e300, px, py}, longer, refused();
-    "n = -1e300", {-1e300, px, py}, below1, refused();
+    "n = 2^31", {2^31, px, py}, longer, longer;
+    "n = -2^31", {-2^31, px, py}, below1, below1;
+    "n = -2^31 - 1", {-2^31 - 1, px, py}, below1, below1;
+    "n = 1e300", {1e300, px, py}, longer, longer;
+    "n = -1e300", {-1e300, px, py}, below1, below1;
     "n = [2 3]", {[2 3], px, py}, ok(1, 1, 3, [3; 1; 5; 4], [2; 3; 1; 4]), ...
-        scalar(1, 2);
-    "n = [4; 1]", {[4; 1], px, py}, ok(r4{:}, ax, ay), scalar(2, 1);
-    "n 1x1x2", {cat(3, 4, 1), px, py}, ok(r4{:}, ax, ay), scalar(1, 2);
-    "n = []", {[], px, py}, host("popmin", "matrix"), scalar(0, 0);
-    "n 1x0", {zeros(1, 0), px, py}, host("popmin", "matrix"), scalar(1, 0);
-    "n 0x1", {zeros(0, 1), px, py}, host("popmin", "matrix"), scalar(0, 1);
-    "n = '2'", {"2", px, py}, host("popmin", "string"), todo();
-    "n = 'ab'", {"ab", px, py}, host("popmin", "string"), refused();
-    "n cell", {{4}, px, py}, host("popmin", "cell"), refused();
-    "n struct", {struct("n", 4), px, py}, host("popmin", "struct"), refused();
+        nsize(1, 2);
+    "n = [4; 1]", {[4; 1], px, py}, ok(r4{:}, ax, ay), nsize(2, 1);
+    "n 1x1x2", {cat(3, 4, 1), px, py}, ok(r4{:}, ax, ay), nsize(1, 2);
+    "n = []", {[], px, py}, host("popmin", "matrix"), nsize(0, 0);
+    "n 1x0", {zeros(1, 0), px, py}, host("popmin", "matrix"), nsize(1, 0);
+    "n 0x1", {zeros(0, 1), px, py}, host("popmin", "matrix"), nsize(0, 1);
+    "n = '2'", {"2", px, py}, host("popmin", "string"), ncls("char");
+    "n = 'ab'", {"ab", px, py}, host("popmin", "string"), nsize(1, 2);
+    "n cell", {{4}, px, py}, host("popmin", "cell"), ncls("cell");
+    "n struct", {struct("n", 4), px, py}, host("popmin", "struct"), ...
+        ncls("struct");
     "n function handle", {@() 4, px, py}, ...
-        host("popmin", "function handle"), refused();
+        host("popmin", "function handle"), ncls("function_handle");
     "n complex", {complex(4, 1), px, py}, ...
-        fails("popmin: n must be real, not complex."), todo();
+        fails("popmin: n must be real, not complex."), ncls("complex double");
     "n complex with zero imaginary part", {complex(4, 0), px, py}, ...
-        fails("popmin: n must be real, not complex."), todo();
-    "n sparse", {sparse(4), px, py}, ok(r4{:}, ax, ay), scalar(1, 1);
-    "n logical", {true, px, py}, ok(0, 1, 3, px, py), todo();
-    "n range", {4:5, px, py}, ok(r4{:}, ax, ay), scalar(1, 2);
+        fails("popmin: n must be real, not complex."), ncls("complex double");
+    "n sparse", {sparse(4), px, py}, ok(r4{:}, ax, ay), nsize(1, 1);
+    "n logical", {true, px, py}, ok(0, 1, 3, px, py), ncls("logical");
+    "n range", {4:5, px, py}, ok(r4{:}, ax, ay), nsize(1, 2);
     "n single 2.9", {single(2.9), px, py}, ...
-        ok(1, 1, 3, [3; 1; 5; 4], [2; 3; 1; 4]), todo();
+        ok(1, 1, 3, [3; 1; 5; 4], [2; 3; 1; 4]), ...
+        inplace({single(2.9), [3; 1; 5; 4], [2; 3; 1; 4]}, 1, 1, 3);
 
     ## Classes of x and y other than real double.
-    "x char", {1, "abcd", py}, host("popmin", "string"), refused();
+    "x char", {1, "abcd", py}, host("popmin", "string"), ...
+        dense("popmin", "x", 1, 1, 1, 4);
     "y char", {1, px, ["a"; "b"; "c"; "d"]}, host("popmin", "string"), ...
-        refused();
-    "x cell", {1, {1; 3; 5; 4}, py}, host("popmin", "cell"), refused();
-    "y cell", {1, px, {}}, host("popmin", "cell"), refused();
-    "x struct", {1, struct("a", 1), py}, host("popmin", "struct"), refused();
-    "y struct", {1, px, struct()}, host("popmin", "struct"), refused();
+        cls("y", "char");
+    "x cell", {1, {1; 3; 5; 4}, py}, host("popmin", "cell"), cls("x", "cell");
+    "y cell", {1, px, {}}, host("popmin", "cell"), ...
+        dense("popmin", "y", 4, 1, 0, 0);
+    "x struct", {1, struct("a", 1), py}, host("popmin", "struct"), ...
+        cls("x", "struct");
+    "y struct", {1, px, struct()}, host("popmin", "struct"), ...
+        dense("popmin", "y", 4, 1, 1, 1);
     "x function handle", {1, @cos, py}, ...
-        host("popmin", "function handle"), refused();
+        host("popmin", "function handle"), cls("x", "function_handle");
     "y function handle", {1, px, @cos}, ...
-        host("popmin", "function handle"), refused();
+        host("popmin", "function handle"), dense("popmin", "y", 4, 1, 1, 1);
     "x complex", {4, complex(px, [0; 1; 0; 0]), py}, ...
-        fails("popmin: x must be real, not complex."), refused();
+        fails("popmin: x must be real, not complex."), ...
+        cls("x", "complex double");
     "y complex", {4, px, complex(py, 1)}, ...
-        fails("popmin: y must be real, not complex."), refused();
+        fails("popmin: y must be real, not complex."), ...
+        cls("y", "complex double");
     "x sparse", {4, sparse(px), py}, ok(r4{:}, ax, ay), ...
         dense("popmin", "x", 4, 1, 4, 1);
     "y sparse", {4, px, sparse(py)}, ok(r4{:}, ax, ay), ...
         dense("popmin", "y", 4, 1, 4, 1);
     "x logical", {4, logical([0; 1; 1; 1]), py}, ...
-        ok(3, 0, 3, [1; 1; 1; 0], [4; 2; 1; 3]), refused();
+        ok(3, 0, 3, [1; 1; 1; 0], [4; 2; 1; 3]), cls("x", "logical");
     "y logical", {4, px, logical([1; 0; 0; 1])}, ...
-        ok(3, 1, 1, ax, [0; 1; 0; 1]), refused();
+        ok(3, 1, 1, ax, [0; 1; 0; 1]), cls("y", "logical");
     "x and y ranges", {4, 1:4, 4:-1:1}, ok(3, 1, 4, [2 4 3 1], [3 1 2 4]), ...
         dense("popmin", "x", 1, 1, 1, 4);
 
     ## Empty shapes.
     "x and y 0x1, n = 1", {1, zeros(0, 1), zeros(0, 1)}, longer, longer;
-    "x and y 0x1, n = 0", {0, zeros(0, 1), zeros(0, 1)}, below1, refused();
+    "x and y 0x1, n = 0", {0, zeros(0, 1), zeros(0, 1)}, below1, below1;
     "x and y 0x0", {1, [], []}, longer, dense("popmin", "x", 0, 1, 0, 0);
     "x and y 1x0", {1, zeros(1, 0), zeros(1, 0)}, longer, ...
         dense("popmin", "x", 1, 1, 1, 0);
@@ -299,20 +340,251 @@ function c = popmin_rows ()
         ok(1, 1, 3, [3 1 5 4], [2; 3; 1; 4]), dense("popmin", "x", 1, 1, 1, 4);
     "y sparse and n = 0", {0, px, sparse(py)}, below1, ...
         dense("popmin", "y", 4, 1, 4, 1);
-    "n = 5 over a complex x", {5, complex(px, 1), py}, longer, refused();
+    "n = 5 over a complex x", {5, complex(px, 1), py}, longer, ...
+        cls("x", "complex double");
     "n = 0 over a complex x", {0, complex(px, 1), py}, ...
-        fails("popmin: x must be real, not complex."), refused();
+        fails("popmin: x must be real, not complex."), ...
+        cls("x", "complex double");
+    "n function handle over a row x", {@sin, px', py}, ...
+        host("popmin", "function handle"), dense("popmin", "x", 1, 1, 1, 4);
+
+    ## The core's limit: an x of more than 2^30 elements, whatever n is.
+    "x sparse of 2^30+1 rows, n = 2^30+1", {2^30 + 1, sparse(2^30 + 1, 1), 1}, ...
+        limit, limit;
+    "x sparse of 2^30+1 rows, n = 1", {1, sparse(2^30 + 1, 1), 1}, ...
+        limit, limit;
   };
   c = [c; special_values_rows("popmin")];
-  c = [c; class_rows("popmin", {4, px, py}, {r4{:}, ax, ay}, {"n", "x", "y"})];
+  c = [c; class_rows("popmin", {4, px, py}, {r4{:}, ax, ay}, ...
+                     {4, ax, ay}, r4, {"n", "x", "y"})];
   c = [c(:,1), repmat({"popmin"}, rows (c), 1), c(:,2:end)];
 endfunction
 
-## Every integer class, single and logical in each argument position.  Under
-## "oct" the arguments are converted to double; under "mex" x and y must be
-## double (their storage is rearranged in place), and how a count of another
-## class is taken is the plug-in's own.
-function c = class_rows (cmd, args, results, names)
+## heappush (n, x, y, key, value); under "mex" the gateway checks x, y and
+## n as popmin does, that position n+1 exists, then that key and value are
+## dense real double 1x1 arrays.  The Octave command grows a vector that has
+## no room.
+function c = heappush_rows ()
+  hx = [1; 3; 5; 4; 0];  hy = [3; 2; 1; 4; 0];   # a heap of 4, with room
+  ax = [1; 2; 5; 4; 3];  ay = [3; 9; 1; 4; 2];   # after pushing (2, 9)
+  push = {4, hx, hy, 2, 9};
+  done = @() inplace({4, ax, ay, 2, 9}, 5);
+  count = fails ("heappush: five input arguments expected.");
+  mcount = fails ("heappush: Exactly 5 input arguments expected.");
+  longer = fails ("heappush: n is longer than size(x,1).");
+  below0 = fails ("heappush: n must be at least 0.");
+  nan = fails ("heappush: n must not be NaN.");
+  shorty = fails ("heappush: y must have at least n elements.");
+  full = fails ("heappush: x has no room beyond n elements.");
+  toomany = fails ("heappush: Too many output arguments.");
+  limit = fails ("heappush: x exceeds the limit of 2^30 elements.");
+  cls = @(name, what) realdbl ("heappush", name, what);
+  ncls = @(what) realnum ("heappush", what);
+  size_of = @(name, ar, ac) scalar ("heappush", name, ar, ac);
+  ## push with n replaced, and what a count of 0, 1 and 2 leaves.
+  with_n = @(n) [{n}, push(2:end)];
+  at0 = {[2; 3; 5; 4; 0], [9; 2; 1; 4; 0]};
+  at1 = {[1; 2; 5; 4; 0], [3; 9; 1; 4; 0]};
+  at2 = {[1; 3; 2; 4; 0], [3; 2; 9; 4; 0]};
+
+  c = {
+    "a heap of four with room", push, ok(5, ax, ay), done();
+    "no argument", {}, count, mcount;
+    "four arguments", push(1:4), count, mcount;
+    "six arguments", [push, {1}], count, mcount;
+    "four arguments and two results", push(1:4), nout(count, 2), ...
+        nout(mcount, 2);
+
+    ## Results requested.  Under "oct" the list is always the same three.
+    "no result requested", push, ok(), inplace({4, ax, ay, 2, 9});
+    "two results requested", push, ok(5, ax), nout(toomany, 2);
+    "four results requested", push, unassigned(4), nout(toomany, 4);
+
+    ## Where the pair lands.
+    "a key below every key rises to the root", {4, hx, hy, 0, 9}, ...
+        ok(5, [0; 1; 5; 4; 3], [9; 3; 1; 4; 2]), ...
+        inplace({4, [0; 1; 5; 4; 3], [9; 3; 1; 4; 2], 0, 9}, 5);
+    "a key equal to its parent stays below it", {4, hx, hy, 3, 9}, ...
+        ok(5, [1; 3; 5; 4; 3], [3; 2; 1; 4; 9]), ...
+        inplace({4, [1; 3; 5; 4; 3], [3; 2; 1; 4; 9], 3, 9}, 5);
+    "a NaN key stays where it lands", {4, hx, hy, NaN, 9}, ...
+        ok(5, [1; 3; 5; 4; NaN], [3; 2; 1; 4; 9]), ...
+        inplace({4, [1; 3; 5; 4; NaN], [3; 2; 1; 4; 9], NaN, 9}, 5);
+
+    ## Counts, as for popmin but from 0, and n+1 must exist under "mex";
+    ## under "oct" a vector without room grows by one element.
+    "n = 0", with_n(0), ok(1, at0{:}), inplace([{0}, at0, {2, 9}], 1);
+    "n = -0", with_n(-0), ok(1, at0{:}), inplace([{-0}, at0, {2, 9}], 1);
+    "n = 0.5", with_n(0.5), ok(1, at0{:}), inplace([{0.5}, at0, {2, 9}], 1);
+    "n = -0.5", with_n(-0.5), ok(1, at0{:}), ...
+        inplace([{-0.5}, at0, {2, 9}], 1);
+    "n = 1", with_n(1), ok(2, at1{:}), inplace([{1}, at1, {2, 9}], 2);
+    "n = 2.9", with_n(2.9), ok(3, at2{:}), inplace([{2.9}, at2, {2, 9}], 3);
+    "n = 4.99", with_n(4.99), ok(5, ax, ay), inplace({4.99, ax, ay, 2, 9}, 5);
+    "n = -1", with_n(-1), below0, below0;
+    "n = 5, a full column", with_n(5), ...
+        ok(6, [1; 3; 2; 4; 0; 5], [3; 2; 9; 4; 0; 1]), full;
+    "n = 6, one more than x holds", with_n(6), longer, longer;
+    "n = NaN", with_n(NaN), below0, nan;
+    "n = Inf", with_n(Inf), longer, longer;
+    "n = -Inf", with_n(-Inf), below0, below0;
+    "n = 2^31", with_n(2^31), longer, longer;
+    "n = 2^31 - 1", with_n(2^31 - 1), longer, longer;
+    "n = -2^31", with_n(-2^31), below0, below0;
+    "n = -2^31 - 1", with_n(-2^31 - 1), below0, below0;
+    "n = 1e300", with_n(1e300), longer, longer;
+    "n = -1e300", with_n(-1e300), below0, below0;
+    "n = [2 3]", with_n([2 3]), ok(3, at2{:}), size_of("n", 1, 2);
+    "n = []", with_n([]), host("heappush", "matrix"), size_of("n", 0, 0);
+    "n 1x0", with_n(zeros(1, 0)), host("heappush", "matrix"), ...
+        size_of("n", 1, 0);
+    "n = '2'", with_n("2"), host("heappush", "string"), ncls("char");
+    "n = 'ab'", with_n("ab"), host("heappush", "string"), size_of("n", 1, 2);
+    "n cell", with_n({4}), host("heappush", "cell"), ncls("cell");
+    "n struct", with_n(struct("n", 4)), host("heappush", "struct"), ...
+        ncls("struct");
+    "n function handle", with_n(@() 4), ...
+        host("heappush", "function handle"), ncls("function_handle");
+    "n complex", with_n(complex(4, 1)), ...
+        fails("heappush: n must be real, not complex."), ...
+        ncls("complex double");
+    "n complex with zero imaginary part", with_n(complex(4, 0)), ...
+        fails("heappush: n must be real, not complex."), ...
+        ncls("complex double");
+    "n sparse", with_n(sparse(4)), ok(5, ax, ay), size_of("n", 1, 1);
+    "n logical", with_n(true), ok(2, at1{:}), ncls("logical");
+    "n range", with_n(4:5), ok(5, ax, ay), size_of("n", 1, 2);
+    "n single 2.9", with_n(single(2.9)), ok(3, at2{:}), ...
+        inplace([{single(2.9)}, at2, {2, 9}], 3);
+
+    ## Classes of x and y other than real double.
+    "x char", {4, "abcde", hy, 2, 9}, host("heappush", "string"), ...
+        dense("heappush", "x", 1, 1, 1, 5);
+    "y char", {4, hx, ["a"; "b"; "c"; "d"; "e"], 2, 9}, ...
+        host("heappush", "string"), cls("y", "char");
+    "x cell", {4, num2cell(hx), hy, 2, 9}, host("heappush", "cell"), ...
+        cls("x", "cell");
+    "y struct", {4, hx, struct("a", {1; 2; 3; 4; 5}), 2, 9}, ...
+        host("heappush", "struct"), cls("y", "struct");
+    "x function handle", {0, @sin, hy, 2, 9}, ...
+        host("heappush", "function handle"), cls("x", "function_handle");
+    "y function handle", {4, hx, @sin, 2, 9}, ...
+        host("heappush", "function handle"), ...
+        dense("heappush", "y", 5, 1, 1, 1);
+    "x complex", {4, complex(hx, 1), hy, 2, 9}, ...
+        fails("heappush: x must be real, not complex."), ...
+        cls("x", "complex double");
+    "y complex", {4, hx, complex(hy, 0), 2, 9}, ...
+        fails("heappush: y must be real, not complex."), ...
+        cls("y", "complex double");
+    "x sparse", {4, sparse(hx), hy, 2, 9}, ok(5, ax, ay), ...
+        dense("heappush", "x", 5, 1, 5, 1);
+    "y sparse", {4, hx, sparse(hy), 2, 9}, ok(5, ax, ay), ...
+        dense("heappush", "y", 5, 1, 5, 1);
+    "x logical", {4, logical([1; 1; 1; 1; 0]), hy, 2, 9}, ...
+        ok(5, [1; 1; 1; 1; 2], [3; 2; 1; 4; 9]), cls("x", "logical");
+    "x and y ranges", {2, 1:3, 1:3, 0, 5}, ok(3, [0 2 1], [5 2 1]), ...
+        dense("heappush", "x", 1, 1, 1, 3);
+
+    ## Empty shapes: under "oct" each grows into a column of one.
+    "x and y 0x0", {0, [], [], 1, 2}, ok(1, 1, 2), ...
+        dense("heappush", "x", 0, 1, 0, 0);
+    "x and y 0x1", {0, zeros(0, 1), zeros(0, 1), 1, 2}, ok(1, 1, 2), full;
+    "x and y 1x0", {0, zeros(1, 0), zeros(1, 0), 1, 2}, ok(1, 1, 2), ...
+        dense("heappush", "x", 1, 1, 1, 0);
+    "x and y 0x3", {0, zeros(0, 3), zeros(0, 3), 1, 2}, ok(1, 1, 2), ...
+        dense("heappush", "x", 0, 1, 0, 3);
+    "x and y 0x1, n = 1", {1, zeros(0, 1), zeros(0, 1), 1, 2}, longer, longer;
+
+    ## Other shapes: under "oct" room in a matrix or N-d array is used and
+    ## the shape stays; a matrix without room is refused, a row grows.
+    "x and y 1x1x3", {0, ones(1, 1, 3), ones(1, 1, 3), 0, 0}, ...
+        ok(1, reshape([0 1 1], 1, 1, 3), reshape([0 1 1], 1, 1, 3)), ...
+        dense("heappush", "x", 1, 1, 1, 3);
+    "x 2x2 with room", {2, [1 9; 3 9], [10 9; 30 9], 0, 5}, ...
+        ok(3, [0 1; 3 9], [5 10; 30 9]), dense("heappush", "x", 2, 1, 2, 2);
+    "x 2x2 without room", {4, [1 5; 3 4], 1:5, 2, 9}, full, ...
+        dense("heappush", "x", 2, 1, 2, 2);
+    "x and y rows without room", {2, [1 3], [10 30], 0, 5}, ...
+        ok(3, [0 3 1], [5 30 10]), dense("heappush", "x", 1, 1, 1, 2);
+    "x row, y column", {4, hx', hy, 2, 9}, ok(5, ax', ay), ...
+        dense("heappush", "x", 1, 1, 1, 5);
+
+    ## y shorter and longer than x, and than n.
+    "y shorter than n", {4, hx, [3; 2; 1], 2, 9}, shorty, ...
+        dense("heappush", "y", 5, 1, 3, 1);
+    "y as long as n, without room", {4, hx, [3; 2; 1; 4], 2, 9}, ...
+        ok(5, ax, ay), dense("heappush", "y", 5, 1, 4, 1);
+    "y longer than x", {4, hx, [hy; 99], 2, 9}, ok(5, ax, [ay; 99]), ...
+        dense("heappush", "y", 5, 1, 6, 1);
+
+    ## key and value.
+    "key 1x2", {4, hx, hy, [1 2], 9}, ...
+        fails("heappush: key must be a scalar."), size_of("key", 1, 2);
+    "key []", {4, hx, hy, [], 9}, ...
+        fails("heappush: key must be a scalar."), size_of("key", 0, 0);
+    "value 1x0", {4, hx, hy, 2, zeros(1, 0)}, ...
+        fails("heappush: value must be a scalar."), size_of("value", 1, 0);
+    "key sparse", {4, hx, hy, sparse(2), 9}, ok(5, ax, ay), ...
+        size_of("key", 1, 1);
+    "key complex", {4, hx, hy, complex(2, 1), 9}, ...
+        fails("heappush: key must be real, not complex."), ...
+        cls("key", "complex double");
+    "value complex with zero imaginary part", {4, hx, hy, 2, complex(9, 0)}, ...
+        fails("heappush: value must be real, not complex."), ...
+        cls("value", "complex double");
+    "key char", {4, hx, hy, "a", 9}, host("heappush", "string"), ...
+        cls("key", "char");
+    "key cell", {4, hx, hy, {2}, 9}, host("heappush", "cell"), ...
+        cls("key", "cell");
+    "value struct", {4, hx, hy, 2, struct()}, host("heappush", "struct"), ...
+        cls("value", "struct");
+    "key function handle", {4, hx, hy, @sin, 9}, ...
+        host("heappush", "function handle"), cls("key", "function_handle");
+    "value function handle", {4, hx, hy, 2, @sin}, ...
+        host("heappush", "function handle"), cls("value", "function_handle");
+    "key logical", {4, hx, hy, true, 9}, ...
+        ok(5, [1; 1; 5; 4; 3], [3; 9; 1; 4; 2]), cls("key", "logical");
+
+    ## The same variable in several places.  In place x and y are one
+    ## array: the value overwrites the key, and each exchange of companions
+    ## undoes the exchange of keys.  key and value are read before anything
+    ## is written, so they may be x and y themselves.
+    "the same variable as x and y", {4, hx, same_as(2), 2, 9}, ...
+        ok(5, ax, [1; 9; 5; 4; 3]), ...
+        inplace({4, [1; 3; 5; 4; 9], [1; 3; 5; 4; 9], 2, 9}, 5);
+    "x and y as their own key and value", {0, 5, 6, same_as(2), same_as(3)}, ...
+        ok(1, 5, 6), inplace({0, 5, 6, 5, 6}, 1);
+    "y and x as key and value", {0, 5, 6, same_as(3), same_as(2)}, ...
+        ok(1, 6, 5), inplace({0, 6, 5, 5, 6}, 1);
+    "the same variable as n, key and value", ...
+        {0, [7; 7], [8; 8], same_as(1), same_as(1)}, ...
+        ok(1, [0; 7], [0; 8]), inplace({0, [0; 7], [0; 8], 0, 0}, 1);
+
+    ## Checks in order.  Under "mex" x, y, n, room, key, value; under "oct"
+    ## the conversions first, then the count.
+    "y short and n = NaN", {NaN, hx, [1; 2], 2, 9}, below0, ...
+        dense("heappush", "y", 5, 1, 2, 1);
+    "a full column and key []", {5, hx, hy, [], 9}, ...
+        fails("heappush: key must be a scalar."), full;
+    "key cell and value 1x2", {4, hx, hy, {2}, [1 2]}, ...
+        host("heappush", "cell"), cls("key", "cell");
+
+    ## The core's limit: an x of more than 2^30 elements, whatever n is.
+    "x sparse of 2^30+1 rows", {1, sparse(2^30 + 1, 1), 1, 1, 1}, ...
+        limit, limit;
+  };
+  c = [c; special_values_rows("heappush")];
+  c = [c; class_rows("heappush", push, {5, ax, ay}, {4, ax, ay, 2, 9}, ...
+                     {5}, {"n", "x", "y", "key", "value"})];
+  c = [c(:,1), repmat({"heappush"}, rows (c), 1), c(:,2:end)];
+endfunction
+
+## Every integer class and single in each argument position.  Under "oct"
+## the arguments are converted to double.  Under "mex" x, y, key and value
+## must be double (x and y are rearranged in place, key and value stored
+## bit for bit); a count of any real numeric class is taken by its value.
+function c = class_rows (cmd, args, results, after, mex_results, names)
   classes = {"single", "int8", "uint8", "int16", "uint16", "int32", ...
              "uint32", "int64", "uint64"};
   c = cell (0, 4);
@@ -321,22 +593,33 @@ function c = class_rows (cmd, args, results, names)
       a = args;
       a{k} = cast (a{k}, t{1});
       if (strcmp (names{k}, "n"))
-        mex = todo ();
+        mex_after = after;
+        mex_after{k} = a{k};
+        mex = inplace (mex_after, mex_results{:});
       else
-        mex = refused ();
+        mex = realdbl (cmd, names{k}, t{1});
       endif
       c(end+1,:) = {sprintf("%s %s", names{k}, t{1}), a, ok(results{:}), mex};
     endfor
   endfor
   ## Integers beyond 2^53 come back rounded to the nearest double.
   big = intmax ("uint64");
-  if (strcmp (cmd, "heapify"))
-    c(end+1,:) = {"x uint64 beyond 2^53", {[big; 0], [1; 2]}, ...
-                  ok([0; double(big)], [2; 1]), refused()};
-  else
-    c(end+1,:) = {"x uint64 beyond 2^53", {2, [0; big], [1; 2]}, ...
-                  ok(1, 0, 1, [double(big); 0], [2; 1]), refused()};
-  endif
+  switch (cmd)
+    case "heapify"
+      c(end+1,:) = {"x uint64 beyond 2^53", {[big; 0], [1; 2]}, ...
+                    ok([0; double(big)], [2; 1]), realdbl(cmd, "x", "uint64")};
+    case "popmin"
+      c(end+1,:) = {"x uint64 beyond 2^53", {2, [0; big], [1; 2]}, ...
+                    ok(1, 0, 1, [double(big); 0], [2; 1]), ...
+                    realdbl(cmd, "x", "uint64")};
+      c(end+1,:) = {"n uint64 beyond 2^53", {big, [0; 1], [1; 2]}, ...
+                    fails("popmin: n is longer than size(x,1)."), ...
+                    fails("popmin: n is longer than size(x,1).")};
+    case "heappush"
+      c(end+1,:) = {"key uint64 beyond 2^53", {1, [0; 0], [1; 0], big, 2}, ...
+                    ok(2, [0; double(big)], [1; 2]), ...
+                    realdbl(cmd, "key", "uint64")};
+  endswitch
 endfunction
 
 ## Keys and companions whose bits must survive: NaN payloads, a signalling
@@ -345,17 +628,25 @@ function c = special_values_rows (cmd)
   bits = @(u) typecast (uint64 (u), "double");
   p1 = bits (0x7FF8000000001234);  p2 = bits (0xFFF800000000BEEF);
   sn = bits (0x7FF0000000000001);  tiny = bits (1);
-  if (strcmp (cmd, "heapify"))
-    x = [p1; -0; Inf; -Inf; 0];  y = [p2; sn; tiny; -0; p1];
-    hx = [-Inf; -0; Inf; p1; 0];  hy = [-0; sn; tiny; p2; p1];
-    c = {"NaN payloads, signed zeros, infinities", {x, y}, ...
-         ok(hx, hy), inplace({hx, hy})};
-  else
-    x = [-0; 0; p1];  y = [sn; p2; tiny];
-    c = {"NaN payloads, signed zeros, a signalling NaN", {3, x, y}, ...
-         ok(2, -0, sn, [0; p1; -0], [p2; tiny; sn]), ...
-         inplace({3, [0; p1; -0], [p2; tiny; sn]}, 2, -0, sn)};
-  endif
+  switch (cmd)
+    case "heapify"
+      x = [p1; -0; Inf; -Inf; 0];  y = [p2; sn; tiny; -0; p1];
+      hx = [-Inf; -0; Inf; p1; 0];  hy = [-0; sn; tiny; p2; p1];
+      c = {"NaN payloads, signed zeros, infinities", {x, y}, ...
+           ok(hx, hy), inplace({hx, hy})};
+    case "popmin"
+      x = [-0; 0; p1];  y = [sn; p2; tiny];
+      c = {"NaN payloads, signed zeros, a signalling NaN", {3, x, y}, ...
+           ok(2, -0, sn, [0; p1; -0], [p2; tiny; sn]), ...
+           inplace({3, [0; p1; -0], [p2; tiny; sn]}, 2, -0, sn)};
+    case "heappush"
+      ## -Inf rises past -0; the signalling NaN goes in as a value.
+      x = [-0; p1; 7];  y = [tiny; p2; 8];
+      c = {"NaN payloads, signed zeros, a signalling NaN", ...
+           {2, x, y, -Inf, sn}, ...
+           ok(3, [-Inf; p1; -0], [sn; p2; tiny]), ...
+           inplace({2, [-Inf; p1; -0], [sn; p2; tiny], -Inf, sn}, 3)};
+  endswitch
 endfunction
 
 ## Outcomes.
@@ -385,23 +676,33 @@ function e = host (cmd, reason)
   e.pattern = sprintf ("^%s: problem with inputs \\(.*%s.*\\)$", cmd, reason);
 endfunction
 
-## The dense-matrix and scalar refusals of the in-place plug-ins.
+## The refusals of the in-place plug-ins' argument checks.
 function e = dense (cmd, name, er, ec, ar, ac)
   e = fails (sprintf ("%s: Expected '%s' to be a dense %dx%d matrix.  Instead it's %dx%d.", cmd, name, er, ec, ar, ac));
 endfunction
 
-function e = scalar (ar, ac)
-  e = fails (sprintf ("popmin: Expected 'n' to be a scalar.  Instead it's %dx%d.", ar, ac));
+function e = scalar (cmd, name, ar, ac)
+  e = fails (sprintf ("%s: Expected '%s' to be a scalar.  Instead it's %dx%d.", cmd, name, ar, ac));
 endfunction
 
-## An error whose wording is still open: it must name the command first.
-function e = refused ()
-  e = outcome ("error", -1);
+function e = realdbl (cmd, name, what)
+  e = fails (sprintf ("%s: Expected '%s' to be a real double matrix.  Instead it's %s.", cmd, name, what));
 endfunction
 
-## Outcome still open (a result or an error, not yet written down).
-function e = todo ()
-  e = outcome ("todo", -1);
+function e = realnum (cmd, what)
+  e = fails (sprintf ("%s: Expected 'n' to be a real numeric scalar.  Instead it's %s.", cmd, what));
+endfunction
+
+## k results asked of a call that gives fewer: the call runs, and then
+## Octave itself reports the first result it did not get, in its own words
+## and under no command's name.  after as for inplace; without it the
+## arguments stay as they were.
+function e = unassigned (k, after)
+  e = outcome ("unassigned", k);
+  e.pattern = "^(element number \\d+|some elements) undefined in return list$";
+  if (nargin > 1)
+    e.after = after;
+  endif
 endfunction
 
 ## The same outcome, with k results requested.

@@ -1,13 +1,13 @@
 ## Runs the table of bad_inputs.m against one flavour of the commands.
 ## Usage: octave-cli --no-history -q run_bad_inputs.m FLAVOUR DIR
-## FLAVOUR is "oct" or "mex"; DIR holds that flavour's heapify and popmin.
+## FLAVOUR is "oct" or "mex"; DIR holds that flavour's heapify, popmin and
+## heappush, and only DIR is added to the path.
 ##
 ## Every case is checked for the outcome the table writes down, and always:
 ## an error names the command first; a refused call leaves the arguments, a
 ## variable sharing their storage and the result slots untouched, bit for
 ## bit.  One line per case, flushed before the call, so when Octave itself
-## dies the last line names the case.  Exits non-zero when a case fails;
-## "open" counts cases whose outcome or wording the table leaves open.
+## dies the last line names the case.  Exits non-zero when a case fails.
 1;
 
 ## A private copy of a dense array's storage, so that an in-place plug-in
@@ -78,8 +78,9 @@ function [status, detail] = run_case (cs, flavour)
 
   nout = e.nout;
   if (nout < 0)
-    nout = struct ("oct", struct ("heapify", 2, "popmin", 5),
-                   "mex", struct ("heapify", 0, "popmin", 3)).(flavour).(cs.cmd);
+    nout = struct ("oct", struct ("heapify", 2, "popmin", 5, "heappush", 3),
+                   "mex", struct ("heapify", 0, "popmin", 3, "heappush", 1)
+                  ).(flavour).(cs.cmd);
   endif
   unset = struct ("pairheap_unset", true);
   out = repmat ({unset}, 1, nout);
@@ -96,6 +97,18 @@ function [status, detail] = run_case (cs, flavour)
 
   status = "pass";
   detail = "";
+  if (! isempty (err) && strcmp (e.outcome, "unassigned"))
+    ## Octave's own complaint about a result the command does not give,
+    ## after the call has done its work.
+    if (isempty (regexp (err.message, e.pattern, "once")))
+      status = "fail";
+      detail = sprintf ("expected Octave's error for a missing result, got: %s",
+                        err.message);
+    else
+      [status, detail] = check_after (e, args, keep, before);
+    endif
+    return;
+  endif
   if (! isempty (err))
     if (! strncmp (err.message, [cs.cmd ": "], numel (cs.cmd) + 2))
       status = "fail";
@@ -110,9 +123,6 @@ function [status, detail] = run_case (cs, flavour)
     elseif (strcmp (e.outcome, "ok"))
       status = "fail";
       detail = sprintf ("expected a result, got: %s", err.message);
-    elseif (strcmp (e.outcome, "todo") || isempty (e.pattern))
-      status = "open";
-      detail = err.message;
     elseif (isempty (regexp (err.message, e.pattern, "once")))
       status = "fail";
       detail = sprintf ("message\n       got:  %s\n       want: /%s/",
@@ -122,12 +132,9 @@ function [status, detail] = run_case (cs, flavour)
   endif
 
   switch (e.outcome)
-    case "error"
+    case {"error", "unassigned"}
       status = "fail";
       detail = "expected an error, got a result";
-    case "todo"
-      status = "open";
-      detail = "a result";
     case "ok"
       for k = 1:nout
         if (! isequal (snap (out{k}), snap (e.out{k})))
@@ -137,22 +144,30 @@ function [status, detail] = run_case (cs, flavour)
           return;
         endif
       endfor
-      if (isempty (e.after))
-        after = before;
-        kept = cellfun (@snap, keep, "UniformOutput", false);
-      else
-        after = cellfun (@snap, e.after, "UniformOutput", false);
-        kept = after;   # what sharers of in-place arguments see is the host's
-      endif
-      now = cellfun (@snap, args, "UniformOutput", false);
-      for k = 1:numel (args)
-        if (! isequal (now{k}, after{k}) || ! isequal (kept{k}, after{k}))
-          status = "fail";
-          detail = sprintf ("argument %d afterwards: %s", k, show (args{k}));
-          return;
-        endif
-      endfor
+      [status, detail] = check_after (e, args, keep, before);
   endswitch
+endfunction
+
+## After a call that did its work: the arguments and every variable sharing
+## their storage hold what the table says (unchanged when it says nothing).
+function [status, detail] = check_after (e, args, keep, before)
+  status = "pass";
+  detail = "";
+  if (isempty (e.after))
+    after = before;
+    kept = cellfun (@snap, keep, "UniformOutput", false);
+  else
+    after = cellfun (@snap, e.after, "UniformOutput", false);
+    kept = after;   # what sharers of in-place arguments see is the host's
+  endif
+  now = cellfun (@snap, args, "UniformOutput", false);
+  for k = 1:numel (args)
+    if (! isequal (now{k}, after{k}) || ! isequal (kept{k}, after{k}))
+      status = "fail";
+      detail = sprintf ("argument %d afterwards: %s", k, show (args{k}));
+      return;
+    endif
+  endfor
 endfunction
 
 args = argv ();
@@ -163,7 +178,7 @@ flavour = args{1};
 dir = canonicalize_file_name (args{2});
 addpath (dir);
 addpath (fileparts (mfilename ("fullpath")));
-for cmd = {"heapify", "popmin"}
+for cmd = {"heapify", "popmin", "heappush"}
   [where, ~, ext] = fileparts (which (cmd{1}));
   if (! strcmp (where, dir) || ! strcmp (ext, ["." flavour]))
     error ("run_bad_inputs: %s is %s, not the %s file of %s", cmd{1},
@@ -177,7 +192,7 @@ if (numel (unique (names)) != numel (names))
   error ("run_bad_inputs: case names repeat");
 endif
 
-tally = struct ("pass", 0, "fail", 0, "open", 0);
+tally = struct ("pass", 0, "fail", 0);
 for k = 1:numel (cases)
   printf ("%4d  %s\n", k, names{k});
   fflush (stdout);
@@ -188,7 +203,7 @@ for k = 1:numel (cases)
   endif
 endfor
 per_cmd = @(c) sum (strcmp ({cases.cmd}, c));
-printf ("bad inputs (%s): %d cases (heapify %d, popmin %d): %d passed, %d failed, %d open\n",
+printf ("bad inputs (%s): %d cases (heapify %d, popmin %d, heappush %d): %d passed, %d failed\n",
         flavour, numel (cases), per_cmd ("heapify"), per_cmd ("popmin"),
-        tally.pass, tally.fail, tally.open);
+        per_cmd ("heappush"), tally.pass, tally.fail);
 exit (tally.fail > 0);
