@@ -1,11 +1,11 @@
-// libFuzzer target for the heap core: random sequences of builds, deletions
-// and sift-downs over sub-counts of one pair of arrays, each checked bit for
-// bit against the exchange-form reference, with guard zones around the
-// arrays that must stay untouched (ASan reports any access to them; their
-// pattern is checked after every operation).  Keys come from a small
-// alphabet of ties, signed zeros, infinities and NaNs; the heap invariant
-// is checked whenever it must hold.  x and y are separate arrays, one array,
-// or two overlapping windows of one buffer.
+// libFuzzer target for the heap core: random sequences of builds, deletions,
+// sift-downs and insertions over sub-counts of one pair of arrays, each
+// checked bit for bit against the exchange-form reference, with guard zones
+// around the arrays that must stay untouched (ASan reports any access to
+// them; their pattern is checked after every operation).  Keys come from a
+// small alphabet of ties, signed zeros, infinities and NaNs; the heap
+// invariant is checked whenever it must hold.  x and y are separate arrays,
+// one array, or two overlapping windows of one buffer.
 //
 // Built twice: fuzz_core writes every key and companion in the input and
 // stays short and fast; fuzz_core_large (PAIRHEAP_FUZZ_GENERATED) generates
@@ -209,6 +209,18 @@ void del_min(State &s, int32_t n, int32_t op) {
   s.heap = s.heap >= 1 && n == s.heap ? n - 1 : -1;
 }
 
+// Sift-up of the pair at position n.  [0, heap) holds no NaN key, so the
+// heap grows by one exactly when the pair joins a known heap and its key is
+// not NaN.
+void insert(State &s, int32_t n, int32_t op) {
+  const bool joins =
+      s.heap >= 0 && n == s.heap && s.layout == kSeparate && s.x[n] == s.x[n];
+  const int32_t got = heap_insert(n, s.x, s.y);
+  const int32_t want = reference::insert(n, s.rx, s.ry);
+  if (got != want) fail("heap_insert result differs", op, n);
+  s.heap = joins ? n + 1 : -1;
+}
+
 void build(State &s, int32_t n) {
   heap_build(n, s.x, s.y);
   reference::build(n, s.rx, s.ry);
@@ -224,9 +236,24 @@ int32_t pick(uint16_t v, int32_t from_front_min, int32_t back) {
 }
 
 // Counts in [-3, len] (a drain: [0, len]); a sift's last position L in
-// [-2, len - 1] and its root r in [0, len].
+// [-2, len - 1] and its root r in [0, len]; an insertion's position in
+// [-3, len - 1].  Codes from 0xF0 insert: one pair (below 0xF8), or each
+// pair from a position on, as pushes onto a growing heap do (at most a
+// drain's number of steps).
 void run_op(State &s, uint8_t code, uint16_t a, uint16_t b, int32_t op) {
   const int32_t len = s.len;
+  if (code >= 0xF0) {
+    if (code < 0xF8) {
+      insert(s, pick(a, -3, len - 1), op);
+    } else if (len > 0) {
+      const int32_t from = pick(a, 0, len - 1);
+      if (from == 0 && s.layout == kSeparate) s.heap = 0;
+      for (int32_t n = from; n < len && n - from < s.drain; ++n)
+        insert(s, n, op);
+    }
+    if (s.heap >= 0) check_heap_order(s, op);
+    return;
+  }
   switch (code % 5) {
     case 0:
       build(s, pick(a, -3, len));
