@@ -15,6 +15,8 @@
  * 64-bit patterns unchanged (NaN payloads, signed zeros, subnormals), so the
  * multiset of pairs never changes, only their positions.  When x and y are
  * the same array, each exchange of companions undoes the exchange of keys.
+ * Each call leaves the arrays bit for bit as that sequence of exchanges
+ * does; the moves it makes on the way (heap.cc) are not seen by the caller.
  *
  * Comparisons are IEEE ordered comparisons; ties and NaN keys resolve as:
  *   - of two children, the right one is chosen only when left > right
