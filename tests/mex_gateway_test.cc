@@ -257,17 +257,31 @@ TEST_F(Gateway, HeapifyRefusals) {
   }
 }
 
-TEST_F(Gateway, HeapifyTakesExactly2To30RowsToTheData) {
-  // Past every check, the first data request is the host's refusal to hand
-  // out data a size-only array does not hold.
+TEST_F(Gateway, HeapifyAndPopminTakeExactly2To30RowsToTheData) {
+  // Past the limit check, the first data request is the host's refusal to
+  // hand out data a size-only array does not hold.
   const ArrayPtr x = mexhost::size_only(1 << 30, 1);
   const ArrayPtr y = mexhost::size_only(1 << 30, 1);
-  const Outcome out = heapify_->call(0, {x.get(), y.get()});
-  ASSERT_TRUE(out.error.has_value());
-  EXPECT_EQ(*out.error,
-            "mexhost: mxGetPr on an array that only reports its size");
-  EXPECT_EQ(x->data_requests, 1);
-  EXPECT_EQ(y->data_requests, 0);
+  const ArrayPtr n = Num(1 << 30);
+  const struct {
+    const char *name;
+    const mexhost::Plugin *plugin;
+    std::vector<const mxArray *> args;
+  } cases[] = {
+      {"heapify", heapify_, {x.get(), y.get()}},
+      {"popmin", popmin_, {n.get(), x.get(), y.get()}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    x->data_requests = 0;
+    y->data_requests = 0;
+    const Outcome out = c.plugin->call(0, c.args);
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_EQ(*out.error,
+              "mexhost: mxGetPr on an array that only reports its size");
+    EXPECT_EQ(x->data_requests, 1);
+    EXPECT_EQ(y->data_requests, 0);
+  }
 }
 
 // popmin
