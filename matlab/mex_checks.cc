@@ -1,5 +1,8 @@
 #include "mex_checks.h"
 
+#include "heap.h"
+
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -95,6 +98,22 @@ double assertScalar(const mxArray *a, const char *name) {
     refuse("Expected '%.8s' to be a real numeric scalar.  Instead it's %s%s.\n",
            name, mxIsComplex(a) ? "complex " : "", mxGetClassName(a));
   return mxGetScalar(a);
+}
+
+int32_t assertHeapRows(const mxArray *x) {
+  const long long m = rowsOf(x);
+  if (m > HEAP_MAX_COUNT) refuse("x exceeds the limit of 2^30 elements.");
+  return static_cast<int32_t>(m);
+}
+
+int32_t assertCount(const mxArray *a, const char *name, int32_t lowest,
+                    int32_t m) {
+  const double v = assertScalar(a, name);
+  if (std::isnan(v)) refuse("%.8s must not be NaN.", name);
+  const double count = std::trunc(v);
+  if (count < lowest) refuse("%.8s must be at least %d.", name, lowest);
+  if (count > m) refuse("%.8s is longer than size(x,1).", name);
+  return static_cast<int32_t>(count);
 }
 
 char *assertString(const mxArray *a, const char *name, int32_t extra) {

@@ -39,6 +39,19 @@ double *assertMatrix(const mxArray *a, int32_t rows, int32_t cols,
 // arrays are then refused before the value is asked for.
 double assertScalar(const mxArray *a, const char *name);
 
+// The row count of a heap column x, the heap's capacity.  Refused above the
+// core's limit of 2^30 (the core counts in signed 32 bits and needs 2p+1
+// representable), before x is judged further.
+int32_t assertHeapRows(const mxArray *x);
+
+// A heap count: assertScalar's value truncated toward zero, which must lie
+// in [lowest, m].  The tests are made on the double, so NaN, infinities and
+// values beyond 32 bits are refused, never wrapped.  Unlike the texts
+// above, these end without a line feed: "n must not be NaN.", "n must be at
+// least 1.", "n is longer than size(x,1)." (for the name "n").
+int32_t assertCount(const mxArray *a, const char *name, int32_t lowest,
+                    int32_t m);
+
 // A single row of text (1xN, not sparse): a copy in a zero-filled buffer of
 // N + 1 + extra bytes from mxCalloc, which the caller owns under the host's
 // rules.  When the host cannot copy the whole text it warns and still gives

@@ -6,7 +6,6 @@
 // check comes before the first result and the first write, so a refused call
 // leaves the columns and the result slot as they were.
 
-#include <cmath>
 #include <cstdint>
 
 #include "heap.h"
@@ -41,37 +40,15 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     mexErrMsgTxt("Too many output arguments.");
     return;
   }
-  const auto rows = static_cast<int64_t>(mxGetM(prhs[IN_X]));
-  // The core counts in signed 32 bits and needs 2p+1 representable.
-  if (rows > HEAP_MAX_COUNT) {
-    mexErrMsgTxt("x exceeds the limit of 2^30 elements.");
-    return;
-  }
-  const auto m = static_cast<int32_t>(rows);
+  const int32_t m = assertHeapRows(prhs[IN_X]);
   double *x = assertMatrix(prhs[IN_X], m, 1, "x");
   double *y = assertMatrix(prhs[IN_Y], m, 1, "y");
-  const double v = assertScalar(prhs[IN_N], "n");
-  // The count is v truncated toward zero; it must lie in [0, m-1], so that
-  // position n exists for the new pair.  The tests are made on the double,
-  // so NaN, infinities and values beyond 32 bits are refused, never wrapped.
-  if (std::isnan(v)) {
-    mexErrMsgTxt("n must not be NaN.");
-    return;
-  }
-  const double count = std::trunc(v);
-  if (count < 0) {
-    mexErrMsgTxt("n must be at least 0.");
-    return;
-  }
-  if (count > m) {
-    mexErrMsgTxt("n is longer than size(x,1).");
-    return;
-  }
-  if (count == m) {
+  // n in [0, m-1], so that position n exists for the new pair.
+  const int32_t n = assertCount(prhs[IN_N], "n", 0, m);
+  if (n == m) {
     mexErrMsgTxt("x has no room beyond n elements.");
     return;
   }
-  const auto n = static_cast<int32_t>(count);
   // Both read before anything is written: either may share storage with x
   // or y (a 1x1 x is a valid key).
   const double key = *assertRealScalar(prhs[IN_KEY], "key");

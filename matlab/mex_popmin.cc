@@ -6,7 +6,6 @@
 // comes before the first result and the first write, so a refused call
 // leaves the columns and the result slots as they were.
 
-#include <cmath>
 #include <cstdint>
 
 #include "heap.h"
@@ -27,33 +26,11 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     mexErrMsgTxt("Too many output arguments.");
     return;
   }
-  const auto rows = static_cast<int64_t>(mxGetM(prhs[IN_X]));
-  // The core counts in signed 32 bits and needs 2p+1 representable.
-  if (rows > HEAP_MAX_COUNT) {
-    mexErrMsgTxt("x exceeds the limit of 2^30 elements.");
-    return;
-  }
-  const auto m = static_cast<int32_t>(rows);
+  const int32_t m = assertHeapRows(prhs[IN_X]);
   double *x = assertMatrix(prhs[IN_X], m, 1, "x");
   double *y = assertMatrix(prhs[IN_Y], m, 1, "y");
-  const double v = assertScalar(prhs[IN_N], "n");
-  // The count is v truncated toward zero; it must lie in [1, m] before
-  // x[0] is read or the core runs.  The tests are made on the double, so
-  // NaN, infinities and values beyond 32 bits are refused, never wrapped.
-  if (std::isnan(v)) {
-    mexErrMsgTxt("n must not be NaN.");
-    return;
-  }
-  const double count = std::trunc(v);
-  if (count < 1) {
-    mexErrMsgTxt("n must be at least 1.");
-    return;
-  }
-  if (count > m) {
-    mexErrMsgTxt("n is longer than size(x,1).");
-    return;
-  }
-  const auto n = static_cast<int32_t>(count);
+  // n in [1, m] before x[0] is read or the core runs.
+  const int32_t n = assertCount(prhs[IN_N], "n", 1, m);
 
   // Do the job.  The results are read from position 0 before the deletion
   // moves that pair to position n-1.
