@@ -1,7 +1,7 @@
 #!/bin/sh
-# Runs the Octave tests of the commands (the %! blocks of heapify and popmin
-# and the table of bad inputs) under valgrind, with the plug-ins of a normal
-# build.  Too slow for every CI run: each Octave start takes about 10 s under
+# Runs the Octave tests of the commands (the %! blocks of heapify, popmin
+# and heappush, and the table of bad inputs, for the .oct and the .mex
+# plug-ins) under valgrind, with the plug-ins of a normal build.  Too slow for every CI run: each Octave start takes about 10 s under
 # valgrind and interpreted code runs about 18 times slower.
 #
 # Usage: tools/valgrind-octave-tests.sh [BUILD]
@@ -12,6 +12,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 oct=$build/oct
+mex=$build/mex
 if [ ! -f "$oct/heapify.oct" ] || [ ! -f "$oct/popmin.oct" ]; then
   echo "valgrind: no plug-ins in $oct; build first (./test.sh)" >&2
   exit 2
@@ -34,10 +35,12 @@ run() {  # the table's one line per passing case is left out
   grep -v '^ *[0-9][0-9]*  ' "$log" || true
   [ "$status" -eq 0 ] || { echo "   exit $status"; failed=1; }
 }
-for cmd in heapify popmin; do
+for cmd in heapify popmin heappush; do
   run "$root/tests/octave/run_source_tests.m" "$root/matlab/$cmd.cc" "$oct"
+  run "$root/tests/octave/run_source_tests.m" "$root/matlab/mex_$cmd.cc" "$mex"
 done
 run "$root/tests/octave/run_bad_inputs.m" oct "$oct"
+run "$root/tests/octave/run_bad_inputs.m" mex "$mex"
 
 if [ "$failed" -ne 0 ]; then
   echo "valgrind: FAILED"
