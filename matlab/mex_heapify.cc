@@ -21,13 +21,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     mexErrMsgTxt("Two input arguments expected.");
     return;
   }
-  const auto rows = static_cast<int64_t>(mxGetM(prhs[IN_X]));
-  // The core counts in signed 32 bits and needs 2p+1 representable.
-  if (rows > HEAP_MAX_COUNT) {
-    mexErrMsgTxt("x exceeds the limit of 2^30 elements.");
-    return;
-  }
-  const auto m = static_cast<int32_t>(rows);
+  const int32_t m = assertHeapRows(prhs[IN_X]);
   double *x = assertMatrix(prhs[IN_X], m, 1, "x");
   double *y = assertMatrix(prhs[IN_Y], m, 1, "y");
 
