@@ -78,6 +78,22 @@ double from_bits(uint64_t u) {
   return ::testing::AssertionSuccess();
 }
 
+// Shared by the randomized tests: keys from a small alphabet (ties, NaN with
+// and without payload, signed zeros, infinities, a subnormal), companion bit
+// patterns (quiet-NaN payloads, -0), and the pattern of the guard zones
+// around the arrays.
+const double alphabet[] = {kNaN, from_bits(0x7FF8000000000123ull),
+                           0.0,  -0.0,
+                           kInf, -kInf,
+                           1.0,  2.0,
+                           2.0,  -1.5,
+                           3.0,  1e-310};
+const uint64_t companions[] = {0x7FF8000000000001ull, 0xFFF800000000BEEFull,
+                               bits(-0.0), bits(0.0), bits(kInf),
+                               0x000FFFFFFFFFFFFFull};
+const size_t guard = 16;
+const uint64_t guard_bits = 0x7FF80000DEADBEEFull;
+
 enum class Op { kBuild, kDelMin, kSift, kInsert };
 
 struct Case {
@@ -239,17 +255,6 @@ TEST(HeapCore, InsertsKeepOrderAndPairing) {
 // and companions as in MatchesReferenceBitForBit: after every operation
 // both arrays, guard zones included, match the reference bit for bit.
 TEST(HeapCore, InsertAndDelMinSequencesMatchReference) {
-  const double alphabet[] = {kNaN, from_bits(0x7FF8000000000123ull),
-                             0.0,  -0.0,
-                             kInf, -kInf,
-                             1.0,  2.0,
-                             2.0,  -1.5,
-                             3.0,  1e-310};
-  const uint64_t companions[] = {0x7FF8000000000001ull, 0xFFF800000000BEEFull,
-                                 bits(-0.0), bits(0.0), bits(kInf),
-                                 0x000FFFFFFFFFFFFFull};
-  const size_t guard = 16;
-  const uint64_t guard_bits = 0x7FF80000DEADBEEFull;
   std::mt19937_64 rng(7031);
   for (int round = 0; round < 2000; ++round) {
     const int32_t len = 1 + static_cast<int32_t>(rng() % 70);
@@ -352,17 +357,6 @@ TEST(HeapCore, DrainKeepsOrderAndPairing) {
 // them.  Every operation must match the reference bit for bit, and nothing
 // may be written outside [0, count) (guard zones on both sides).
 TEST(HeapCore, MatchesReferenceBitForBit) {
-  const double alphabet[] = {kNaN, from_bits(0x7FF8000000000123ull),
-                             0.0,  -0.0,
-                             kInf, -kInf,
-                             1.0,  2.0,
-                             2.0,  -1.5,
-                             3.0,  1e-310};
-  const uint64_t companions[] = {0x7FF8000000000001ull, 0xFFF800000000BEEFull,
-                                 bits(-0.0), bits(0.0), bits(kInf),
-                                 0x000FFFFFFFFFFFFFull};
-  const size_t guard = 16;
-  const uint64_t guard_bits = 0x7FF80000DEADBEEFull;
   std::mt19937_64 rng(20261222);
   for (int round = 0; round < 3000; ++round) {
     const int32_t len = static_cast<int32_t>(rng() % 70);
