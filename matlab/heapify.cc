@@ -10,7 +10,37 @@
 
 enum { IN_X, IN_Y, N_IN };
 
-DEFUN_DLD(heapify, args, , "heapify input vectors")
+DEFUN_DLD(heapify, args, ,
+  "heapify input vectors\n"
+  "\n"
+  " -- [X, Y] = heapify (X, Y)\n"
+  "\n"
+  "    Arranges the keys X into binary min-heap order over all numel (X) of\n"
+  "    its elements, in column-major order, and moves the first numel (X)\n"
+  "    elements of the companions Y in step: every exchange of two keys\n"
+  "    exchanges the same two elements of Y.  Afterwards no key is greater\n"
+  "    than the keys at its child positions 2k and 2k+1, and X(1) is a\n"
+  "    smallest key.  Works in linear time.\n"
+  "\n"
+  "    X: any real numeric or logical array (converted to double).\n"
+  "    Y: at least numel (X) elements; those after numel (X) come back as\n"
+  "    they were.  Both results keep their argument's shape and are full real\n"
+  "    double arrays.  The caller's variables never change: assign the\n"
+  "    results.  Keys and companions are moved bit for bit.  Of two equal\n"
+  "    children the left one rises; NaN keys are not ordered.\n"
+  "\n"
+  "    Errors, in the order of the checks (a refused call changes nothing):\n"
+  "      heapify: two input arguments expected.\n"
+  "      heapify: x exceeds the limit of 2^30 elements.\n"
+  "      heapify: problem with inputs (REASON)   (not a numeric array)\n"
+  "      heapify: x must be real, not complex.   (likewise y)\n"
+  "      heapify: y must have at least as many elements as x.\n"
+  "\n"
+  "    Example:\n"
+  "      [x, y] = heapify ([5;3;1;4], [1;2;3;4]);   % x = [1;3;5;4], y = [3;2;1;4]\n"
+  "      [n, key, value, x, y] = popmin (4, x, y);  % n = 3, key = 1, value = 3\n"
+  "\n"
+  "    See also: popmin, heappush.")
 {
   if (args.length () != N_IN)
     error ("heapify: two input arguments expected.");
@@ -19,17 +49,9 @@ DEFUN_DLD(heapify, args, , "heapify input vectors")
   // would first make every element of an argument refused anyway.
   pairheap::require_heap_count ("heapify", args(IN_X).numel (), "x");
 
-  // Both conversions are made, x before y, before either outcome counts.
-  NDArray x, y;
-  try
-    {
-      x = args(IN_X).array_value ();
-      y = args(IN_Y).array_value ();
-    }
-  catch (const octave::execution_exception& ee)
-    {
-      error ("heapify: problem with inputs (%s)", ee.message ().c_str ());
-    }
+  // x is converted before y; the first refusal wins.
+  NDArray x = pairheap::real_array ("heapify", args(IN_X), "x");
+  NDArray y = pairheap::real_array ("heapify", args(IN_Y), "y");
 
   pairheap::require_real ("heapify", args(IN_X), "x");
   pairheap::require_real ("heapify", args(IN_Y), "y");
@@ -136,9 +158,10 @@ DEFUN_DLD(heapify, args, , "heapify input vectors")
 %! assert (typecast (x, "uint64"), typecast ([-0; 1; 0], "uint64"));
 %! assert (typecast (y, "uint64"), typecast ([-0; p; 5], "uint64"));
 
+## The help starts with its one-line summary, then the calling form.
 %!test
 %! s = evalc ("help heapify");
-%! assert (! isempty (strfind (s, "heapify input vectors")));
+%! assert (regexp (s, "\n\nheapify input vectors\n\n -- \\[X, Y\\] = heapify \\(X, Y\\)\n", "once"));
 
 %!error <^heapify: two input arguments expected\.$> heapify ()
 %!error <^heapify: two input arguments expected\.$> heapify ([1 2])
@@ -150,6 +173,11 @@ DEFUN_DLD(heapify, args, , "heapify input vectors")
 %!error <^heapify: problem with inputs \(.*string.*\)$> heapify ("ab", [1 2])
 %!error <^heapify: x must be real, not complex\.$> heapify ([1+2i 3], [1 2])
 %!error <^heapify: y must be real, not complex\.$> heapify ([1 3], [1 2i])
+## Complex kinds the conversion itself refuses get the same text.
+%!error <^heapify: x must be real, not complex\.$> heapify (single ([1+2i 3]), [1 2])
+%!error <^heapify: x must be real, not complex\.$> heapify (sparse ([1+2i 3]), [1 2])
+%!error <^heapify: y must be real, not complex\.$> heapify ([1 3], single ([1 2i]))
+%!error <^heapify: y must be real, not complex\.$> heapify ([1 3], sparse ([1 2i]))
 %!error <^heapify: y must have at least as many elements as x\.$> heapify ([3 2 1], [1 2])
 %!error <^heapify: y must have at least as many elements as x\.$> heapify (1, [])
 

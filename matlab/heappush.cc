@@ -24,16 +24,62 @@ void make_room (NDArray& a, octave_idx_type n, const char *name)
 {
   if (a.numel () > n)
     return;
+  // An empty array of any shape holds nothing to keep; resize cannot turn
+  // an N-d one into a column.
+  if (a.numel () == 0)
+    {
+      a = NDArray (dim_vector (n + 1, 1));
+      return;
+    }
   const dim_vector dv = a.dims ();
   const bool row = dv.ndims () == 2 && dv(0) == 1 && dv(1) >= 2;
-  if (! row && ! dv.isvector () && a.numel () > 0)
+  if (! row && ! dv.isvector ())
     error ("heappush: %s has no room beyond n elements.", name);
   a.resize (row ? dim_vector (1, n + 1) : dim_vector (n + 1, 1));
 }
 
 }  // namespace
 
-DEFUN_DLD(heappush, args, , "Insert element into heap")
+DEFUN_DLD(heappush, args, ,
+  "Insert element into heap\n"
+  "\n"
+  " -- [N, X, Y] = heappush (N, X, Y, KEY, VALUE)\n"
+  "\n"
+  "    Adds the pair (KEY, VALUE) to the heap held in the first N elements of\n"
+  "    X and Y (column-major): writes it to element N+1 and moves it up past\n"
+  "    every parent whose key is greater, so that elements 1 to N+1 are a heap\n"
+  "    again, and gives the new count N+1; elements after N+1 are untouched.\n"
+  "    An equal parent stops the key, and a NaN key stays where it lands.\n"
+  "\n"
+  "    N: a real scalar, truncated toward zero, 0 <= N <= numel (X).\n"
+  "    X, Y: real numeric or logical arrays (converted to double); Y has at\n"
+  "    least N elements.  Where X (or Y) has an element beyond N, it is\n"
+  "    overwritten and the shape stays; where it has none, a vector grows by\n"
+  "    one element (a row as a row, a column as a column) and an empty array\n"
+  "    or a single element grows into a column, so a heap can start from [].\n"
+  "    KEY, VALUE: one real element each.  The caller's variables never\n"
+  "    change: assign the results back.  Each call copies X and Y.\n"
+  "\n"
+  "    Errors, in the order of the checks (a refused call changes nothing):\n"
+  "      heappush: five input arguments expected.\n"
+  "      heappush: x exceeds the limit of 2^30 elements.\n"
+  "      heappush: problem with inputs (REASON)   (not a numeric array)\n"
+  "      heappush: x must be real, not complex.   (likewise y, n, key, value)\n"
+  "      heappush: n must be a scalar.\n"
+  "      heappush: n must be at least 0.          (also NaN and -Inf)\n"
+  "      heappush: n is longer than size(x,1).\n"
+  "      heappush: n+1 exceeds the limit of 2^30 elements.\n"
+  "      heappush: y must have at least n elements.\n"
+  "      heappush: key must be a scalar.          (likewise value)\n"
+  "      heappush: x has no room beyond n elements.   (a full matrix; likewise y)\n"
+  "\n"
+  "    Example:\n"
+  "      x = [];  y = [];  n = 0;\n"
+  "      [n, x, y] = heappush (n, x, y, 5, 1);      % x = 5, y = 1\n"
+  "      [n, x, y] = heappush (n, x, y, 3, 2);      % x = [3;5], y = [2;1]\n"
+  "      [n, key, value, x, y] = popmin (n, x, y);  % n = 1, key = 3, value = 2\n"
+  "\n"
+  "    See also: heapify, popmin.")
 {
   if (args.length () != N_IN)
     error ("heappush: five input arguments expected.");
@@ -42,22 +88,13 @@ DEFUN_DLD(heappush, args, , "Insert element into heap")
   // would first make every element of an argument refused anyway.
   pairheap::require_heap_count ("heappush", args(IN_X).numel (), "x");
 
-  // A conversion the host refuses is reported under the command's name,
-  // with the host's reason; x before y before n, then key and value.
-  NDArray x, y, key, value;
-  int n = 0;
-  try
-    {
-      x = args(IN_X).array_value ();
-      y = args(IN_Y).array_value ();
-      n = args(IN_N).int_value ();
-      key = args(IN_KEY).array_value ();
-      value = args(IN_VALUE).array_value ();
-    }
-  catch (const octave::execution_exception& ee)
-    {
-      error ("heappush: problem with inputs (%s)", ee.message ().c_str ());
-    }
+  // x before y before n, then key and value; the first refusal wins.
+  NDArray x = pairheap::real_array ("heappush", args(IN_X), "x");
+  NDArray y = pairheap::real_array ("heappush", args(IN_Y), "y");
+  const int n = pairheap::count_value ("heappush", args(IN_N), "n");
+  const NDArray key = pairheap::real_array ("heappush", args(IN_KEY), "key");
+  const NDArray value
+    = pairheap::real_array ("heappush", args(IN_VALUE), "value");
 
   pairheap::require_real ("heappush", args(IN_X), "x");
   pairheap::require_real ("heappush", args(IN_Y), "y");
@@ -65,8 +102,7 @@ DEFUN_DLD(heappush, args, , "Insert element into heap")
   pairheap::require_real ("heappush", args(IN_N), "n");
   pairheap::require_real ("heappush", args(IN_KEY), "key");
   pairheap::require_real ("heappush", args(IN_VALUE), "value");
-  // int_value truncates toward zero, maps NaN and -Inf to INT_MIN and
-  // saturates large values and Inf at INT_MAX.
+  pairheap::require_scalar ("heappush", args(IN_N), "n");
   if (n < 0)
     error ("heappush: n must be at least 0.");
   if (n > x.numel ())
@@ -124,6 +160,11 @@ DEFUN_DLD(heappush, args, , "Insert element into heap")
 %!   "0x0",            0, [],         [],         0,            0;
 %!   "1x0",            0, zeros(1,0), zeros(1,0), 0,            0;
 %!   "0x3",            0, zeros(0,3), zeros(0,3), 0,            0;
+%!   "1x1x0",          0, zeros(1,1,0), zeros(1,1,0), 0,          0;
+%!   "0x1x2",          0, zeros(0,1,2), zeros(0,1,2), 0,          0;
+%!   "1x0x3",          0, zeros(1,0,3), zeros(1,0,3), 0,          0;
+%!   "0x0x0",          0, zeros(0,0,0), zeros(0,0,0), 0,          0;
+%!   "N-d empty y",    0, [],         zeros(2,0,2), 0,            0;
 %!   "room in a matrix", 2, [1 9; 3 9], [10 9; 30 9], [0 1; 3 9], [0 10; 30 9];
 %!   "room in a 1x1x3", 0, ones(1,1,3), ones(1,1,3), ...
 %!                     reshape([0 1 1],1,1,3), reshape([0 1 1],1,1,3);
@@ -217,9 +258,10 @@ DEFUN_DLD(heappush, args, , "Insert element into heap")
 %! n = heappush (-0.5, [], [], 1, 2);
 %! assert (n, 1);
 
+## The help starts with its one-line summary, then the calling form.
 %!test
 %! s = evalc ("help heappush");
-%! assert (! isempty (strfind (s, "Insert element into heap")));
+%! assert (regexp (s, "\n\nInsert element into heap\n\n -- \\[N, X, Y\\] = heappush \\(N, X, Y, KEY, VALUE\\)\n", "once"));
 
 %!error <^heappush: five input arguments expected\.$> heappush ()
 %!error <^heappush: five input arguments expected\.$> heappush (0, [], [], 1)
@@ -238,6 +280,15 @@ DEFUN_DLD(heappush, args, , "Insert element into heap")
 %!error <^heappush: n must be real, not complex\.$> heappush (1i, 1, 1, 1, 2)
 %!error <^heappush: key must be real, not complex\.$> heappush (0, 1, 1, 1i, 2)
 %!error <^heappush: value must be real, not complex\.$> heappush (0, 1, 1, 1, 2i)
+## Complex kinds the conversion itself refuses get the same text.
+%!error <^heappush: x must be real, not complex\.$> heappush (0, single ([1i 2]), 1, 1, 2)
+%!error <^heappush: y must be real, not complex\.$> heappush (0, 1, sparse (1i), 1, 2)
+%!error <^heappush: n must be real, not complex\.$> heappush (single (1i), 1, 1, 1, 2)
+%!error <^heappush: key must be real, not complex\.$> heappush (0, 1, 1, sparse (1i), 2)
+%!error <^heappush: value must be real, not complex\.$> heappush (0, 1, 1, 1, single ([2i 1]))
+## A count of several elements is refused, not read as its first.
+%!error <^heappush: n must be a scalar\.$> heappush ([0 5], [], [], 1, 2)
+%!error <^heappush: n must be a scalar\.$> heappush (0:1, [1 2], [1 2], 1, 2)
 %!error <^heappush: problem with inputs \(.*cell.*\)$> heappush (0, {1}, 1, 1, 2)
 %!error <^heappush: problem with inputs \(.+\)$> heappush ([], 1, 1, 1, 2)
 %!error <^heappush: problem with inputs \(.+\)$> heappush (0, 1, 1, "a", 2)

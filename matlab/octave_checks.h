@@ -23,6 +23,44 @@ inline void require_real(const char *cmd, const octave_value &v,
   if (v.iscomplex()) error("%s: %s must be real, not complex.", cmd, name);
 }
 
+// The argument as CONVERT makes it.  A conversion the host refuses is
+// reported under the command's name with the host's reason, except for
+// complex arguments: the host refuses some complex kinds (single matrices,
+// sparse) and silently drops the imaginary parts of others, and both get the
+// same refusal from require_real, here or after the conversion.
+template <class Conversion>
+auto converted(const char *cmd, const octave_value &v, const char *name,
+               Conversion convert) -> decltype(convert(v)) {
+  try {
+    return convert(v);
+  } catch (const octave::execution_exception &ee) {
+    require_real(cmd, v, name);
+    error("%s: problem with inputs (%s)", cmd, ee.message().c_str());
+  }
+}
+
+// The argument as a real array of doubles.
+inline NDArray real_array(const char *cmd, const octave_value &v,
+                          const char *name) {
+  return converted(cmd, v, name,
+                   [](const octave_value &a) { return a.array_value(); });
+}
+
+// A count as int_value gives it: truncated toward zero, NaN and -Inf as
+// INT_MIN, large values and Inf saturated at INT_MAX.
+inline int count_value(const char *cmd, const octave_value &v,
+                       const char *name) {
+  return converted(cmd, v, name,
+                   [](const octave_value &a) { return a.int_value(); });
+}
+
+// int_value takes the first element of any array silently; a count of
+// several elements is refused rather than read as its first.
+inline void require_scalar(const char *cmd, const octave_value &v,
+                           const char *name) {
+  if (v.numel() != 1) error("%s: %s must be a scalar.", cmd, name);
+}
+
 // The core counts in signed 32 bits and needs 2p+1 representable for every
 // position p, hence the limit; a larger count is refused, never wrapped.
 inline void require_heap_count(const char *cmd, octave_idx_type count,

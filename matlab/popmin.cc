@@ -12,7 +12,43 @@
 
 enum { IN_N, IN_X, IN_Y, N_IN };
 
-DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
+DEFUN_DLD(popmin, args, ,
+  "Delete smallest element from heap\n"
+  "\n"
+  " -- [N, KEY, VALUE, X, Y] = popmin (N, X, Y)\n"
+  "\n"
+  "    Takes the smallest pair out of the heap held in the first N elements of\n"
+  "    X and Y (column-major), as made by heapify, heappush and earlier popmin\n"
+  "    calls.  Gives the new count N-1, KEY = X(1) and VALUE = Y(1) as they\n"
+  "    stood, and X and Y with that pair moved to element N and elements 1 to\n"
+  "    N-1 in heap order again; elements after N are untouched.  Calling again\n"
+  "    with the count it gave takes the keys out in increasing order, and a\n"
+  "    drained heap holds them in decreasing order.  The heap order is not\n"
+  "    checked.  Asking for fewer results changes nothing in what it does.\n"
+  "\n"
+  "    N: a real scalar, truncated toward zero, 1 <= N <= numel (X).\n"
+  "    X, Y: real numeric or logical arrays (converted to double); Y has at\n"
+  "    least N elements.  The caller's variables never change: assign results\n"
+  "    1, 4 and 5 back.  Each call copies X and Y, so it costs time in\n"
+  "    proportion to numel (X).\n"
+  "\n"
+  "    Errors, in the order of the checks (a refused call changes nothing):\n"
+  "      popmin: expecte 3 input and 5 outputs.\n"
+  "      popmin: x exceeds the limit of 2^30 elements.\n"
+  "      popmin: problem with inputs (REASON)   (not a numeric array)\n"
+  "      popmin: n must be a scalar.\n"
+  "      popmin: n is longer than size(x,1).\n"
+  "      popmin: x must be real, not complex.   (likewise y and n)\n"
+  "      popmin: n must be at least 1.          (also NaN and -Inf)\n"
+  "      popmin: y must have at least n elements.\n"
+  "\n"
+  "    Example:\n"
+  "      [x, y] = heapify ([5;3;1;4], [1;2;3;4]);\n"
+  "      n = numel (x);\n"
+  "      [n, key, value, x, y] = popmin (n, x, y);  % n = 3, key = 1, value = 3\n"
+  "      [n, key, value, x, y] = popmin (n, x, y);  % n = 2, key = 3, value = 2\n"
+  "\n"
+  "    See also: heapify, heappush.")
 {
   if (args.length () != N_IN)
     error ("popmin: expecte 3 input and 5 outputs.");
@@ -22,21 +58,12 @@ DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
   // n that passes n <= numel (x) below is then within the core's limit.
   pairheap::require_heap_count ("popmin", args(IN_X).numel (), "x");
 
-  // A conversion the host refuses is reported under the command's name,
-  // with the host's reason; x before y before n.
-  NDArray x, y;
-  int n = 0;
-  try
-    {
-      x = args(IN_X).array_value ();
-      y = args(IN_Y).array_value ();
-      n = args(IN_N).int_value ();
-    }
-  catch (const octave::execution_exception& ee)
-    {
-      error ("popmin: problem with inputs (%s)", ee.message ().c_str ());
-    }
+  // x before y before n; the first refusal wins.
+  NDArray x = pairheap::real_array ("popmin", args(IN_X), "x");
+  NDArray y = pairheap::real_array ("popmin", args(IN_Y), "y");
+  const int n = pairheap::count_value ("popmin", args(IN_N), "n");
 
+  pairheap::require_scalar ("popmin", args(IN_N), "n");
   if (n > x.numel ())
     error ("popmin: n is longer than size(x,1).");
   pairheap::require_real ("popmin", args(IN_X), "x");
@@ -139,9 +166,10 @@ DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
 %! assert (typecast ([k; v], "uint64"), typecast ([-0; p], "uint64"));
 %! assert (typecast (y, "uint64"), typecast ([-0; p], "uint64"));
 
+## The help starts with its one-line summary, then the calling form.
 %!test
 %! s = evalc ("help popmin");
-%! assert (! isempty (strfind (s, "Delete smallest element from heap")));
+%! assert (regexp (s, "\n\nDelete smallest element from heap\n\n -- \\[N, KEY, VALUE, X, Y\\] = popmin \\(N, X, Y\\)\n", "once"));
 
 %!error <^popmin: expecte 3 input and 5 outputs\.$> popmin ()
 %!error <^popmin: expecte 3 input and 5 outputs\.$> popmin (1, [1 2])
@@ -155,6 +183,18 @@ DEFUN_DLD(popmin, args, , "Delete smallest element from heap")
 %!error <^popmin: y must have at least n elements\.$> popmin (3, [1 2 3], [1 2])
 %!error <^popmin: y must have at least n elements\.$> popmin (1, 1, [])
 %!error <^popmin: n must be real, not complex\.$> popmin (1+1i, [1 2], [1 2])
+## Complex kinds the conversion itself refuses get the same text.
+%!error <^popmin: x must be real, not complex\.$> popmin (1, single ([1i 2]), [1 2])
+%!error <^popmin: x must be real, not complex\.$> popmin (1, sparse ([1i 2]), [1 2])
+%!error <^popmin: y must be real, not complex\.$> popmin (1, [1 2], single ([1 2i]))
+%!error <^popmin: y must be real, not complex\.$> popmin (1, [1 2], sparse ([1 2i]))
+%!error <^popmin: n must be real, not complex\.$> popmin (single (1+1i), [1 2], [1 2])
+%!error <^popmin: n must be real, not complex\.$> popmin (sparse (1+1i), [1 2], [1 2])
+## A count of several elements is refused, not read as its first.
+%!error <^popmin: n must be a scalar\.$> popmin ([2 3], [1 2 3], [1 2 3])
+%!error <^popmin: n must be a scalar\.$> popmin ([1; 1], [1 2 3], [1 2 3])
+%!error <^popmin: n must be a scalar\.$> popmin (2:3, [1 2 3], [1 2 3])
+%!error <^popmin: n must be a scalar\.$> popmin (ones (1, 1, 2), [1 2 3], [1 2 3])
 %!error <^popmin: problem with inputs \(.*cell.*\)$> popmin (1, {1}, 1)
 %!error <^popmin: problem with inputs \(.*cell.*\)$> popmin ({1}, 1, 1)
 %!error <^popmin: problem with inputs \(.+\)$> popmin ([], 1, 1)
