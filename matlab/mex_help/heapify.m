@@ -14,10 +14,17 @@
 %   equal to its parent stays below it. NaN keys are not ordered: the call
 %   always ends, but heap order does not hold around a NaN key.
 %
-%   In place means in the storage of X and Y: in Octave's MEX host, every
-%   variable that shares that storage changes with them (after W = X,
-%   HEAPIFY(X, Y) changes W too). Build fresh arrays, for example with
-%   X = X + 0, when other variables must keep the old order.
+%   In place means in the storage of X and Y: every variable that shares
+%   it changes with them (after W = X, a call changes W too), so pass
+%   arrays of their own, made fresh with + 0 (X = X + 0). In Octave's MEX
+%   host more goes astray without an error: columns, transposes and slices
+%   (A(:,1), B', A(1:3)) change their matrix; literals in functions,
+%   scripts and loops change for the next run; a companion that has served
+%   as an index, or an index from FIND or SORT, goes on indexing with its
+%   old values; a diagonal matrix (EYE(M,1)*5) arrives as a copy whose
+%   changes are lost. The remedy: + 0 right before the call, and again
+%   before a companion serves as an index. In Octave the .oct commands are
+%   the safe choice; these plug-ins are there for MATLAB.
 %
 %   Errors, in the order of the checks (the call changes nothing):
 %       Two input arguments expected.
@@ -27,7 +34,7 @@
 %       (likewise 'y'; CLASS names the class, e.g. int32 or complex double)
 %
 %   Example:
-%       x = [5;3;1;4];  y = [1;2;3;4];
+%       x = [5;3;1;4] + 0;  y = [1;2;3;4] + 0;
 %       heapify(x, y)             % now x = [1;3;5;4] and y = [3;2;1;4]
 %       [n, key, value] = popmin(numel(x), x, y)  % n = 3, key = 1, value = 3
 %

@@ -17,6 +17,18 @@
 %   Ties and NaN: a key rises only past a greater parent, so it stays below
 %   an equal one, and a NaN key stays where it lands.
 %
+%   In place means in the storage of X and Y: every variable that shares
+%   it changes with them (after W = X, a call changes W too), so pass
+%   arrays of their own, made fresh with + 0 (X = X + 0). In Octave's MEX
+%   host more goes astray without an error: columns, transposes and slices
+%   (A(:,1), B', A(1:3)) change their matrix; literals in functions,
+%   scripts and loops change for the next run; a companion that has served
+%   as an index, or an index from FIND or SORT, goes on indexing with its
+%   old values; a diagonal matrix (EYE(M,1)*5) arrives as a copy whose
+%   changes are lost. The remedy: + 0 right before the call, and again
+%   before a companion serves as an index. In Octave the .oct commands are
+%   the safe choice; these plug-ins are there for MATLAB.
+%
 %   Errors, in the order of the checks (the call changes nothing):
 %       Exactly 5 input arguments expected.
 %       Too many output arguments.
@@ -35,7 +47,7 @@
 %       (likewise 'value')
 %
 %   Example: a heap grown from empty in preallocated columns, then emptied.
-%       x = zeros(4, 1);  y = zeros(4, 1);  n = 0;
+%       x = zeros(4, 1) + 0;  y = zeros(4, 1) + 0;  n = 0;
 %       keys = [5 3 1 4];
 %       for k = 1:4
 %           n = heappush(n, x, y, keys(k), k);

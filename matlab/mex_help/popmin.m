@@ -13,6 +13,18 @@
 %   (2.9 counts as 2), and must lie between 1 and the length of X. X and Y are dense m-by-1 columns of real doubles. A
 %   call works in logarithmic time and copies nothing.
 %
+%   In place means in the storage of X and Y: every variable that shares
+%   it changes with them (after W = X, a call changes W too), so pass
+%   arrays of their own, made fresh with + 0 (X = X + 0). In Octave's MEX
+%   host more goes astray without an error: columns, transposes and slices
+%   (A(:,1), B', A(1:3)) change their matrix; literals in functions,
+%   scripts and loops change for the next run; a companion that has served
+%   as an index, or an index from FIND or SORT, goes on indexing with its
+%   old values; a diagonal matrix (EYE(M,1)*5) arrives as a copy whose
+%   changes are lost. The remedy: + 0 right before the call, and again
+%   before a companion serves as an index. In Octave the .oct commands are
+%   the safe choice; these plug-ins are there for MATLAB.
+%
 %   Errors, in the order of the checks (the call changes nothing):
 %       Exactly 3 input arguments expected.
 %       Too many output arguments.
@@ -27,7 +39,7 @@
 %       n is longer than size(x,1).
 %
 %   Example: the keys of a heap, smallest first, with their companions.
-%       x = [5;3;1;4];  y = [1;2;3;4];
+%       x = [5;3;1;4] + 0;  y = [1;2;3;4] + 0;
 %       heapify(x, y);
 %       n = numel(x);
 %       while n > 0
