@@ -1,15 +1,19 @@
 function outdir = build_mex(outdir)
-%BUILD_MEX Compile the in-place heapify, popmin and heappush MEX plug-ins.
-%   BUILD_MEX compiles heapify, popmin and heappush from the sources beside
-%   this file into the folder build/mex-plugins of the project, and copies
-%   their help files (heapify.m, popmin.m, heappush.m, Contents.m) beside
-%   the plug-ins.
+%BUILD_MEX Compile the MEX plug-ins: heapify, popmin, heappush, pairqueue's.
+%   BUILD_MEX compiles the in-place commands heapify, popmin and heappush,
+%   and pairqueue_backend, the storage of the pairqueue class, from the
+%   sources beside this file into the folder build/mex-plugins of the
+%   project, and copies the help files (heapify.m, popmin.m, heappush.m,
+%   Contents.m) and the class (pairqueue.m) beside the plug-ins.
 %   BUILD_MEX(OUTDIR) builds into OUTDIR instead, making it if needed.
 %   D = BUILD_MEX(...) returns the full path of the folder.
 %
 %   It runs in MATLAB, which gives the plug-ins the extension that mexext
 %   names, and in GNU Octave, whose mex makes .mex files for Octave's MEX
-%   host. A failed compilation is an error.
+%   host. A failed compilation is an error. On a Mac, MATLAB's mex makes
+%   .mexmaci64 files (Intel) or .mexmaca64 files (Apple silicon); on a
+%   32-bit Mac (.mexmaci) each plug-in also gets the mexVersion export
+%   that host asks for.
 %
 %   Then add the folder to the path. In Octave, neither load the pairheap
 %   package nor keep build/oct on the path at the same time: its .oct
@@ -41,9 +45,21 @@ plugins = { ...
   'heapify', {'mex_heapify.cc', 'mex_checks.cc', 'heap.cc'}; ...
   'popmin',  {'mex_popmin.cc',  'mex_checks.cc', 'heap.cc'}; ...
   'heappush', {'mex_heappush.cc', 'mex_checks.cc', 'heap.cc', ...
-               'heap_insert.cc'}};
+               'heap_insert.cc'}; ...
+  'pairqueue_backend', {'pairqueue/mex_pairqueue_backend.cc', ...
+                        'pairqueue/pairqueue_store.cc', ...
+                        'pairqueue/pairqueue_checks.cc', 'heap.cc', ...
+                        'heap_insert.cc'}};
+% The 32-bit Mac host also asks every plug-in for mexVersion (Octave's
+% mexext gives 'mex').
+if strcmp(mexext(), 'mexmaci')
+  for k = 1:size(plugins, 1)
+    plugins{k, 2}{end + 1} = 'mex_version.cc';
+  end
+end
 helpdir = fullfile(srcdir, 'mex_help');
-helpfiles = {'heapify.m', 'popmin.m', 'heappush.m', 'Contents.m'};
+helpfiles = {'heapify.m', 'popmin.m', 'heappush.m', 'Contents.m', ...
+             fullfile('..', 'pairqueue', 'pairqueue.m')};
 
 % Check the whole set before anything is written.
 for k = 1:size(plugins, 1)
@@ -72,15 +88,16 @@ end
 outdir = absolute_folder(outdir);
 
 % A plug-in already loaded from OUTDIR would keep running its old code.
-clear('heapify', 'popmin', 'heappush');
+clear(plugins{:, 1});
 
 for k = 1:size(plugins, 1)
   name = plugins{k, 1};
   sources = fullfile(srcdir, plugins{k, 2});
   if isoctave
-    % Octave's mex has no -outdir; -o without an extension gives NAME.mex.
-    mex(['-I' srcdir], '-o', fullfile(outdir, name), sources{:});
+    octave_mex(outdir, srcdir, name, sources);
   else
+    % Each name is an argument of its own, which mex quotes: spaces in the
+    % folders are safe.
     mex(['-I' srcdir], '-outdir', outdir, '-output', name, sources{:});
   end
 end
@@ -93,7 +110,8 @@ for f = helpfiles
 end
 
 if nargout == 0
-  fprintf(['build_mex: heapify, popmin and heappush are in %s; ' ...
+  fprintf(['build_mex: heapify, popmin, heappush and the pairqueue class ' ...
+           'are in %s; ' ...
            'addpath that folder.\n'], outdir);
   clear('outdir');
 end
@@ -102,7 +120,53 @@ end
 function d = absolute_folder(d)
 % The folder's full name, found without a cd: a cd would drop relative
 % entries of the caller's path in Octave.
-if ~(strncmp(d, '/', 1) || strncmp(d, '\', 1) || ...
-     ~isempty(regexp(d, '^[A-Za-z]:[\\/]', 'once')))
+if ~is_absolute(d)
   d = fullfile(pwd, d);
 end
+
+
+function yes = is_absolute(d)
+yes = strncmp(d, '/', 1) || strncmp(d, '\', 1) || ...
+      ~isempty(regexp(d, '^[A-Za-z]:[\\/]', 'once'));
+
+
+function octave_mex(outdir, srcdir, name, sources)
+% Builds OUTDIR/NAME.mex with Octave's mex, which quotes the sources and
+% -I but neither the output nor the objects it makes in the temporary
+% folder: a space in either breaks the link.  So everything is made inside
+% OUTDIR under bare names (objects with -c, then the link), with OUTDIR as
+% the current folder for the while.  A cd drops the caller's relative path
+% entries in Octave, so absolute ones stand in for them until the caller's
+% folder and path are restored, also after a failed build.
+here = pwd;
+saved = path;
+entries = strsplit(saved, pathsep);
+for k = 1:numel(entries)
+  if ~strcmp(entries{k}, '.') && ~is_absolute(entries{k})
+    entries{k} = fullfile(here, entries{k});
+  end
+end
+objects = cell(size(sources));
+for k = 1:numel(sources)
+  [~, base] = fileparts(sources{k});
+  objects{k} = [name '-' base '.o'];
+end
+path(strjoin(entries, pathsep));
+restore = onCleanup(@() leave_outdir(here, saved, outdir, objects));
+cd(outdir);
+for k = 1:numel(sources)
+  mex('-c', ['-I' srcdir], sources{k}, '-o', objects{k});
+end
+% -o without an extension gives NAME.mex.
+mex('-o', name, objects{:});
+
+
+function leave_outdir(here, saved, outdir, objects)
+for k = 1:numel(objects)
+  f = fullfile(outdir, objects{k});
+  if exist(f, 'file')
+    delete(f);
+  end
+end
+cd(here);
+path(saved);

@@ -1,7 +1,9 @@
 ## build_mex in Octave, as a user runs it: the plug-ins and their help files
 ## land in the named folder; the in-place examples of the help files run
 ## there and give what their comments say, and so do the gateways' %! tests;
-## help shows the help files.
+## help shows the help files.  The checkout and the output folders have
+## spaces in their names, and the sources are on the path by a relative
+## entry, as after addpath ("matlab") in the checkout.
 ## Usage: octave-cli --no-history -q build_mex_test.m MATLAB_DIR VERSION
 args = argv ();
 if (numel (args) != 2)
@@ -10,14 +12,40 @@ endif
 [srcdir, version] = deal (make_absolute_filename (args{1}), args{2});
 
 out = tempname ();
-addpath (srcdir);
-d = build_mex (fullfile (out, "plug-ins"));
-rmpath (srcdir);
-assert (d, fullfile (out, "plug-ins"));
-for f = {"heapify.mex", "popmin.mex", "heappush.mex", "heapify.m", "popmin.m", ...
-         "heappush.m", "Contents.m"}
-  assert (isfile (fullfile (d, f{1})), "build_mex made no %s", f{1});
-endfor
+checkout = fullfile (out, "First Last", "pair heap");
+mkdir (checkout);
+copyfile (srcdir, fullfile (checkout, "matlab"));
+cd (checkout);
+addpath ("matlab");
+mine = fullfile (checkout, "matlab", "build_mex.m");
+
+## Into the default folder of the checkout, and into a relative folder with
+## spaces; the current folder and the relative path entry stay as they were.
+d = build_mex ();
+assert (d, fullfile (checkout, "build", "mex-plugins"));
+d = build_mex (fullfile ("out dir", "plug ins"));
+assert (d, fullfile (checkout, "out dir", "plug ins"));
+assert ({pwd(), which("build_mex")}, {checkout, mine});
+assert (sort (cellstr (ls (d)))',
+        {"Contents.m", "heapify.m", "heapify.mex", "heappush.m", ...
+         "heappush.mex", "pairqueue.m", "pairqueue_backend.mex", ...
+         "popmin.m", "popmin.mex"});
+
+## A build that fails leaves the folder, the path and no object behind.
+bad = fullfile (checkout, "bad src");
+copyfile (fullfile (checkout, "matlab"), bad);
+fid = fopen (fullfile (bad, "mex_popmin.cc"), "a");
+fputs (fid, "#error broken on purpose\n");
+fclose (fid);
+addpath (bad);
+assert (which ("build_mex"), fullfile (bad, "build_mex.m"));
+fail ("build_mex ('bad out')", "build");
+assert ({pwd(), which("build_mex")}, {checkout, fullfile(bad, "build_mex.m")});
+assert (isempty (dir (fullfile (checkout, "bad out", "*.o"))));
+rmpath (bad);
+assert (which ("build_mex"), mine);
+
+rmpath ("matlab");
 addpath (d);
 for cmd = {"heapify", "popmin", "heappush"}
   assert (which (cmd{1}), fullfile (d, [cmd{1} ".mex"]));
@@ -62,6 +90,24 @@ for src = {"mex_heapify.cc", "mex_popmin.cc", "mex_heappush.cc"}
           p, t - p);
 endfor
 
+## The pairqueue class beside the plug-ins, with build_mex's backend; its
+## own %! blocks against them.
+for f = {"pairqueue_backend.mex", "pairqueue.m"}
+  assert (isfile (fullfile (d, f{1})), "build_mex made no %s", f{1});
+endfor
+assert (which ("pairqueue_backend"), fullfile (d, "pairqueue_backend.mex"));
+q = pairqueue ([5 3 1 4], [1 2 3 4]);
+push (q, 2, 5);
+[keys, values] = pop (q, 3);
+assert ({keys, values, q.Count}, {[1; 2; 3], [3; 5; 2], 2});
+clear q
+[p, t] = test (fullfile (d, "pairqueue.m"), "quiet", stdout);
+assert (p == t && t > 0, "pairqueue.m: %d of %d tests passed", p, t);
+printf ("pairqueue.m against build_mex's backend: %d passed, %d failed\n", p,
+        t - p);
+assert (! isempty (strfind (evalc ("help pairqueue"),
+                            "A priority queue of (key, value) pairs")));
+
 ## help shows the help files, and Contents.m names this version.
 assert (! isempty (strfind (evalc ("help heapify"), "HEAPIFY(X, Y) rearranges")));
 assert (! isempty (strfind (evalc ("help popmin"), "[N, KEY, VALUE] = POPMIN(N, X, Y)")));
@@ -72,7 +118,38 @@ assert (! isempty (strfind (fileread (fullfile (d, "Contents.m")),
         "Contents.m does not name version %s", version);
 
 rmpath (d);
-clear heapify popmin heappush
+clear heapify popmin heappush pairqueue_backend
+
+## mexVersion goes into the plug-ins only where mexext names the 32-bit Mac:
+## not here, and with a mexext of that answer ahead of Octave's, into all
+## four plug-ins.
+function exports_version (file, expected)
+  [status, text] = system (sprintf ("nm -D --defined-only '%s'", file));
+  assert (status, 0);
+  if (isempty (regexp (text, '\smexVersion\n', "once")) == expected)
+    error ("%s: mexVersion exported: %d, expected %d", file, ! expected,
+           expected);
+  endif
+endfunction
+for cmd = {"heapify", "popmin", "heappush", "pairqueue_backend"}
+  exports_version (fullfile (d, [cmd{1} ".mex"]), false);
+endfor
+fake = fullfile (out, "mexext-mexmaci");
+mkdir (fake);
+fid = fopen (fullfile (fake, "mexext.m"), "w");
+fputs (fid, "function e = mexext ()\n  e = 'mexmaci';\nendfunction\n");
+fclose (fid);
+warning ("off", "Octave:shadowed-function", "local");
+addpath (fake);
+addpath (srcdir);
+mac = build_mex (fullfile (out, "mexmaci"));
+rmpath (srcdir);
+rmpath (fake);
+for cmd = {"heapify", "popmin", "heappush", "pairqueue_backend"}
+  exports_version (fullfile (mac, [cmd{1} ".mex"]), true);
+endfor
+
+cd (tempdir ());
 confirm_recursive_rmdir (false, "local");
 rmdir (out, "s");
 printf ("build_mex: heapify.mex, popmin.mex and heappush.mex built, examples and help agree\n");
