@@ -43,6 +43,7 @@
 #include <memory>
 #include <vector>
 
+#include "double_bits.h"
 #include "heap.h"
 #include "reference_heap.h"
 
@@ -69,18 +70,6 @@ constexpr int32_t kMaxGenOps = 4;
 constexpr int32_t kMaxGenDrain = 256;
 constexpr size_t kGuard = 8;  // doubles on each side of the storage
 constexpr uint64_t kGuardBits = 0x7FF80000DEADBEEFull;
-
-double from_bits(uint64_t u) {
-  double d;
-  std::memcpy(&d, &u, sizeof d);
-  return d;
-}
-
-uint64_t bits(double d) {
-  uint64_t u;
-  std::memcpy(&u, &d, sizeof u);
-  return u;
-}
 
 const double kInf = std::numeric_limits<double>::infinity();
 

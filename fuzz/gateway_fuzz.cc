@@ -50,6 +50,8 @@
 #include <utility>
 #include <vector>
 
+#include "double_bits.h"
+#include "fuzz_reader.h"
 #include "loader.h"
 #include "reference_heap.h"
 
@@ -126,60 +128,6 @@ bool documented(const std::string &text) {
 
 const mexhost::Plugin *plugins[3];
 
-// Reads the input front to back; past its end every read gives 0.
-class Reader {
- public:
-  Reader(const uint8_t *data, size_t size) : p_(data), end_(data + size) {}
-  uint8_t byte() { return p_ < end_ ? *p_++ : 0; }
-  uint64_t u64() {
-    uint64_t v = 0;
-    for (int k = 0; k < 8; ++k) v |= static_cast<uint64_t>(byte()) << (8 * k);
-    return v;
-  }
-  bool done() const { return p_ >= end_; }
-
- private:
-  const uint8_t *p_;
-  const uint8_t *end_;
-};
-
-double from_bits(uint64_t u) {
-  double d;
-  std::memcpy(&d, &u, sizeof d);
-  return d;
-}
-
-uint64_t bits(double d) {
-  uint64_t u;
-  std::memcpy(&u, &d, sizeof u);
-  return u;
-}
-
-// Keys: ties, signed zeros, infinities, NaNs with payloads, a signalling
-// NaN, a subnormal.
-const double kKeys[] = {1,
-                        2,
-                        2,
-                        3,
-                        -1,
-                        0.5,
-                        0.0,
-                        -0.0,
-                        INFINITY,
-                        -INFINITY,
-                        from_bits(0x7FF8000000000000ull),
-                        from_bits(0xFFF800000000BEEFull),
-                        from_bits(0x7FF0000000000001ull),
-                        from_bits(1)};
-constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
-
-uint64_t splitmix(uint64_t &s) {
-  uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 // What a count slot can hold, around the heap's size and beyond 32 bits.
 double count_value(uint8_t b, int32_t m, int32_t n) {
   const double values[] = {
@@ -235,7 +183,7 @@ struct World {
     return pool.size() - 1;
   }
 
-  double key() { return kKeys[splitmix(seed) % kKeyCount]; }
+  double key() { return kDoubles[splitmix(seed) % kDoubleCount]; }
 
   std::vector<double> values(size_t count) {
     std::vector<double> v(count);
@@ -278,7 +226,7 @@ size_t make_arg(Reader &in, World &w, Command cmd, int k,
       const uint8_t b = in.byte();
       if (count_slot || (b & 0x80) != 0)
         return w.add(mexhost::scalar(count_value(b, w.m, w.n)));
-      return w.add(mexhost::scalar(kKeys[b % kKeyCount]));
+      return w.add(mexhost::scalar(kDoubles[b % kDoubleCount]));
     }
     case 6:
       if (slots.empty()) return w.x;
@@ -636,7 +584,7 @@ void run_call(Reader &in, World &w, int call) {
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   for (int c = 0; c < 3; ++c)
     plugins[c] = new mexhost::Plugin(
-        mexhost::plugin_path(PAIRHEAP_MEXA64_DIR, kCommandNames[c]));
+        mexhost::plugin_path(PAIRHEAP_PLUGIN_DIR, kCommandNames[c]));
   message_patterns();
   return 0;
 }

@@ -1,28 +1,35 @@
-// The stand-in host: its arrays, the extension operations over them, and the
-// frame of one plug-in call.
+// The stand-in host: its arrays, the array operations over them (mx...),
+// and the frame of one plug-in call.  The extension operations (mex...) are
+// in extension.cc.
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
+#include "call.h"
 #include "loader.h"
 #include "mex.h"
 
+// mingw's setjmp on 64-bit Windows records the frame, which makes longjmp
+// unwind the plug-in's frames with the system's unwinder; without it,
+// longjmp is the plain register restore it is on the other targets.
+#if defined(_WIN64) && defined(__MINGW32__)
+#define MEXHOST_SETJMP(buf) _setjmp((buf), nullptr)
+#else
+#define MEXHOST_SETJMP(buf) setjmp(buf)
+#endif
+
 namespace mexhost {
 namespace {
-
-// What mexErrMsgTxt throws.  Not a std::exception, so a plug-in's own
-// handlers for those do not swallow the end of the call.
-struct HostError {
-  std::string text;
-};
 
 // Largest single allocation the host grants (mxCalloc, mxCreateSparse);
 // larger requests end the call as an out-of-memory error would.
@@ -32,15 +39,19 @@ constexpr size_t kMaxBytes = size_t{1} << 30;
 // a write past the provided slots is seen instead of corrupting memory.
 constexpr int kGuardSlots = 4;
 
-// The state of the running call.
-struct Call {
-  std::vector<ArrayPtr> created;
-  std::unordered_set<void *> blocks;
-  std::vector<std::string> warnings;
-  std::vector<std::string> faults;
-};
-
 thread_local Call *current = nullptr;
+
+std::string vformat(const char *format, va_list args) {
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, again);
+  va_end(again);
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, args);
+  return text;
+}
+
+}  // namespace
 
 Call &running(const char *op) {
   if (current == nullptr) {
@@ -50,13 +61,29 @@ Call &running(const char *op) {
   return *current;
 }
 
-[[noreturn]] void raise(std::string text) { throw HostError{std::move(text)}; }
+void raise(const char *format, ...) {
+  Call &call = running("a host error");
+  va_list args;
+  va_start(args, format);
+  call.error = vformat(format, args);
+  va_end(args);
+  std::longjmp(call.frame, 1);
+}
+
+namespace {
 
 // A misuse that would reach memory the plug-in was not given: recorded, and
-// the call ends instead.
-[[noreturn]] void fault(const std::string &what) {
-  if (current != nullptr) current->faults.push_back(what);
-  raise("mexhost: " + what);
+// the call ends instead.  printf conventions, as raise.
+[[noreturn]] void fault(const char *format, ...)
+    __attribute__((format(printf, 1, 2)));
+
+void fault(const char *format, ...) {
+  Call &call = running("a host fault");
+  va_list args;
+  va_start(args, format);
+  call.faults.push_back(vformat(format, args));
+  va_end(args);
+  raise("mexhost: %s", call.faults.back().c_str());
 }
 
 bool has_numeric_data(Class c) {
@@ -248,46 +275,45 @@ std::vector<std::string> utf8_characters(const std::u16string &units) {
 
 void count_request(const mxArray *a, const char *op) {
   ++a->data_requests;
-  if (a->size_only)
-    fault(std::string(op) + " on an array that only reports its size");
+  if (a->size_only) fault("%s on an array that only reports its size", op);
+}
+
+// Every class with the name mxGetClassName gives and the id mxGetClassID
+// gives, in one place so that the two never disagree.
+struct ClassInfo {
+  Class cls;
+  const char *name;
+  mxClassID id;
+};
+constexpr ClassInfo kClasses[] = {
+    {Class::kDouble, "double", mxDOUBLE_CLASS},
+    {Class::kSingle, "single", mxSINGLE_CLASS},
+    {Class::kInt8, "int8", mxINT8_CLASS},
+    {Class::kUint8, "uint8", mxUINT8_CLASS},
+    {Class::kInt16, "int16", mxINT16_CLASS},
+    {Class::kUint16, "uint16", mxUINT16_CLASS},
+    {Class::kInt32, "int32", mxINT32_CLASS},
+    {Class::kUint32, "uint32", mxUINT32_CLASS},
+    {Class::kInt64, "int64", mxINT64_CLASS},
+    {Class::kUint64, "uint64", mxUINT64_CLASS},
+    {Class::kLogical, "logical", mxLOGICAL_CLASS},
+    {Class::kChar, "char", mxCHAR_CLASS},
+    {Class::kCell, "cell", mxCELL_CLASS},
+    {Class::kStruct, "struct", mxSTRUCT_CLASS},
+    {Class::kFunctionHandle, "function_handle", mxFUNCTION_CLASS},
+};
+
+const ClassInfo *info_of(Class c) {
+  for (const ClassInfo &i : kClasses)
+    if (i.cls == c) return &i;
+  return nullptr;
 }
 
 }  // namespace
 
 const char *class_name(Class c) {
-  switch (c) {
-    case Class::kDouble:
-      return "double";
-    case Class::kSingle:
-      return "single";
-    case Class::kInt8:
-      return "int8";
-    case Class::kUint8:
-      return "uint8";
-    case Class::kInt16:
-      return "int16";
-    case Class::kUint16:
-      return "uint16";
-    case Class::kInt32:
-      return "int32";
-    case Class::kUint32:
-      return "uint32";
-    case Class::kInt64:
-      return "int64";
-    case Class::kUint64:
-      return "uint64";
-    case Class::kLogical:
-      return "logical";
-    case Class::kChar:
-      return "char";
-    case Class::kCell:
-      return "cell";
-    case Class::kStruct:
-      return "struct";
-    case Class::kFunctionHandle:
-      return "function_handle";
-  }
-  return "unknown";
+  const ClassInfo *i = info_of(c);
+  return i != nullptr ? i->name : "unknown";
 }
 
 ArrayPtr matrix(int32_t rows, int32_t cols, std::vector<double> column_major) {
@@ -420,25 +446,30 @@ namespace {
 Outcome host_call(int nlhs, const std::function<void(mxArray **)> &body) {
   if (current != nullptr)
     throw std::logic_error("mexhost: plug-in calls do not nest");
-  Call call;
+  // A host error comes back to the setjmp below (call.h).  What changes
+  // between the two lives outside this frame: the call's state on the heap,
+  // the slots in the vector's storage.
+  const std::unique_ptr<Call> state(new Call);
+  Call &call = *state;
   current = &call;
   const int given = std::max(nlhs, 1);
   std::vector<mxArray *> slots(given + kGuardSlots, nullptr);
-  Outcome out;
-  out.slots_given = given;
-  try {
-    body(slots.data());
-  } catch (const HostError &e) {
-    out.error = e.text;
-  } catch (const std::exception &e) {
-    out.error = std::string("mexhost: plug-in threw: ") + e.what();
-    call.faults.push_back(*out.error);
-  } catch (...) {
-    out.error = "mexhost: plug-in threw an unknown exception";
-    call.faults.push_back(*out.error);
+  if (MEXHOST_SETJMP(call.frame) == 0) {
+    try {
+      body(slots.data());
+    } catch (const std::exception &e) {
+      call.error = std::string("mexhost: plug-in threw: ") + e.what();
+      call.faults.push_back(*call.error);
+    } catch (...) {
+      call.error = "mexhost: plug-in threw an unknown exception";
+      call.faults.push_back(*call.error);
+    }
   }
   current = nullptr;
 
+  Outcome out;
+  out.slots_given = given;
+  out.error = std::move(call.error);
   out.plhs.resize(slots.size());
   for (size_t k = 0; k < slots.size(); ++k) {
     if (slots[k] == nullptr) continue;
@@ -530,16 +561,16 @@ const char *mxGetClassName(const mxArray *a) {
 double *mxGetPr(const mxArray *a) {
   mexhost::count_request(a, "mxGetPr");
   if (a->cls != Class::kDouble)
-    mexhost::fault(std::string("mxGetPr on an array of class ") +
-                   mxGetClassName(a) + ", which holds no doubles");
+    mexhost::fault("mxGetPr on an array of class %s, which holds no doubles",
+                   mxGetClassName(a));
   return const_cast<double *>(a->re.data());
 }
 
 double mxGetScalar(const mxArray *a) {
   mexhost::count_request(a, "mxGetScalar");
   if (!mexhost::has_numeric_data(a->cls))
-    mexhost::raise(std::string("mxGetScalar: a ") + mxGetClassName(a) +
-                   " array has no numeric value");
+    mexhost::raise("mxGetScalar: a %s array has no numeric value",
+                   mxGetClassName(a));
   if (a->rows == 0 || a->cols == 0)
     mexhost::raise("mxGetScalar: the array is empty");
   if (a->sparse) {  // only double sparse arrays hold data
@@ -631,13 +662,156 @@ void mxFree(void *p) {
   std::free(p);
 }
 
-void mexErrMsgTxt(const char *text) {
-  mexhost::raise(text != nullptr ? text : "");
+}  // extern "C"
+
+// ---- Objects, cells and exit functions, for the pairqueue backend ---------
+
+namespace mexhost {
+namespace {
+
+std::shared_ptr<mexhost_array> shared(ArrayPtr a) {
+  return std::shared_ptr<mexhost_array>(std::move(a));
 }
 
-void mexWarnMsgTxt(const char *text) {
-  mexhost::running("mexWarnMsgTxt")
-      .warnings.push_back(text != nullptr ? text : "");
+}  // namespace
+
+std::vector<void (*)(void)> &exit_functions() {
+  static std::vector<void (*)(void)> functions;
+  return functions;
+}
+
+ArrayPtr object(const std::string &class_name,
+                std::vector<std::pair<std::string, ArrayPtr>> properties,
+                int32_t rows, int32_t cols) {
+  if (class_name.empty())
+    throw std::invalid_argument("mexhost: an object needs a class name");
+  ArrayPtr a = opaque(Class::kStruct, rows, cols);
+  a->object_class = class_name;
+  for (auto &p : properties)
+    a->properties.emplace_back(p.first, shared(std::move(p.second)));
+  return a;
+}
+
+ArrayPtr cell(std::vector<ArrayPtr> elements) {
+  ArrayPtr a = opaque(Class::kCell, 1, static_cast<int32_t>(elements.size()));
+  for (auto &e : elements) a->elements.push_back(shared(std::move(e)));
+  return a;
+}
+
+void set_property(mxArray &object, const std::string &name, ArrayPtr value) {
+  if (object.object_class.empty())
+    throw std::invalid_argument("mexhost: properties belong to objects");
+  for (auto &p : object.properties) {
+    if (p.first == name) {
+      p.second = shared(std::move(value));
+      return;
+    }
+  }
+  object.properties.emplace_back(name, shared(std::move(value)));
+}
+
+int run_exit_functions() {
+  std::vector<void (*)(void)> functions;
+  functions.swap(exit_functions());
+  for (auto it = functions.rbegin(); it != functions.rend(); ++it) (*it)();
+  return static_cast<int>(functions.size());
+}
+
+}  // namespace mexhost
+
+extern "C" {
+
+mxClassID mxGetClassID(const mxArray *a) {
+  if (!a->object_class.empty()) return mxUNKNOWN_CLASS;
+  const mexhost::ClassInfo *i = mexhost::info_of(a->cls);
+  return i != nullptr ? i->id : mxUNKNOWN_CLASS;
+}
+
+bool mxIsLogical(const mxArray *a) { return a->cls == Class::kLogical; }
+
+bool mxIsChar(const mxArray *a) { return a->cls == Class::kChar; }
+
+bool mxIsCell(const mxArray *a) { return a->cls == Class::kCell; }
+
+mxArray *mxGetCell(const mxArray *a, mwIndex index) {
+  if (a->cls != Class::kCell || index < 0 ||
+      static_cast<size_t>(index) >= a->elements.size())
+    return nullptr;
+  return a->elements[static_cast<size_t>(index)].get();
+}
+
+bool mxIsClass(const mxArray *a, const char *name) {
+  if (name == nullptr) return false;
+  if (!a->object_class.empty()) return a->object_class == name;
+  return std::strcmp(mexhost::class_name(a->cls), name) == 0;
+}
+
+size_t mxGetNumberOfElements(const mxArray *a) {
+  return static_cast<size_t>(a->rows) * static_cast<size_t>(a->cols);
+}
+
+void *mxGetData(const mxArray *a) {
+  mexhost::count_request(a, "mxGetData");
+  if (!a->object_class.empty()) return nullptr;
+  switch (a->cls) {
+    case Class::kDouble:
+      return const_cast<double *>(a->re.data());
+    case Class::kChar:
+      return const_cast<char16_t *>(a->text.data());
+    case Class::kCell:
+    case Class::kStruct:
+    case Class::kFunctionHandle:
+      return nullptr;
+    default:
+      return const_cast<unsigned char *>(a->raw.data());
+  }
+}
+
+mxArray *mxGetProperty(const mxArray *a, mwIndex index, const char *name) {
+  mexhost::running("mxGetProperty");
+  // Only the first element of an object array carries properties here.
+  if (a->object_class.empty() || name == nullptr || index != 0 ||
+      a->rows == 0 || a->cols == 0)
+    return nullptr;
+  for (const auto &p : a->properties)
+    if (p.first == name) return mexhost::adopt(mexhost::clone(*p.second));
+  return nullptr;
+}
+
+mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity) {
+  mexhost::running("mxCreateDoubleMatrix");
+  if (m < 0 || n < 0) mexhost::raise("mxCreateDoubleMatrix: negative size");
+  const size_t count = static_cast<size_t>(m) * static_cast<size_t>(n);
+  if (count > mexhost::kMaxBytes / sizeof(double))
+    mexhost::raise("mxCreateDoubleMatrix: out of memory");
+  mexhost::ArrayPtr a = mexhost::make(Class::kDouble, m, n);
+  a->re.assign(count, 0.0);
+  if (complexity == mxCOMPLEX) {
+    a->complex = true;
+    a->im.assign(count, 0.0);
+  }
+  return mexhost::adopt(std::move(a));
+}
+
+mxArray *mxCreateLogicalScalar(mxLogical value) {
+  mexhost::running("mxCreateLogicalScalar");
+  mexhost::ArrayPtr a = mexhost::make(Class::kLogical, 1, 1);
+  a->raw.assign(1, value != 0);
+  return mexhost::adopt(std::move(a));
+}
+
+void mxDestroyArray(mxArray *a) {
+  mexhost::Call &call = mexhost::running("mxDestroyArray");
+  if (a == nullptr) return;
+  auto it =
+      std::find_if(call.created.begin(), call.created.end(),
+                   [&](const mexhost::ArrayPtr &p) { return p.get() == a; });
+  if (it == call.created.end()) {
+    call.faults.push_back(
+        "mxDestroyArray of an array this call did not create");
+    return;
+  }
+  call.created.erase(it);
 }
 
 }  // extern "C"

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mex.h"
@@ -71,6 +72,13 @@ struct mexhost_array {
   // Requests for the data (mxGetPr, mxGetScalar, mxGetString, mxGetIr,
   // mxGetJc), so a test can tell a refusal came before any of them.
   mutable int data_requests = 0;
+  // An object (mexhost::object): the name of its class and its properties,
+  // shared by the copies of the handle.  Empty for every other array.
+  std::string object_class;
+  std::vector<std::pair<std::string, std::shared_ptr<mexhost_array>>>
+      properties;
+  // A cell made by mexhost::cell: its elements in column-major order.
+  std::vector<std::shared_ptr<mexhost_array>> elements;
 
   // Same class, shape, storage and data; the request count is not compared.
   bool operator==(const mexhost_array &o) const;
@@ -139,11 +147,13 @@ Outcome call(MexFunction f, int nlhs, const std::vector<const mxArray *> &prhs);
 // errors it raises end it, and its host memory is released afterwards.
 Outcome run(const std::function<void()> &body);
 
-// The plug-in file of a command on this platform: DIR/NAME.mexa64.
+// The plug-in file of a command on this platform: DIR/NAME.mexa64 on Linux,
+// DIR\NAME.mexw32 or DIR\NAME.mexw64 on 32-bit or 64-bit Windows.
 std::string plugin_path(const std::string &dir, const std::string &command);
 
 // A loaded plug-in.  The constructor throws std::runtime_error when the file
-// does not load or exports no mexFunction.
+// does not load or does not export the entry point (mexFunction; on 32-bit
+// Windows _mexFunction).
 class Plugin {
  public:
   explicit Plugin(const std::string &path);
@@ -157,6 +167,32 @@ class Plugin {
   void *handle_;
   MexFunction entry_;
 };
+
+}  // namespace mexhost
+
+// ---- Objects, cells and exit functions, for the pairqueue backend ---------
+
+namespace mexhost {
+
+// A rows x cols array of objects of class `class_name` (a classdef class)
+// whose first element has these properties.  mxIsClass and mxGetProperty
+// see the class and the properties; mxGetClassName shows it as a struct.
+// Its copies (clone) share the properties, as handles do.
+ArrayPtr object(const std::string &class_name,
+                std::vector<std::pair<std::string, ArrayPtr>> properties,
+                int32_t rows = 1, int32_t cols = 1);
+
+// A 1 x n cell array of these elements (mxGetCell gives them).
+ArrayPtr cell(std::vector<ArrayPtr> elements);
+
+// Sets property `name` of an object made by object(), as the class's own
+// code would.
+void set_property(mxArray &object, const std::string &name, ArrayPtr value);
+
+// Runs, newest first and once each, the functions that plug-ins registered
+// with mexAtExit, as a host does before it unloads them (clear mex), and
+// forgets them; gives how many ran.  Call it before the Plugin objects go.
+int run_exit_functions();
 
 }  // namespace mexhost
 

@@ -7,7 +7,13 @@
  *
  * mexErrMsgTxt ends the running plug-in call: it never returns, and nothing
  * after it runs.  Memory from mxCalloc and arrays not stored in a result
- * slot are released when the call ends, after an error too.
+ * slot are released when the call ends, after an error too.  So does every
+ * host error (a misuse the host refuses, mxGetScalar of an empty array,
+ * ...).  The call is left by a jump back to the host's frame (longjmp),
+ * which runs no destructor: a plug-in must hold no object that needs one
+ * when it calls an operation that may end the call.  A C++ exception could
+ * not leave the plug-in's frames on every platform: on 32-bit Windows one
+ * that passes through a plug-in carrying its own runtime ends the process.
  */
 #ifndef MEXHOST_MEX_H
 #define MEXHOST_MEX_H
@@ -70,5 +76,75 @@ void mexWarnMsgTxt(const char *text);
 #define mxCreateSparse mxCreateSparse_700
 #define mxGetIr mxGetIr_700
 #define mxGetJc mxGetJc_700
+
+/* ---- Classes, data of every class, objects, arrays made and destroyed,
+ * exit functions.  What the pairqueue backend asks of the host beyond the
+ * commands' operations. ---- */
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Class identifiers, numbered as the hosts number them. */
+typedef enum {
+  mxUNKNOWN_CLASS = 0,
+  mxCELL_CLASS = 1,
+  mxSTRUCT_CLASS = 2,
+  mxLOGICAL_CLASS = 3,
+  mxCHAR_CLASS = 4,
+  mxVOID_CLASS = 5,
+  mxDOUBLE_CLASS = 6,
+  mxSINGLE_CLASS = 7,
+  mxINT8_CLASS = 8,
+  mxUINT8_CLASS = 9,
+  mxINT16_CLASS = 10,
+  mxUINT16_CLASS = 11,
+  mxINT32_CLASS = 12,
+  mxUINT32_CLASS = 13,
+  mxINT64_CLASS = 14,
+  mxUINT64_CLASS = 15,
+  mxFUNCTION_CLASS = 16
+} mxClassID;
+
+/* One byte per element of a logical array. */
+typedef unsigned char mxLogical;
+
+/* mxUNKNOWN_CLASS for an object. */
+mxClassID mxGetClassID(const mxArray *a);
+bool mxIsLogical(const mxArray *a);
+bool mxIsChar(const mxArray *a);
+bool mxIsCell(const mxArray *a);
+/* True when a is of the class of that name: an object of that class, or
+ * an array of that built-in class ("double", "int8", ...). */
+bool mxIsClass(const mxArray *a, const char *name);
+size_t mxGetNumberOfElements(const mxArray *a);
+/* The elements in the class's own encoding, column by column (for a
+ * sparse array its stored entries); null for cell, struct, function
+ * handle and object arrays. */
+void *mxGetData(const mxArray *a);
+
+/* Element `index` of a cell array, owned by the cell; null beyond it or
+ * where the cell holds no array. */
+mxArray *mxGetCell(const mxArray *a, mwIndex index);
+
+/* A copy of property `name` of object `index` of an object array, owned
+ * by the call (mxDestroyArray releases it early); null when a is no
+ * object, index is beyond it or it has no such property. */
+mxArray *mxGetProperty(const mxArray *a, mwIndex index, const char *name);
+
+/* A zero-filled m x n double array. */
+mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
+mxArray *mxCreateLogicalScalar(mxLogical value);
+/* Releases an array this call made and has not stored in a result slot. */
+void mxDestroyArray(mxArray *a);
+
+/* f runs when the host unloads the plug-in (a test says when:
+ * mexhost::run_exit_functions); a plug-in registering the same function
+ * again registers it once. */
+int mexAtExit(void (*f)(void));
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -9,24 +9,13 @@
 #include <vector>
 
 #include "heap.h"
+#include "double_bits.h"
 #include "reference_heap.h"
 
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
-
-uint64_t bits(double d) {
-  uint64_t u;
-  std::memcpy(&u, &d, sizeof u);
-  return u;
-}
-
-double from_bits(uint64_t u) {
-  double d;
-  std::memcpy(&d, &u, sizeof d);
-  return d;
-}
 
 // Bitwise equality, so -0 differs from +0 and NaNs compare by payload.
 ::testing::AssertionResult same_bits(const std::vector<double> &got,

@@ -1,15 +1,21 @@
-// The MATLAB plug-ins heapify.mexa64 and popmin.mexa64, loaded and called
-// through the stand-in host as MATLAB would.
+// The MATLAB plug-ins heapify and popmin of the platform (heapify.mexa64,
+// heapify.mexw32, heapify.mexw64, ...), loaded and called through the
+// stand-in host as MATLAB would.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "loader.h"
+#include "plugin_dir.h"
+#include "reference_heap.h"
 
 namespace {
 
@@ -28,10 +34,9 @@ std::vector<const mxArray *> Pointers(const Args &args) {
 class Gateway : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    heapify_ = new mexhost::Plugin(
-        mexhost::plugin_path(PAIRHEAP_MEXA64_DIR, "heapify"));
-    popmin_ = new mexhost::Plugin(
-        mexhost::plugin_path(PAIRHEAP_MEXA64_DIR, "popmin"));
+    heapify_ =
+        new mexhost::Plugin(mexhost::plugin_path(plugin_dir(), "heapify"));
+    popmin_ = new mexhost::Plugin(mexhost::plugin_path(plugin_dir(), "popmin"));
   }
   static void TearDownTestSuite() {
     delete heapify_;
@@ -520,6 +525,74 @@ TEST_F(Gateway, PopminRefusals) {
     SCOPED_TRACE(c.name);
     ExpectRefused(*popmin_, c.nlhs, c.make(), c.message);
   }
+}
+
+// Signalling NaNs are made and read here as bit patterns only, never as a
+// double returned by value: on 32-bit Windows that comes back through the
+// x87 stack, which quiets it.
+std::vector<double> FromPatterns(const std::vector<uint64_t> &bits) {
+  std::vector<double> v(bits.size());
+  std::memcpy(v.data(), bits.data(), bits.size() * sizeof(double));
+  return v;
+}
+
+std::vector<uint64_t> Patterns(const double *p, size_t count) {
+  std::vector<uint64_t> bits(count);
+  std::memcpy(bits.data(), p, count * sizeof(double));
+  return bits;
+}
+
+std::vector<uint64_t> Sorted(std::vector<uint64_t> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// Keys and companions that are signalling NaNs (quiet bit clear, payload
+// not zero, either sign) move bit for bit on every platform, 32-bit Windows
+// included, and popmin gives them as its key and value results unchanged.
+// Judged against the reference on the same patterns, and by the multiset of
+// patterns in each column, which a quieted NaN anywhere would change.
+TEST_F(Gateway, SignallingNansKeepTheirBitsInTheColumnsAndInPopminsResults) {
+  const std::vector<uint64_t> keys = {
+      0x4008000000000000ull,  // 3
+      0x7FF0000000000001ull,  // the smallest payload
+      0x3FF0000000000000ull,  // 1
+      0xFFF0000000000001ull,  // negative
+      0x4000000000000000ull,  // 2
+      0x7FF4000000000000ull,  // only the bit below the quiet bit
+      0x8000000000000000ull,  // -0
+      0x7FF7FFFFFFFFFFFFull,  // the largest payload
+      0xFFF0DEADBEEF0000ull,
+  };
+  std::vector<uint64_t> companions;
+  for (size_t k = 0; k < keys.size(); ++k)
+    companions.push_back(0x7FF00000000000A0ull + k);
+  const auto m = static_cast<int32_t>(keys.size());
+
+  const ArrayPtr x = Col(FromPatterns(keys));
+  const ArrayPtr y = Col(FromPatterns(companions));
+  std::vector<double> rx = FromPatterns(keys), ry = FromPatterns(companions);
+  ExpectAccepted(heapify_->call(0, {x.get(), y.get()}));
+  reference::build(m, rx.data(), ry.data());
+  ASSERT_EQ(Patterns(x->re.data(), m), Patterns(rx.data(), m));
+  ASSERT_EQ(Patterns(y->re.data(), m), Patterns(ry.data(), m));
+  ASSERT_EQ(Sorted(Patterns(x->re.data(), m)), Sorted(keys));
+  ASSERT_EQ(Sorted(Patterns(y->re.data(), m)), Sorted(companions));
+
+  for (int32_t n = m; n >= 1; --n) {
+    SCOPED_TRACE("n " + std::to_string(n));
+    const ArrayPtr an = Num(n);
+    const Outcome out = popmin_->call(3, {an.get(), x.get(), y.get()});
+    ExpectAccepted(out);
+    ASSERT_EQ(out.results_stored(), 3);
+    EXPECT_EQ(Patterns(out.result(1)->re.data(), 1), Patterns(rx.data(), 1));
+    EXPECT_EQ(Patterns(out.result(2)->re.data(), 1), Patterns(ry.data(), 1));
+    reference::del_min(n, rx.data(), ry.data());
+    EXPECT_EQ(Patterns(x->re.data(), m), Patterns(rx.data(), m));
+    EXPECT_EQ(Patterns(y->re.data(), m), Patterns(ry.data(), m));
+  }
+  EXPECT_EQ(Sorted(Patterns(x->re.data(), m)), Sorted(keys));
+  EXPECT_EQ(Sorted(Patterns(y->re.data(), m)), Sorted(companions));
 }
 
 }  // namespace

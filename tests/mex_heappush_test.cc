@@ -1,8 +1,10 @@
-// The MATLAB plug-in heappush.mexa64, loaded and called through the stand-in
-// host as MATLAB would, alone and together with popmin.mexa64.
+// The MATLAB plug-in heappush of the platform (heappush.mexa64, .mexw32,
+// .mexw64), loaded and called through the stand-in host as MATLAB would,
+// alone and together with popmin.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "loader.h"
+#include "plugin_dir.h"
 #include "reference_heap.h"
 
 namespace {
@@ -25,31 +28,25 @@ using Args = std::vector<ArrayPtr>;
 ArrayPtr Col(std::vector<double> v) { return mexhost::column(std::move(v)); }
 ArrayPtr Num(double v) { return mexhost::scalar(v); }
 
-uint64_t Bits(double d) {
-  uint64_t u;
-  std::memcpy(&u, &d, sizeof u);
-  return u;
-}
-
 double FromBits(uint64_t u) {
   double d;
   std::memcpy(&d, &u, sizeof d);
   return d;
 }
 
+// Copied as patterns, so that no double travels by value (see
+// PatternScalar).
 std::vector<uint64_t> Bits(const std::vector<double> &v) {
-  std::vector<uint64_t> b;
-  for (double d : v) b.push_back(Bits(d));
+  std::vector<uint64_t> b(v.size());
+  std::memcpy(b.data(), v.data(), v.size() * sizeof(double));
   return b;
 }
 
 class Heappush : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    push_ = new mexhost::Plugin(
-        mexhost::plugin_path(PAIRHEAP_MEXA64_DIR, "heappush"));
-    pop_ = new mexhost::Plugin(
-        mexhost::plugin_path(PAIRHEAP_MEXA64_DIR, "popmin"));
+    push_ = new mexhost::Plugin(mexhost::plugin_path(plugin_dir(), "heappush"));
+    pop_ = new mexhost::Plugin(mexhost::plugin_path(plugin_dir(), "popmin"));
   }
   static void TearDownTestSuite() {
     delete push_;
@@ -146,6 +143,52 @@ TEST_F(Heappush, MixedWithPopminMatchesTheReference) {
       ASSERT_EQ(Bits(y->re), Bits(ry));
     }
   }
+}
+
+// A 1x1 array holding the pattern, made without a double returned by value,
+// which on 32-bit Windows comes back through the x87 stack, quiet.
+ArrayPtr PatternScalar(uint64_t bits) {
+  std::vector<double> v(1);
+  std::memcpy(v.data(), &bits, sizeof bits);
+  return mexhost::column(std::move(v));
+}
+
+// Signalling NaNs (quiet bit clear, payload not zero), as keys and as
+// values, land in the columns bit for bit on every platform, 32-bit Windows
+// included: against the reference on the same patterns, and with every
+// pattern pushed still in the columns.
+TEST_F(Heappush, StoresSignallingNansBitForBit) {
+  const uint64_t keys[] = {0x7FF0000000000001ull, 0x4000000000000000ull,
+                           0xFFF0000000000002ull, 0x3FF0000000000000ull,
+                           0x7FF4000000000000ull, 0x7FF7FFFFFFFFFFFFull};
+  const int32_t m = std::size(keys);
+  const ArrayPtr x = Col(std::vector<double>(m, 0));
+  const ArrayPtr y = Col(std::vector<double>(m, 0));
+  std::vector<double> rx = x->re, ry = y->re;
+  std::vector<uint64_t> pushed_keys, pushed_values;
+  for (int32_t n = 0; n < m; ++n) {
+    SCOPED_TRACE("n " + std::to_string(n));
+    const uint64_t value = 0xFFF00000000000C0ull + n;
+    const ArrayPtr an = Num(n), key = PatternScalar(keys[n]),
+                   val = PatternScalar(value);
+    const Outcome out =
+        push_->call(0, {an.get(), x.get(), y.get(), key.get(), val.get()});
+    ExpectAccepted(out);
+    std::memcpy(&rx[n], &keys[n], sizeof keys[n]);
+    std::memcpy(&ry[n], &value, sizeof value);
+    reference::insert(n, rx.data(), ry.data());
+    ASSERT_EQ(Bits(x->re), Bits(rx));
+    ASSERT_EQ(Bits(y->re), Bits(ry));
+    pushed_keys.push_back(keys[n]);
+    pushed_values.push_back(value);
+  }
+  std::vector<uint64_t> got_keys = Bits(x->re), got_values = Bits(y->re);
+  std::sort(got_keys.begin(), got_keys.end());
+  std::sort(got_values.begin(), got_values.end());
+  std::sort(pushed_keys.begin(), pushed_keys.end());
+  std::sort(pushed_values.begin(), pushed_values.end());
+  EXPECT_EQ(got_keys, pushed_keys);
+  EXPECT_EQ(got_values, pushed_values);
 }
 
 TEST_F(Heappush, StoresItsResultOnlyBelowNlhs) {

@@ -31,6 +31,19 @@ TEST(Host, ReleasesCallMemoryAtTheEndOfTheCallAfterAnErrorToo) {
   EXPECT_TRUE(out.faults.empty());
 }
 
+// The text comes back as given, whatever it holds (a host error is composed
+// printf-style on its way), and the host's next call starts afresh.
+TEST(Host, AnErrorTextComesBackVerbatim) {
+  const char *texts[] = {"", "100% of %d and %s\n", "x\n\ny"};
+  for (const char *text : texts) {
+    SCOPED_TRACE(text);
+    const Outcome out = mexhost::run([text] { mexErrMsgTxt(text); });
+    EXPECT_EQ(out.error, std::string(text));
+    EXPECT_TRUE(out.faults.empty());
+    EXPECT_FALSE(mexhost::run([] {}).error.has_value());
+  }
+}
+
 TEST(Host, StoredArraysBecomeResultsAndOthersAreReleased) {
   const Outcome out = mexhost::call(
       +[](int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
