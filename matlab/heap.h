@@ -12,8 +12,12 @@
  *
  * Pairing rule: the arrays change only by exchanging two positions, always
  * in both: first x[i] with x[j], then y[i] with y[j].  An exchange copies the
- * 64-bit patterns unchanged (NaN payloads, signed zeros, subnormals), so the
- * multiset of pairs never changes, only their positions.  When x and y are
+ * 64-bit patterns unchanged (NaN payloads, signalling NaNs, signed zeros,
+ * subnormals), so the multiset of pairs never changes, only their positions.
+ * Plain assignments do so on every target we build for: doubles move through
+ * SSE2 or general registers, never through the x87 stack, whose loads quiet
+ * signalling NaNs (32-bit Windows is built with -msse2 -mfpmath=sse for it,
+ * cmake/toolchains/i686-w64-mingw32.cmake).  When x and y are
  * the same array, each exchange of companions undoes the exchange of keys.
  * Each call leaves the arrays bit for bit as that sequence of exchanges
  * does; the moves it makes on the way (heap.cc) are not seen by the caller.

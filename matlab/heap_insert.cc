@@ -11,8 +11,8 @@
 namespace {
 
 // Plain assignments of doubles copy the 64-bit pattern on every target we
-// build for (SSE registers, no x87 loads), so payloads and signed zeros
-// survive.
+// build for (SSE registers, no x87 loads; heap.h), so payloads, signalling
+// NaNs and signed zeros survive.
 inline void exchange(double *x, double *y, int32_t i, int32_t j) {
   double t = x[i];
   x[i] = x[j];

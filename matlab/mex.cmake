@@ -1,12 +1,29 @@
 # The MATLAB gateways.  The same sources build two ways:
-#  - against the stand-in host (mexhost/) as the MATLAB plug-ins
-#    mexa64/heapify.mexa64, popmin.mexa64 and heappush.mexa64, tested through
-#    its loader;
+#  - against the stand-in host (mexhost/) as the MATLAB plug-ins of the
+#    platform, tested through its loader: on Linux mexa64/heapify.mexa64,
+#    popmin.mexa64 and heappush.mexa64; in a build for Windows (windows/)
+#    heapify.mexw32 ... on 32 bits, heapify.mexw64 ... on 64 bits;
 #  - against Octave's MEX interface as mex/heapify.mex, popmin.mex and
 #    heappush.mex, which rearrange the caller's arrays in place inside Octave.
 # The checks compile once per host, since mwIndex differs (32 and 64 bits).
 
-set(PAIRHEAP_MEXA64_DIR "${PROJECT_BINARY_DIR}/mexa64" CACHE INTERNAL "")
+# The platform's plug-in extension, and on Windows the name the entry is
+# exported under: 32-bit plug-ins export the C name with its underscore.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(PAIRHEAP_MEX_EXT mexw32)
+  set(PAIRHEAP_MEX_ENTRY _mexFunction)
+elseif(WIN32)
+  set(PAIRHEAP_MEX_EXT mexw64)
+  set(PAIRHEAP_MEX_ENTRY mexFunction)
+else()
+  set(PAIRHEAP_MEX_EXT mexa64)
+  set(PAIRHEAP_MEX_ENTRY mexFunction)
+endif()
+set(PAIRHEAP_MEX_EXT ${PAIRHEAP_MEX_EXT} CACHE INTERNAL "")
+set(PAIRHEAP_MEX_ENTRY ${PAIRHEAP_MEX_ENTRY} CACHE INTERNAL "")
+# A build for Windows is given the folder by the build that drives it.
+set(PAIRHEAP_PLUGIN_DIR "${PROJECT_BINARY_DIR}/${PAIRHEAP_MEX_EXT}" CACHE PATH
+    "Folder of the MATLAB plug-ins built against the stand-in host")
 
 add_library(pairheap_mex_checks STATIC mex_checks.cc)
 target_include_directories(pairheap_mex_checks PUBLIC
@@ -16,27 +33,50 @@ target_link_libraries(pairheap_mex_checks PUBLIC mexhost
 set_target_properties(pairheap_mex_checks PROPERTIES
                       POSITION_INDEPENDENT_CODE ON)
 
-add_library(pairheap_mex_checks_octave OBJECT mex_checks.cc)
-target_link_libraries(pairheap_mex_checks_octave PRIVATE pairheap::octave_mex
-                      pairheap_warnings)
-set_target_properties(pairheap_mex_checks_octave PROPERTIES
-                      POSITION_INDEPENDENT_CODE ON)
+if(PAIRHEAP_OCTAVE)
+  add_library(pairheap_mex_checks_octave OBJECT mex_checks.cc)
+  target_link_libraries(pairheap_mex_checks_octave PRIVATE
+                        pairheap::octave_mex pairheap_warnings)
+  set_target_properties(pairheap_mex_checks_octave PROPERTIES
+                        POSITION_INDEPENDENT_CODE ON)
+endif()
 
+# Makes target, a MODULE, the platform's plug-in NAME.EXT in the plug-ins'
+# folder.
+function(pairheap_mex_plugin target name)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${name} PREFIX "" SUFFIX ".${PAIRHEAP_MEX_EXT}"
+    LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_PLUGIN_DIR}")
+  if(WIN32)
+    # The entry alone, at ordinal 1, and the module's own name.  The C++
+    # runtime and libgcc are linked in: the file imports from no DLL but
+    # the host's libmx.dll and libmex.dll and the system's.
+    set(def "${CMAKE_CURRENT_BINARY_DIR}/${name}.def")
+    file(CONFIGURE OUTPUT "${def}" CONTENT
+         "LIBRARY ${name}.${PAIRHEAP_MEX_EXT}\nEXPORTS\n  ${PAIRHEAP_MEX_ENTRY} = mexFunction @1\n")
+    target_sources(${target} PRIVATE "${def}")
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+  endif()
+endfunction()
+
+# Target NAME_EXT (heapify_mexa64, heapify_mexw32, ...) and, with Octave,
+# NAME_mex.
 function(pairheap_add_mex name source)
-  add_library(${name}_mexa64 MODULE ${source})
-  target_link_libraries(${name}_mexa64 PRIVATE pairheap_mex_checks
+  set(plugin ${name}_${PAIRHEAP_MEX_EXT})
+  add_library(${plugin} MODULE ${source})
+  target_link_libraries(${plugin} PRIVATE pairheap_mex_checks
                         pairheap_core mexhost pairheap_warnings)
-  set_target_properties(${name}_mexa64 PROPERTIES
-    OUTPUT_NAME ${name} PREFIX "" SUFFIX ".mexa64"
-    LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_MEXA64_DIR}")
+  pairheap_mex_plugin(${plugin} ${name})
 
-  add_library(${name}_mex MODULE ${source}
-              $<TARGET_OBJECTS:pairheap_mex_checks_octave>)
-  target_link_libraries(${name}_mex PRIVATE pairheap_core pairheap::octave_mex
-                        pairheap_warnings)
-  set_target_properties(${name}_mex PROPERTIES
-    OUTPUT_NAME ${name} PREFIX "" SUFFIX ".mex"
-    LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_MEX_DIR}")
+  if(PAIRHEAP_OCTAVE)
+    add_library(${name}_mex MODULE ${source}
+                $<TARGET_OBJECTS:pairheap_mex_checks_octave>)
+    target_link_libraries(${name}_mex PRIVATE pairheap_core
+                          pairheap::octave_mex pairheap_warnings)
+    set_target_properties(${name}_mex PROPERTIES
+      OUTPUT_NAME ${name} PREFIX "" SUFFIX ".mex"
+      LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_MEX_DIR}")
+  endif()
 endfunction()
 
 pairheap_add_mex(heapify mex_heapify.cc)

@@ -7,6 +7,11 @@
 //
 // Builds against the extension header of either host: mwIndex is the host's
 // index type (32-bit under the stand-in, 64-bit under Octave).
+//
+// The checks and the gateways are C-style code: when they call the host,
+// no object of theirs needs a destructor.  A host error may leave their
+// frames by longjmp (the stand-in host does, on every platform), which runs
+// none; keep it so.
 #ifndef PAIRHEAP_MEX_CHECKS_H
 #define PAIRHEAP_MEX_CHECKS_H
 

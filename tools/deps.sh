@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs what pairheap needs from Debian 12's packages, when it is missing.
-# As root it runs apt-get itself; otherwise it prints the exact line to run
-# and exits 1.  `tools/deps.sh bench` also installs what only the Octave
-# timing's plot needs (bench/plot_popmin.sh); the build and the tests never
-# need it.
+# As root it runs apt-get itself; otherwise it prints the exact lines to run
+# and exits 1.  The 32-bit wine (wine32:i386) needs the i386 architecture,
+# which it adds first.  `tools/deps.sh bench` also installs what only the
+# Octave timing's plot needs (bench/plot_popmin.sh); the build and the tests
+# never need it.
 set -eu
 
 packages="octave-dev cmake g++ make libgtest-dev clang libclang-rt-14-dev valgrind libbenchmark-dev"
@@ -27,6 +28,15 @@ need libclang-rt-14-dev sh -c \
 need valgrind command -v valgrind
 # The core's timing program (bench/core_bench).
 need libbenchmark-dev test -f /usr/include/benchmark/benchmark.h
+# The Windows plug-ins (mingw-w64) and their tests under wine, 32 and 64
+# bits; llvm-nm for the Mac objects' exports.
+need g++-mingw-w64-i686 command -v i686-w64-mingw32-g++-posix
+need g++-mingw-w64-x86-64 command -v x86_64-w64-mingw32-g++-posix
+need wine command -v wine
+need wine64 test -x /usr/lib/wine/wine64
+need wine32:i386 sh -c \
+  'dpkg-query -W -f="\${db:Status-Status}" wine32:i386 | grep -qx installed'
+need llvm command -v llvm-nm
 
 # Optional: gnuplot for the plot of the Octave timing.
 if [ "${1:-}" = bench ]; then
@@ -39,15 +49,25 @@ if [ -z "${missing% }" ]; then
   exit 0
 fi
 line="apt-get install -y --no-install-recommends $missing"
+i386=""
+case " $missing " in
+*:i386*)
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    i386="dpkg --add-architecture i386"
+  fi
+  ;;
+esac
 if [ "$(id -u)" -eq 0 ]; then
   echo "deps: installing $missing"
   export DEBIAN_FRONTEND=noninteractive
+  if [ -n "$i386" ]; then $i386; fi
   apt-get update -qq
   # shellcheck disable=SC2086
   apt-get install -y -qq --no-install-recommends $missing
 else
   echo "deps: missing packages:$missing"
   echo "deps: run this as root, then run this command again:"
+  if [ -n "$i386" ]; then echo "  sudo $i386"; fi
   echo "  sudo apt-get update && sudo $line"
   exit 1
 fi

@@ -1,0 +1,98 @@
+# In a build for Windows (cross.cmake makes one per platform): the zip for
+# MATLAB users, pairheap-VERSION-EXT.zip in PAIRHEAP_DIST_DIR, and the tests
+# of the files themselves: what the plug-ins export and import, what the zip
+# holds, and the stand-in tests run on the unpacked copies.
+set(PAIRHEAP_DIST_DIR "${PROJECT_BINARY_DIR}" CACHE PATH
+    "Folder the Windows zip is written to")
+
+set(_name pairheap-${PROJECT_VERSION}-${PAIRHEAP_MEX_EXT})
+set(_zip "${PAIRHEAP_DIST_DIR}/${_name}.zip")
+set(_stage "${CMAKE_CURRENT_BINARY_DIR}/stage")
+# The commands, and the backend of the pairqueue class.
+set(_commands heapify popmin heappush pairqueue_backend)
+if(PAIRHEAP_MEX_EXT STREQUAL mexw32)
+  set(bits 32-bit)
+  set(which "32-bit MATLAB, which older releases were. For a 64-bit MATLAB take the mexw64 zip.")
+else()
+  set(bits 64-bit)
+  set(which "64-bit MATLAB, which every current release is. For a 32-bit MATLAB take the mexw32 zip.")
+endif()
+configure_file(README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+
+set(_plugins "")
+set(_files "")
+foreach(cmd IN LISTS _commands)
+  list(APPEND _plugins $<TARGET_FILE:${cmd}_${PAIRHEAP_MEX_EXT}>)
+  list(APPEND _files ${cmd}.${PAIRHEAP_MEX_EXT})
+endforeach()
+set(_help "")
+foreach(f heapify.m popmin.m heappush.m Contents.m)
+  list(APPEND _help "${PROJECT_SOURCE_DIR}/matlab/mex_help/${f}")
+  list(APPEND _files ${f})
+endforeach()
+list(APPEND _help "${PROJECT_SOURCE_DIR}/matlab/pairqueue/pairqueue.m")
+list(APPEND _files pairqueue.m)
+list(APPEND _files README.txt COPYING)
+
+# The plug-ins go in without their debugging information, a quarter of the
+# size; the build keeps its own with it.
+set(_strip "")
+foreach(cmd IN LISTS _commands)
+  list(APPEND _strip COMMAND ${CMAKE_STRIP} --strip-debug
+       -o "${_stage}/${_name}/${cmd}.${PAIRHEAP_MEX_EXT}"
+       $<TARGET_FILE:${cmd}_${PAIRHEAP_MEX_EXT}>)
+endforeach()
+add_custom_command(
+  OUTPUT "${_zip}"
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${_stage}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${_stage}/${_name}"
+  ${_strip}
+  COMMAND ${CMAKE_COMMAND} -E copy ${_help}
+          "${CMAKE_CURRENT_BINARY_DIR}/README.txt" "${_stage}/${_name}"
+  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/LICENSE"
+          "${_stage}/${_name}/COPYING"
+  COMMAND ${CMAKE_COMMAND} -E rm -f "${_zip}"
+  COMMAND ${CMAKE_COMMAND} -E chdir "${_stage}"
+          ${CMAKE_COMMAND} -E tar cf "${_zip}" --format=zip -- "${_name}"
+  DEPENDS ${_plugins} ${_help} "${CMAKE_CURRENT_BINARY_DIR}/README.txt"
+          "${PROJECT_SOURCE_DIR}/LICENSE"
+  COMMENT "Packing ${_name}.zip"
+  VERBATIM)
+add_custom_target(zip ALL DEPENDS "${_zip}")
+
+if(NOT PAIRHEAP_TESTS)
+  return()
+endif()
+
+# The zip as a user unpacks it; then, on exactly the unpacked files, their
+# exports, ordinal, module name and imported DLLs as objdump -p shows them,
+# and the stand-in tests.
+set(_unpacked "${CMAKE_CURRENT_BINARY_DIR}/unpacked")
+add_test(NAME ${PAIRHEAP_MEX_EXT}_unzip
+         COMMAND ${CMAKE_COMMAND} -DZIP=${_zip} -DDIR=${_unpacked}
+                 -DFOLDER=${_name} "-DFILES=${_files}"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/unzip_test.cmake)
+set_tests_properties(${PAIRHEAP_MEX_EXT}_unzip PROPERTIES
+                     FIXTURES_SETUP ${PAIRHEAP_MEX_EXT}_unpacked)
+foreach(cmd IN LISTS _commands)
+  add_test(NAME ${PAIRHEAP_MEX_EXT}_pe_${cmd}
+           COMMAND ${CMAKE_COMMAND}
+                   -DOBJDUMP=${CMAKE_OBJDUMP}
+                   -DPLUGIN=${_unpacked}/${_name}/${cmd}.${PAIRHEAP_MEX_EXT}
+                   -DMODULE=${cmd}.${PAIRHEAP_MEX_EXT}
+                   -DENTRY=${PAIRHEAP_MEX_ENTRY}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/check_plugin.cmake)
+  set_tests_properties(${PAIRHEAP_MEX_EXT}_pe_${cmd} PROPERTIES
+                       FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked)
+endforeach()
+pairheap_wine_path(_dir "${_unpacked}/${_name}")
+add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_standin
+         COMMAND mex_test --plugin-dir=${_dir})
+set_tests_properties(${PAIRHEAP_MEX_EXT}_zip_standin PROPERTIES
+                     FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked)
+add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_pairqueue_standin
+         COMMAND pairqueue_test --plugin-dir=${_dir})
+set_tests_properties(${PAIRHEAP_MEX_EXT}_zip_pairqueue_standin PROPERTIES
+                     FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked)
+pairheap_wine_test(${PAIRHEAP_MEX_EXT}_zip_standin
+                   ${PAIRHEAP_MEX_EXT}_zip_pairqueue_standin)

@@ -1,0 +1,22 @@
+# Running the programs of a build for Windows under wine, from CTest: every
+# test program through wine (CMAKE_CROSSCOMPILING_EMULATOR), headless, in
+# the prefix that the driving build makes once before the tests that need
+# it (its test wine_prefix, fixture pairheap_wine; cross.cmake).
+find_program(PAIRHEAP_WINE wine REQUIRED)
+set(PAIRHEAP_WINEPREFIX "${PROJECT_BINARY_DIR}/wine" CACHE PATH
+    "The wine prefix the Windows tests run in")
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    ${CMAKE_COMMAND} -E env WINEPREFIX=${PAIRHEAP_WINEPREFIX} WINEDEBUG=-all
+    ${PAIRHEAP_WINE})
+
+# A path as a program under wine takes it: drive Z: is the root of the file
+# system.
+function(pairheap_wine_path out path)
+  string(REPLACE "/" "\\" path "${path}")
+  set(${out} "Z:${path}" PARENT_SCOPE)
+endfunction()
+
+# Tests that run wine: after the prefix is made.
+function(pairheap_wine_test)
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED pairheap_wine)
+endfunction()
