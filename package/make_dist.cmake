@@ -4,6 +4,9 @@
 #   TARBALL     the .tar.gz to write
 #   VERSION     the package version
 #   SOURCES     the files of matlab/ that go into src/ (a ;-list)
+#   QUEUE_SOURCES, CLASS_FILES
+#               the files of matlab/pairqueue/ that go into src/ and into
+#               inst/ (;-lists, optional)
 # The tarball holds one folder, pairheap-VERSION, laid out for pkg install.
 
 foreach(var SOURCE_DIR STAGE_DIR TARBALL VERSION SOURCES)
@@ -29,6 +32,14 @@ configure_file("${SOURCE_DIR}/package/Makefile" "${root}/src/Makefile"
                COPYONLY)
 foreach(f IN LISTS SOURCES)
   configure_file("${SOURCE_DIR}/matlab/${f}" "${root}/src/${f}" COPYONLY)
+endforeach()
+foreach(f IN LISTS QUEUE_SOURCES)
+  configure_file("${SOURCE_DIR}/matlab/pairqueue/${f}" "${root}/src/${f}"
+                 COPYONLY)
+endforeach()
+foreach(f IN LISTS CLASS_FILES)
+  configure_file("${SOURCE_DIR}/matlab/pairqueue/${f}" "${root}/inst/${f}"
+                 COPYONLY)
 endforeach()
 
 get_filename_component(dir "${TARBALL}" DIRECTORY)

@@ -36,10 +36,8 @@ for cmd = {"heapify", "popmin", "heappush"}
   assert (strncmp (where, archdir, numel (archdir)),
           "%s comes from %s, not from the package", cmd{1}, where);
 endfor
-assert (! isempty (strfind (evalc ("help heapify"), "heapify input vectors")));
-assert (! isempty (strfind (evalc ("help popmin"),
-                            "Delete smallest element from heap")));
-assert (! isempty (strfind (evalc ("help heappush"), "Insert element into heap")));
+addpath (fileparts (mfilename ("fullpath")));
+check_command_help (fileparts (which ("heapify")));
 
 [x, y] = heapify ([5;3;1;4], [1;2;3;4]);
 assert ({x, y}, {[1;3;5;4], [3;2;1;4]});
@@ -56,16 +54,34 @@ for k = 1:4
 endfor
 assert ({n, x, y}, {4, [1;4;3;5], [3;4;2;1]});
 
+## The pairqueue class from inst/, with its backend from src/.
+where = which ("pairqueue");
+assert (strncmp (where, list{1}.dir, numel (list{1}.dir)),
+        "pairqueue comes from %s, not from the package", where);
+where = which ("pairqueue_backend");
+assert (strncmp (where, archdir, numel (archdir)) && strcmp (where(end-3:end), ".oct"),
+        "pairqueue_backend comes from %s, not from the package", where);
+q = pairqueue ([5 3 1 4], [1 2 3 4]);
+push (q, 2, 5);
+[key, value] = pop (q);
+[keys, values] = pop (q, 2);
+assert ({key, value, keys, values, q.Count}, {1, 3, [2; 3], [5; 2], 2});
+clear q
+assert (! isempty (strfind (evalc ("help pairqueue"),
+                            "A priority queue of (key, value) pairs")));
+
 ## pkg test reports through its printed summary only; the extracted %!
 ## blocks of every source must run, every one passing.
 report = evalc ("pkg test pairheap");
 printf ("%s", report);
 total = 0;
-for src = {"heapify", "popmin", "heappush"}
-  m = regexp (report, [src{1} '\.cc-tst\s+pass\s+(\d+)/(\d+)'], "tokens", "once");
-  assert (! isempty (m), "pkg test ran no tests of %s.cc", src{1});
+for src = {"heapify.cc-tst", "popmin.cc-tst", "heappush.cc-tst", ...
+           "pairqueue_backend.cc-tst", "pairqueue.m"}
+  m = regexp (report, [regexptranslate("escape", src{1}) '\s*\.*\s+pass\s+(\d+)/(\d+)'],
+              "tokens", "once");
+  assert (! isempty (m), "pkg test ran no tests of %s", src{1});
   [p, t] = deal (str2double (m{1}), str2double (m{2}));
-  assert (p == t && t > 0, "%s.cc: %d of %d tests passed", src{1}, p, t);
+  assert (p == t && t > 0, "%s: %d of %d tests passed", src{1}, p, t);
   total += t;
 endfor
 summary = report(strfind (report, "Summary:")(end):end);
@@ -77,6 +93,7 @@ pkg unload pairheap
 pkg ("uninstall", "-local", "pairheap");
 assert (isempty (pkg ("list")));
 assert (! exist ("heapify"), "heapify is still reachable after uninstall");
+assert (! exist ("pairqueue"), "pairqueue is still reachable after uninstall");
 assert (! isfolder (list{1}.dir) && ! isfolder (archdir));
 
 ## A package whose build fails must not install.
@@ -105,5 +122,5 @@ assert (isempty (dir (fullfile (tmp, "prefix*", "pairheap*"))));
 cd (tempdir ());
 confirm_recursive_rmdir (false, "local");
 rmdir (tmp, "s");
-printf ("package: install, load, help, commands, pkg test (%d), uninstall, broken build refused\n",
+printf ("package: install, load, help, commands, the class, pkg test (%d), uninstall, broken build refused\n",
         total);

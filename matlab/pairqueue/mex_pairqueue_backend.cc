@@ -1,0 +1,268 @@
+// MEX backend of the pairqueue class: pairqueue_backend (OPERATION, q, ...)
+// as pairqueue_backend.h describes it, for MATLAB and for Octave's MEX
+// host, with the queues of this plug-in in one registry.  The host unloads
+// the plug-in on `clear mex`, `clear functions` or `clear all`; the exit
+// function registered with mexAtExit then releases every queue (and the
+// registry's destructor would, when the file is unloaded).
+//
+// The queue's storage is the plug-in's own: no host array is ever written
+// but the results this call makes.  Keys and values of any real numeric
+// class, logical and sparse arrays are read element by element and
+// converted to double; doubles are copied bit for bit.
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+#include "mex.h"
+#include "pairqueue_backend.h"
+
+namespace {
+
+pairqueue::Registry &registry() {
+  static pairqueue::Registry queues;
+  return queues;
+}
+
+void release_all() { registry().release_all(); }
+
+template <class T>
+void widen(const void *data, int32_t n, double *out) {
+  const T *from = static_cast<const T *>(data);
+  for (int32_t j = 0; j < n; ++j) out[j] = static_cast<double>(from[j]);
+}
+
+void widen_logical(const void *data, int32_t n, double *out) {
+  const mxLogical *from = static_cast<const mxLogical *>(data);
+  for (int32_t j = 0; j < n; ++j) out[j] = from[j] ? 1.0 : 0.0;
+}
+
+// A sparse double or logical array: zeros, then each stored entry at its
+// column-major position.
+void scatter(const mxArray *a, double *out, int32_t n) {
+  std::fill_n(out, n, 0.0);
+  const mwIndex *ir = mxGetIr(a);
+  const mwIndex *jc = mxGetJc(a);
+  const std::size_t rows = mxGetM(a);
+  const std::size_t cols = mxGetN(a);
+  const bool logical = mxIsLogical(a);
+  const double *pr = logical ? nullptr : mxGetPr(a);
+  const mxLogical *pl =
+      logical ? static_cast<const mxLogical *>(mxGetData(a)) : nullptr;
+  for (std::size_t j = 0; j < cols; ++j)
+    for (mwIndex p = jc[j]; p < jc[j + 1]; ++p)
+      out[j * rows + static_cast<std::size_t>(ir[p])] =
+          logical ? (pl[p] ? 1.0 : 0.0) : pr[p];
+}
+
+class MexHost {
+ public:
+  MexHost(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[])
+      : slots_(nlhs < 1 ? 1 : nlhs), plhs_(plhs), nrhs_(nrhs), prhs_(prhs) {}
+
+  int count() const { return nrhs_; }
+
+  bool operation(const char **name, std::size_t *length) {
+    const mxArray *a = prhs_[0];
+    if (!mxIsChar(a) || mxGetM(a) != 1 ||
+        static_cast<std::size_t>(mxGetN(a)) >= sizeof name_)
+      return false;
+    if (mxGetString(a, name_, sizeof name_) != 0) return false;
+    *name = name_;
+    *length = std::strlen(name_);
+    return true;
+  }
+
+  pairqueue::Object object(int k) {
+    const mxArray *a = prhs_[k];
+    pairqueue::Object o{};
+    o.is_pairqueue = mxIsClass(a, "pairqueue");
+    o.class_name = mxGetClassName(a);
+    o.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
+    if (o.is_pairqueue && o.numel == 1) {
+      // A copy of the property, released as soon as it is read.
+      mxArray *id = mxGetProperty(a, 0, "Id");
+      if (id != nullptr && mxIsDouble(id) && !mxIsComplex(id) &&
+          !mxIsSparse(id)) {
+        o.id_length = mxGetNumberOfElements(id);
+        const std::size_t held = std::min(o.id_length, pairqueue::kIdLength);
+        if (held > 0) std::memcpy(id_, mxGetPr(id), held * sizeof(double));
+        o.id = id_;
+      }
+      if (id != nullptr) mxDestroyArray(id);
+    }
+    return o;
+  }
+
+  bool arguments(int k) {
+    if (!mxIsCell(prhs_[k])) return false;
+    args_ = prhs_[k];
+    given_ = static_cast<int>(mxGetNumberOfElements(args_));
+    return true;
+  }
+
+  int given() const { return given_; }
+
+  pairqueue::Arg arg(int j) {
+    const mxArray *a = element(j);
+    pairqueue::Arg r{};
+    r.kind = mxIsNumeric(a)   ? pairqueue::Arg::Kind::kNumeric
+             : mxIsLogical(a) ? pairqueue::Arg::Kind::kLogical
+                              : pairqueue::Arg::Kind::kOther;
+    r.class_name = mxGetClassName(a);
+    r.complex = mxIsComplex(a);
+    r.rows = static_cast<int64_t>(mxGetM(a));
+    r.cols = static_cast<int64_t>(mxGetN(a));
+    r.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
+    return r;
+  }
+
+  double scalar(int j) { return mxGetScalar(element(j)); }
+
+  void convert(int j, int32_t n, double *out) {
+    const mxArray *a = element(j);
+    if (n == 0) return;
+    if (mxIsSparse(a)) {
+      scatter(a, out, n);
+      return;
+    }
+    const void *data = mxGetData(a);
+    switch (mxGetClassID(a)) {
+      case mxDOUBLE_CLASS:
+        std::memcpy(out, mxGetPr(a), static_cast<std::size_t>(n) * 8);
+        return;
+      case mxSINGLE_CLASS:
+        return widen<float>(data, n, out);
+      case mxINT8_CLASS:
+        return widen<int8_t>(data, n, out);
+      case mxUINT8_CLASS:
+        return widen<uint8_t>(data, n, out);
+      case mxINT16_CLASS:
+        return widen<int16_t>(data, n, out);
+      case mxUINT16_CLASS:
+        return widen<uint16_t>(data, n, out);
+      case mxINT32_CLASS:
+        return widen<int32_t>(data, n, out);
+      case mxUINT32_CLASS:
+        return widen<uint32_t>(data, n, out);
+      case mxINT64_CLASS:
+        return widen<int64_t>(data, n, out);
+      case mxUINT64_CLASS:
+        return widen<uint64_t>(data, n, out);
+      case mxLOGICAL_CLASS:
+        return widen_logical(data, n, out);
+      default:
+        // check_pairs lets no other class through.
+        std::fill_n(out, n, 0.0);
+        return;
+    }
+  }
+
+  // Every result is made, so that the job is the same whatever nlhs is; the
+  // ones beyond the host's slots are left to it to release at the end of
+  // the call.
+  double *give_column(int slot, int32_t n) {
+    mxArray *a = mxCreateDoubleMatrix(n, 1, mxREAL);
+    store(slot, a);
+    return mxGetPr(a);
+  }
+
+  void give_scalar(int slot, double v) { store(slot, mxCreateDoubleScalar(v)); }
+
+  void give_logical(int slot, bool v) { store(slot, mxCreateLogicalScalar(v)); }
+
+  void give_empty(int slot) { store(slot, mxCreateDoubleMatrix(0, 0, mxREAL)); }
+
+ private:
+  void store(int slot, mxArray *a) {
+    if (slot < slots_) plhs_[slot] = a;
+  }
+
+  // Element j of ARGS.  A cell made by the interpreter holds an array in
+  // every element; one made otherwise may hold none, which counts as [].
+  const mxArray *element(int j) {
+    const mxArray *a = mxGetCell(args_, static_cast<mwIndex>(j));
+    if (a != nullptr) return a;
+    if (empty_ == nullptr) empty_ = mxCreateDoubleMatrix(0, 0, mxREAL);
+    return empty_;
+  }
+
+  int slots_;
+  mxArray **plhs_;
+  int nrhs_;
+  const mxArray **prhs_;
+  const mxArray *args_ = nullptr;
+  int given_ = 0;
+  mxArray *empty_ = nullptr;
+  char name_[16];
+  double id_[pairqueue::kIdLength] = {0, 0};
+};
+
+// The jump below leaves MexHost's frame: it must need no destructor.
+static_assert(std::is_trivially_destructible<MexHost>::value,
+              "MexHost is left by longjmp");
+
+// A refusal leaves the job by a jump back to mexFunction, with its text
+// here, rather than as a C++ exception: a 32-bit Windows plug-in that
+// carries its own runtime cannot catch its own exceptions once the process
+// has loaded the shared runtime (its frames are registered with that one).
+// What the jump leaves holds no object with a destructor
+// (pairqueue_backend.h).
+std::jmp_buf refusal_frame;
+char refusal_text[512];
+
+[[noreturn]] void leave(const char *text) {
+  const std::size_t n = std::min(std::strlen(text), sizeof refusal_text - 1);
+  std::memcpy(refusal_text, text, n);
+  refusal_text[n] = '\0';
+  std::longjmp(refusal_frame, 1);
+}
+
+// mingw's setjmp on 64-bit Windows records the frame, which makes longjmp
+// unwind through it; a null frame makes longjmp the plain register restore
+// it is on the other targets.
+#if defined(_WIN64) && defined(__MINGW32__)
+#define PAIRQUEUE_SETJMP(buf) _setjmp((buf), nullptr)
+#else
+#define PAIRQUEUE_SETJMP(buf) setjmp(buf)
+#endif
+
+// The refusal as the host's error.  Octave's mexErrMsgTxt would put the
+// plug-in's name in front ("pairqueue_backend: pairqueue: ..."); its own
+// error function raises the text as it is.  MATLAB keeps the text and
+// shows the plug-in's name apart.
+[[noreturn]] void raise(const char *text) {
+#if defined(HAVE_OCTAVE)
+  mxArray *args[2] = {mxCreateString("%s"), mxCreateString(text)};
+  mexCallMATLAB(0, nullptr, 2, args, "error");
+#endif
+  mexErrMsgTxt(text);
+  // A host error does not return.  Should one ever, nothing that follows a
+  // refusal may run.
+  std::abort();
+}
+
+}  // namespace
+
+void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  // Once per load: the checks of this plug-in refuse only through leave().
+  static bool loaded = false;
+  if (!loaded) {
+    mexAtExit(release_all);
+    pairqueue::set_refusal_handler(leave);
+    loaded = true;
+  }
+  // A queue still pending was made by a call that a host error ended.
+  registry().release_pending();
+  if (PAIRQUEUE_SETJMP(refusal_frame) == 0) {
+    MexHost host(nlhs, plhs, nrhs, prhs);
+    pairqueue::serve(host, registry());
+    return;
+  }
+  registry().release_pending();
+  raise(refusal_text);
+}

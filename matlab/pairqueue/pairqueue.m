@@ -1,0 +1,514 @@
+classdef pairqueue < handle
+  % -*- texinfo -*-
+  % @deftypefn  {} {@var{q} =} pairqueue ()
+  % @deftypefnx {} {@var{q} =} pairqueue (@var{keys}, @var{values})
+  % A priority queue of (key, value) pairs: the pair with the smallest key
+  % comes out first, and each value travels with its key.
+  %
+  % @code{pairqueue ()} makes an empty queue.  @code{pairqueue (@var{keys},
+  % @var{values})} makes a queue of the pairs (@var{keys}(i),
+  % @var{values}(i)), copied: @var{keys} and @var{values} are real numeric or
+  % logical arrays (sparse ones too) with the same number of elements, taken
+  % in column-major order and converted to double; doubles are kept bit for
+  % bit.  The heap is built in linear time.
+  %
+  % @table @code
+  % @item push (@var{q}, @var{key}, @var{value})
+  % @itemx push (@var{q}, @var{keys}, @var{values})
+  % adds one pair, or many, one at a time in column-major order; all or none.
+  % @item [@var{key}, @var{value}] = pop (@var{q})
+  % takes the smallest pair out.
+  % @item [@var{keys}, @var{values}] = pop (@var{q}, @var{k})
+  % takes the @var{k} smallest out, in pop order, as @var{k}-by-1 columns.
+  % @item [@var{key}, @var{value}] = peek (@var{q})
+  % gives the smallest pair and leaves it in the queue.
+  % @item @var{q}.Count, isempty (@var{q})
+  % the number of pairs, and whether it is 0.
+  % @item @var{r} = copy (@var{q})
+  % an independent queue with the same pairs in the same positions.
+  % @item [@var{keys}, @var{values}] = contents (@var{q})
+  % copies of the heap arrays as they stand, Count-by-1 columns.
+  % @item disp (@var{q}), or @var{q} without a semicolon
+  % shows the number of pairs and the smallest pair.
+  % @end table
+  %
+  % Method syntax works as well: @code{q.push (k, v)}, @code{q.pop ()}.
+  % Each call costs O(log n) for a queue of n pairs (a push of m pairs
+  % O(m log (n + m)), a construction O(m)), and no call copies the queue.
+  %
+  % A pairqueue is a handle: after @code{w = q}, @var{w} and @var{q} are the
+  % same queue, and a push through one shows in the other; @code{copy}
+  % makes an independent one.  The queue owns its storage: no array of the
+  % caller's is ever written or shared, so variables that share storage with
+  % the keys or values given, and literals in functions, stay as they were.
+  % The storage grows and shrinks geometrically and is released when the
+  % last handle to the queue goes (@code{clear q}, or a function returning).
+  % A queue holds at most 2^30 pairs.
+  %
+  % The order is the one of the commands @code{heapify}, @code{popmin} and
+  % @code{heappush}, bit for bit, ties and NaN keys included: a queue made by
+  % @code{pairqueue (x, y)} pops the pairs that @code{[x, y] = heapify (x,
+  % y)} and then @code{popmin} give, in the same order, and pushes leave the
+  % arrays that @code{heappush} leaves.  Equal keys leave in an order set by
+  % their positions in the heap, not by their arrival; NaN keys are not
+  % ordered (remove them first when the order matters).
+  %
+  % Every refusal begins with @qcode{"pairqueue: "}, names the argument,
+  % and leaves the queue as it was.  Asking a method for more results than
+  % it gives, or setting @code{Count}, is refused by the interpreter itself,
+  % with a message that names the method (@qcode{"pop: function called
+  % with too many outputs"}): a check of its own would cost a pop a sixth
+  % of its time.
+  %
+  % A queue that was saved and loaded (MATLAB; Octave does not save these
+  % objects) or whose backend was unloaded (@code{clear functions},
+  % @code{clear all}, and in MATLAB @code{clear mex}) has no storage: its
+  % methods refuse with a message that says so, and its id can never reach
+  % another queue.  (In Octave, after @code{clear functions} and until the
+  % class is used again, a queue made before finds its methods only in
+  % method syntax, @code{q.pop ()}; @code{pop (q)} is then undefined and
+  % @code{isempty (q)} is the built-in one.)
+  %
+  % The storage lives in the plug-in @code{pairqueue_backend}: a loadable
+  % function (.oct) in Octave, a MEX plug-in in MATLAB, or in Octave's MEX
+  % host.  Keep one of the two on the path.
+  %
+  % Example:
+  % @example
+  % @group
+  % q = pairqueue ([5 3 1 4], [1 2 3 4]);
+  % push (q, 2, 5);
+  % [key, value] = pop (q)       % key = 1, value = 3
+  % [keys, values] = pop (q, 2)  % keys = [2; 3], values = [5; 2]
+  % q.Count                      % 2
+  % @end group
+  % @end example
+  %
+  % @seealso{heapify, popmin, heappush}
+  % @end deftypefn
+
+  properties (Hidden, Transient, SetAccess = private)
+    % The queue's id in its backend; empty in a queue that was loaded.
+    Id = zeros (1, 0);
+  end
+
+  properties (Dependent, SetAccess = private)
+    % -*- texinfo -*-
+    % @deftypefn {} {@var{n} =} @var{q}.Count
+    % The number of pairs in the queue @var{q}, a double.
+    % @end deftypefn
+    Count
+  end
+
+  methods
+    function this = pairqueue (varargin)
+      this.Id = pairqueue_backend ('new', varargin);
+    end
+
+    function push (this, varargin)
+      % -*- texinfo -*-
+      % @deftypefn  {} {} push (@var{q}, @var{key}, @var{value})
+      % @deftypefnx {} {} push (@var{q}, @var{keys}, @var{values})
+      % Adds the pairs (@var{keys}(i), @var{values}(i)) to the queue
+      % @var{q}, one at a time in column-major order, each moved up past
+      % every parent with a greater key.  @var{keys} and @var{values} are
+      % real numeric or logical arrays of the same number of elements,
+      % converted to double.  All pairs go in, or, when one argument is
+      % refused or the 2^30 pairs would be exceeded, none.
+      % @end deftypefn
+      pairqueue_backend ('push', this, varargin);
+    end
+
+    function [key, value] = pop (this, varargin)
+      % -*- texinfo -*-
+      % @deftypefn  {} {[@var{key}, @var{value}] =} pop (@var{q})
+      % @deftypefnx {} {[@var{keys}, @var{values}] =} pop (@var{q}, @var{k})
+      % Takes the smallest pair out of the queue @var{q}.  With @var{k}, a
+      % whole number from 0 to Count, takes the @var{k} smallest out and
+      % gives them in pop order as @var{k}-by-1 columns (two 0-by-1 columns
+      % for @var{k} = 0).  An empty queue refuses a pop.
+      % @end deftypefn
+      [key, value] = pairqueue_backend ('pop', this, varargin);
+    end
+
+    function [key, value] = peek (this, varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {[@var{key}, @var{value}] =} peek (@var{q})
+      % The smallest pair of the queue @var{q}, left in it: the pair the
+      % next @code{pop} takes.  An empty queue refuses a peek.
+      % @end deftypefn
+      [key, value] = pairqueue_backend ('peek', this, varargin);
+    end
+
+    function n = get.Count (this)
+      n = pairqueue_backend ('count', this);
+    end
+
+    function tf = isempty (this, varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {@var{tf} =} isempty (@var{q})
+      % True when the queue @var{q} holds no pair.
+      % @end deftypefn
+      tf = pairqueue_backend ('isempty', this, varargin);
+    end
+
+    function r = copy (this, varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {@var{r} =} copy (@var{q})
+      % A new queue with the pairs of the queue @var{q} in the same
+      % positions, independent of @var{q} from then on (@code{r = q} gives
+      % the same queue instead).
+      % @end deftypefn
+      r = pairqueue ();
+      pairqueue_backend ('copy', this, varargin, r);
+    end
+
+    function [keys, values] = contents (this, varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {[@var{keys}, @var{values}] =} contents (@var{q})
+      % Copies of the heap arrays of the queue @var{q} as they stand:
+      % Count-by-1 columns in heap order (@code{keys(1)} is a smallest key),
+      % the arrays that @code{heapify}, @code{popmin} and @code{heappush}
+      % would hold.
+      % @end deftypefn
+      [keys, values] = pairqueue_backend ('contents', this, varargin);
+    end
+
+    function disp (this, varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {} disp (@var{q})
+      % Shows the class, the number of pairs and the smallest pair of the
+      % queue @var{q}, or that it has no storage.
+      % @end deftypefn
+      if nargin > 1
+        error ('pairqueue: disp takes no argument.');
+      end
+      if numel (this) ~= 1
+        fprintf ('  %s array of pairqueue\n', ...
+                 strjoin (arrayfun (@num2str, size (this), ...
+                                    'UniformOutput', false), 'x'));
+        return;
+      end
+      [n, key, value] = pairqueue_backend ('describe', this);
+      if n < 0
+        fprintf (['  pairqueue without storage (it was saved and loaded, ' ...
+                  'or its backend was unloaded)\n']);
+      elseif n == 0
+        fprintf ('  pairqueue, empty\n');
+      elseif n == 1
+        fprintf ('  pairqueue of 1 pair: key %s, value %s\n', ...
+                 num2str (key), num2str (value));
+      else
+        fprintf ('  pairqueue of %d pairs; smallest key %s, its value %s\n', ...
+                 n, num2str (key), num2str (value));
+      end
+    end
+
+    function delete (this)
+      % Releases the storage of the last handle's queue.  A backend no
+      % longer reachable released it when it was unloaded, or will.
+      try
+        pairqueue_backend ('free', this);
+      catch
+      end
+    end
+  end
+end
+
+%!test
+%! q = pairqueue ([5 3 1 4], [1 2 3 4]);
+%! push (q, 2, 5);
+%! [key, value] = pop (q);
+%! assert ([key, value], [1, 3]);
+%! [keys, values] = pop (q, 2);
+%! assert ({keys, values}, {[2; 3], [5; 2]});
+%! assert (q.Count, 2);
+
+% The flavour of the commands and of the backend on the path, and the
+% commands called in that flavour's form: the .oct ones give the new
+% arrays back, the .mex ones change fresh arrays in place (and push only
+% into preallocated room).
+%!function f = flavour ()
+%!  [~, ~, ext] = fileparts (which ("pairqueue_backend"));
+%!  f = ext(2:end);
+%!endfunction
+%!function v = fresh (v)
+%!  v = v(:);
+%!  if (! isempty (v))
+%!    v(1) = v(1);      # storage of its own, bits kept (x + 0 turns -0 to 0)
+%!  endif
+%!endfunction
+%!function [x, y] = cmd_heapify (x, y)
+%!  x = fresh (x);  y = fresh (y);
+%!  if (strcmp (flavour (), "mex"))
+%!    heapify (x, y);
+%!  else
+%!    [x, y] = heapify (x, y);
+%!  endif
+%!endfunction
+%!function [n, key, value, x, y] = cmd_popmin (n, x, y)
+%!  if (strcmp (flavour (), "mex"))
+%!    [n, key, value] = popmin (n, x, y);
+%!  else
+%!    [n, key, value, x, y] = popmin (n, x, y);
+%!  endif
+%!endfunction
+%!function [n, x, y] = cmd_heappush (n, x, y, key, value)
+%!  if (strcmp (flavour (), "mex"))
+%!    x = [x; 0];  y = [y; 0];    # new storage, with room for the pair
+%!    n = heappush (n, x, y, key, value);
+%!  else
+%!    [n, x, y] = heappush (n, x, y, key, value);
+%!  endif
+%!endfunction
+%!function b = bits (v)
+%!  b = typecast (v(:), "uint64");
+%!endfunction
+
+% Keys with ties, NaN keys (with payloads), signed zeros and infinities;
+% values with NaN payloads and signed zeros.
+%!function [keys, values] = random_pairs (n)
+%!  p = typecast (uint64 (0x7FF8000000001234), "double");
+%!  q = typecast (uint64 (0xFFF800000000BEEF), "double");
+%!  alphabet = [NaN, p, 0, -0, 1, 2, 2, 3, -1.5, Inf, -Inf, 1e-310];
+%!  keys = alphabet(randi (numel (alphabet), n, 1));
+%!  keys = keys(:);
+%!  values = (1:n)';
+%!  values(rand (n, 1) < 0.2) = q;
+%!  values(rand (n, 1) < 0.1) = -0;
+%!endfunction
+
+% Pops from pairqueue (x, y) give, bit for bit, what heapify and popmin
+% give, in the same order; after each step the queue's arrays are the
+% commands' first n elements.
+%!test
+%! rand ("seed", 11);  randn ("seed", 11);
+%! for n = [0 1 2 3 7 50 257]
+%!   [keys, values] = random_pairs (n);
+%!   q = pairqueue (keys, values);
+%!   [x, y] = cmd_heapify (keys, values);
+%!   [qx, qy] = contents (q);
+%!   assert ({bits(qx), bits(qy)}, {bits(x), bits(y)});
+%!   m = n;
+%!   while (m > 0)
+%!     k = min (m, randi (3) - 1);
+%!     if (k == 0)
+%!       [key, value] = pop (q);
+%!       [m, ck, cv, x, y] = cmd_popmin (m, x, y);
+%!       assert (bits ([key, value]), bits ([ck, cv]));
+%!     else
+%!       [ks, vs] = pop (q, k);
+%!       assert (size (ks), [k, 1]);
+%!       for j = 1:k
+%!         [m, ck, cv, x, y] = cmd_popmin (m, x, y);
+%!         assert (bits ([ks(j), vs(j)]), bits ([ck, cv]));
+%!       endfor
+%!     endif
+%!     [qx, qy] = contents (q);
+%!     assert ({bits(qx), bits(qy)}, {bits(x(1:m)), bits(y(1:m))});
+%!     assert (q.Count, m);
+%!   endwhile
+%!   assert (isempty (q));
+%! endfor
+
+% Pushes, one pair or a block at a time, leave the arrays heappush leaves;
+% pops in between as popmin gives them.
+%!test
+%! rand ("seed", 12);
+%! q = pairqueue ();
+%! x = zeros (0, 1);  y = x;  n = 0;
+%! for step = 1:150
+%!   if (n > 0 && rand () < 0.3)
+%!     [key, value] = pop (q);
+%!     [n, ck, cv, x, y] = cmd_popmin (n, x, y);
+%!     x = x(1:n);  y = y(1:n);
+%!     assert (bits ([key, value]), bits ([ck, cv]));
+%!   else
+%!     [keys, values] = random_pairs (randi (4) - 1);
+%!     if (rand () < 0.5)
+%!       push (q, keys', values');      # rows: column-major all the same
+%!     else
+%!       q.push (keys, values);
+%!     endif
+%!     for j = 1:numel (keys)
+%!       [n, x, y] = cmd_heappush (n, x, y, keys(j), values(j));
+%!     endfor
+%!   endif
+%!   [qx, qy] = contents (q);
+%!   assert ({bits(qx), bits(qy)}, {bits(x), bits(y)});
+%! endfor
+
+% Keys and values of every real numeric class, logical and sparse ones,
+% ranges and N-d arrays, in column-major order, converted to double as
+% double () converts them.
+%!test
+%! big = intmax ("uint64");
+%! cases = {
+%!   int8([3 -1 2]), uint16([7 8 9]);
+%!   single([2.5 1.25]), logical([1 0]);
+%!   uint64([big; 0; 5]), int64([-5; intmax("int64"); 1]);
+%!   sparse([0 2; 1 0]), sparse(logical([1 0; 0 1]));
+%!   4:-1:1, (1:4)*10;
+%!   cat(3, [2 1], [4 3]), ones(1, 2, 2);
+%!   true, int32(7);
+%! };
+%! for c = cases'
+%!   [keys, values] = deal (c{:});
+%!   q = pairqueue (keys, values);
+%!   [x, y] = cmd_heapify (double (full (keys)), double (full (values)));
+%!   [qx, qy] = contents (q);
+%!   assert ({bits(qx), bits(qy)}, {bits(x), bits(y)});
+%!   r = pairqueue ();
+%!   push (r, keys, values);
+%!   [kr, vr] = pop (r, r.Count);
+%!   assert (sort (kr), sort (double (full (keys(:)))));
+%!   assert (class (kr), "double");
+%! endfor
+
+% No array of the caller's is written or shared: variables sharing the
+% storage of the arguments, transposes, results taken out, and a literal
+% inside a function stay as they were, in either flavour.
+%!function [first, later] = drain_a_literal ()
+%!  q = pairqueue ([5; 3; 1; 4], [1; 2; 3; 4]);
+%!  [first, ~] = pop (q, 4);
+%!  x = [5; 3; 1; 4];
+%!  later = x;
+%!endfunction
+%!test
+%! x = [5; 3; 1; 4] + 0;  y = [1; 2; 3; 4] + 0;
+%! w = x;  r = x';  v = y;
+%! q = pairqueue (x, y);
+%! push (q, x, y);
+%! pop (q, 3);
+%! push (q, r, y');
+%! assert ({x, y, w, r, v}, {[5; 3; 1; 4], [1; 2; 3; 4], [5; 3; 1; 4], ...
+%!                          [5 3 1 4], [1; 2; 3; 4]});
+%! [a, b] = contents (q);
+%! a(:) = 0;  b(:) = 0;
+%! assert (q.Count, 9);
+%! [a, b] = contents (q);
+%! assert (any (a != 0));
+%! [first, later] = drain_a_literal ();
+%! [first, later2] = drain_a_literal ();
+%! assert ({first, later, later2}, {[1; 3; 4; 5], [5; 3; 1; 4], [5; 3; 1; 4]});
+
+% Handle semantics: w = q is the same queue; copy is not, and keeps the
+% positions.
+%!test
+%! q = pairqueue ([4 2 6 1], [40 20 60 10]);
+%! w = q;
+%! push (w, 0, 0);
+%! assert (q.Count, 5);
+%! [key, value] = peek (q);
+%! assert ([key, value], [0, 0]);
+%! r = copy (q);
+%! [a, b] = contents (q);
+%! [c, d] = contents (r);
+%! assert ({c, d}, {a, b});
+%! pop (r);
+%! push (q, -1, -10);
+%! assert ([q.Count, r.Count], [6, 4]);
+%! assert (peek (r), 1);
+%! assert (peek (q), -1);
+%! s = copy (pairqueue ());
+%! assert (isempty (s));
+
+% pop (q, k) for k = 0 and k = Count; results in pop order as columns;
+% k of any real numeric class, -0 counting as 0.
+%!test
+%! q = pairqueue ([3 1 2], [30 10 20]);
+%! [k, v] = pop (q, 0);
+%! assert ({size(k), size(v), class(k)}, {[0 1], [0 1], "double"});
+%! [k, v] = pop (q, int8 (1));
+%! assert ([k, v], [1, 10]);
+%! [k, v] = pop (q, -0);
+%! assert (size (k), [0 1]);
+%! [k, v] = q.pop (single (2));
+%! assert ({k, v}, {[2; 3], [20; 30]});
+%! [k, v] = contents (q);
+%! assert ({size(k), size(v)}, {[0 1], [0 1]});
+%! [k, v] = pop (q, 0);
+%! assert (size (k), [0 1]);
+%! assert (isempty (q) && q.Count == 0);
+%! assert (class (isempty (q)), "logical");
+
+% A refused call changes nothing: a push of many pairs goes in whole or
+% not at all.
+%!test
+%! q = pairqueue ([3 1 2], [30 10 20]);
+%! [a, b] = contents (q);
+%! bad = {
+%!   @() push(q, [1 2 3], [1 2]);
+%!   @() push(q, [1 2], {1, 2});
+%!   @() push(q, [1 2i], [1 2]);
+%!   @() push(q, "ab", [1 2]);
+%!   @() push(q, sparse(2^30 - 2, 1), sparse(2^30 - 2, 1));
+%!   @() push(q, 1);
+%!   @() pop(q, 4);
+%!   @() pop(q, 1.5);
+%!   @() pop(q, [1 1]);
+%!   @() pop(q, 1, 2);
+%!   @() peek(q, 1);
+%!   @() copy(q, 1);
+%!   @() contents(q, 1);
+%!   @() isempty(q, 1);
+%! };
+%! for k = 1:numel (bad)
+%!   msg = "";
+%!   try
+%!     bad{k} ();
+%!   catch err
+%!     msg = err.message;
+%!   end_try_catch
+%!   assert (strncmp (msg, "pairqueue: ", 11), msg);
+%!   [c, d] = contents (q);
+%!   assert ({bits(c), bits(d)}, {bits(a), bits(b)});
+%! endfor
+
+%!test
+%! q = pairqueue ();
+%! assert (strtrim (evalc ("disp (q)")), "pairqueue, empty");
+%! push (q, [2 1], [20 10]);
+%! assert (strtrim (evalc ("disp (q)")),
+%!         "pairqueue of 2 pairs; smallest key 1, its value 10");
+%! pop (q);
+%! assert (strtrim (evalc ("disp (q)")), "pairqueue of 1 pair: key 2, value 20");
+%! s = evalc ("q");
+%! assert (! isempty (strfind (s, "q =")));
+%! assert (! isempty (strfind (s, "pairqueue of 1 pair")));
+
+%!test
+%! s = evalc ("help pairqueue");
+%! assert (! isempty (strfind (s, "A priority queue of (key, value) pairs")));
+%! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp"}
+%!   s = evalc (["help pairqueue." m{1}]);
+%!   assert (! isempty (strfind (s, [m{1} " ("])), m{1});
+%! endfor
+
+%!error <^pairqueue: pairqueue takes no argument, or keys and values\.$> pairqueue (1)
+%!error <^pairqueue: pairqueue takes no argument, or keys and values\.$> pairqueue (1, 2, 3)
+%!error <^pairqueue: keys must be a real numeric or logical array, not cell\.$> pairqueue ({1}, 2)
+%!error <^pairqueue: values must be a real numeric or logical array, not char\.$> pairqueue (1, "a")
+%!error <^pairqueue: values must be a real numeric or logical array, not struct\.$> pairqueue (1, struct ())
+%!error <^pairqueue: keys must be a real numeric or logical array, not function_handle\.$> pairqueue (@sin, 1)
+%!error <^pairqueue: keys must be real, not complex\.$> pairqueue (sparse ([1i 2]), [1 2])
+%!error <^pairqueue: keys and values must have the same number of elements, not 2 and 3\.$> pairqueue ([1 2], [1 2 3])
+%!error <^pairqueue: 1073741825 pairs would exceed the limit of 1073741824 per queue\.$> pairqueue (sparse (2^30 + 1, 1), sparse (2^30 + 1, 1))
+%!error <^pairqueue: push takes keys and values\.$> push (pairqueue (), 1, 2, 3)
+%!error <^pairqueue: pop of an empty queue\.$> pop (pairqueue ())
+%!error <^pairqueue: peek of an empty queue\.$> peek (pairqueue ())
+%!error <^pairqueue: pop takes at most one argument, k\.$> pop (pairqueue (1, 1), 1, 1)
+%!error <^pairqueue: k must be a whole number from 0 to Count, not -1\.$> pop (pairqueue (1, 1), -1)
+%!error <^pairqueue: k must be a whole number from 0 to Count, not 0\.5\.$> pop (pairqueue (1, 1), 0.5)
+%!error <^pairqueue: k must be a whole number from 0 to Count, not NaN\.$> pop (pairqueue (1, 1), NaN)
+%!error <^pairqueue: k is Inf, but the queue holds 1 pair\.$> pop (pairqueue (1, 1), Inf)
+%!error <^pairqueue: k is 2, but the queue holds 1 pair\.$> pop (pairqueue (1, 1), 2)
+%!error <^pairqueue: k must be a scalar, not 0x0\.$> pop (pairqueue (1, 1), [])
+%!error <^pairqueue: k must be a real numeric scalar, not char\.$> pop (pairqueue (1, 1), "1")
+%!error <^pairqueue: k must be real, not complex\.$> pop (pairqueue (1, 1), 1i)
+
+% The file runs in MATLAB too: outside the class, only comments (test
+% blocks included); no line begins with Octave's own comment character.
+%!test
+%! text = strsplit (fileread (which ("pairqueue")), "\n");
+%! assert (isempty (find (strncmp (text, "#", 1), 1)));

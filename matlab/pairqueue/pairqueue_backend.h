@@ -1,0 +1,237 @@
+// The operations of the pairqueue backend, written once over any host.  A
+// shim (pairqueue_backend.cc for Octave, mex_pairqueue_backend.cc for the
+// MEX hosts) wraps its host's call in a Host and hands it to serve(), with
+// the registry of its plug-in; serve() refuses a call (pairqueue_checks.h)
+// before any queue has changed, and holds no object with a destructor.  A
+// shim calls the registry's release_pending() when a call fails, whatever
+// failed: a queue made for a refused construction goes with it.
+//
+// The class calls its backend as
+//
+//   pairqueue_backend (OPERATION, ARGS)          new (ARGS optional), live
+//                                                (live gives the number of
+//                                                live queues and the bytes
+//                                                of storage they hold)
+//   pairqueue_backend (OPERATION, q, ARGS)       the others (ARGS optional)
+//   pairqueue_backend ("copy", q, ARGS, r)       r: the new queue to fill
+//
+// where ARGS is the cell of the arguments the user gave the method (its
+// varargin, passed whole: expanding it costs the interpreter more).
+//
+// A Host gives, for the call it wraps:
+//
+//   int count () const;              the number of the backend's arguments
+//   bool operation (const char **name, std::size_t *length);
+//                                    argument 0's characters; false when it
+//                                    is no row of characters
+//   bool arguments (int k);          takes argument k as ARGS; false when
+//                                    it is no cell
+//   int given () const;              the number of elements of ARGS (0
+//                                    before arguments() took one)
+//   Arg arg (int j);                 element j of ARGS as an array
+//   double scalar (int j);           its value, once check_k has found it a
+//                                    real numeric scalar
+//   void convert (int j, int32_t n, double *out);
+//                                    its n elements, whose kind check_pairs
+//                                    has accepted, as doubles in
+//                                    column-major order
+//   Object object (int k);           argument k as a queue; its id stays
+//                                    readable until the call ends
+//   double *give_column (int slot, int32_t n);
+//                                    makes result `slot` an n-by-1 double
+//                                    column and gives its storage
+//   void give_scalar (int slot, double v);
+//   void give_logical (int slot, bool v);
+//   void give_empty (int slot);      a 0x0 double
+//
+// Results are made before the queue changes, so a host that fails to make
+// one leaves the queue as it was.
+#ifndef PAIRHEAP_PAIRQUEUE_BACKEND_H
+#define PAIRHEAP_PAIRQUEUE_BACKEND_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "pairqueue_checks.h"
+#include "pairqueue_store.h"
+
+namespace pairqueue {
+namespace backend {
+
+// pairqueue (), pairqueue (keys, values): the id of a new queue.
+template <class Host>
+void make(Host &h, Registry &registry) {
+  int32_t n = 0;
+  if (h.given() == 2) n = check_pairs(h.arg(0), h.arg(1), 0, registry.limit());
+  // The result first: a host that fails to make it leaves no queue behind.
+  // The new queue is pending until its id is given: a refusal or a host
+  // error on the way leaves it to the shim's release_pending(), as no guard
+  // object may (see RefusalHandler).
+  double *out = h.give_column(0, kIdLength);
+  double id[kIdLength];
+  Queue *q = registry.create(id);
+  if (q == nullptr) refuse_memory(n);
+  if (n > 0) {
+    // check_pairs has held n to the limit: only memory can fail here.
+    if (q->reserve(n, true) != Queue::Room::kOk) refuse_memory(n);
+    h.convert(0, n, q->key_slots());
+    h.convert(1, n, q->value_slots());
+    q->build_written(n);
+  }
+  std::memcpy(out, id, sizeof id);
+  registry.claim();
+}
+
+// push (q, keys, values): all pairs or none.
+template <class Host>
+void push(Host &h, Queue &q) {
+  const int32_t n = check_pairs(h.arg(0), h.arg(1), q.count(), q.limit());
+  check_room(q.reserve(n), q, n);
+  h.convert(0, n, q.key_slots());
+  h.convert(1, n, q.value_slots());
+  q.push_written(n);
+}
+
+// [key, value] = pop (q), [keys, values] = pop (q, k).  The pair a pop
+// takes is the one at the root, bit for bit.
+template <class Host>
+void pop(Host &h, Queue &q) {
+  double key, value;
+  if (h.given() == 0) {
+    check_not_empty(Op::kPop, q);
+    h.give_scalar(0, q.keys()[0]);
+    h.give_scalar(1, q.values()[0]);
+    q.pop(&key, &value);
+  } else {
+    check_k(h.arg(0));
+    const int32_t k = check_k_value(h.scalar(0), q.count());
+    double *keys = h.give_column(0, k);
+    double *values = h.give_column(1, k);
+    for (int32_t j = 0; j < k; ++j) q.pop(keys + j, values + j);
+  }
+  q.trim();
+}
+
+template <class Host>
+void peek(Host &h, const Queue &q) {
+  check_not_empty(Op::kPeek, q);
+  h.give_scalar(0, q.keys()[0]);
+  h.give_scalar(1, q.values()[0]);
+}
+
+// copy (q) into r, the queue argument after ARGS: same pairs, same
+// positions.
+template <class Host>
+void copy(Host &h, Registry &registry, const Queue &q) {
+  Queue &r = find_queue(registry, h.object(3));
+  if (&r != &q && r.assign(q) != Queue::Room::kOk) refuse_memory(q.count());
+}
+
+template <class Host>
+void contents(Host &h, const Queue &q) {
+  const int32_t n = q.count();
+  const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(double);
+  double *keys = h.give_column(0, n);
+  double *values = h.give_column(1, n);
+  if (n > 0) {
+    std::memcpy(keys, q.keys(), bytes);
+    std::memcpy(values, q.values(), bytes);
+  }
+}
+
+// For disp: the count, or -1 for a queue without storage, and the
+// smallest pair, or two empty arrays.
+template <class Host>
+void describe(Host &h, const Queue *q) {
+  h.give_scalar(0, q == nullptr ? -1 : q->count());
+  if (q == nullptr || q->count() == 0) {
+    h.give_empty(1);
+    h.give_empty(2);
+  } else {
+    h.give_scalar(1, q->keys()[0]);
+    h.give_scalar(2, q->values()[0]);
+  }
+}
+
+}  // namespace backend
+
+// One call of the backend.  The arguments' layout and count first, then
+// the queue, then the user's arguments.
+template <class Host>
+void serve(Host &h, Registry &registry) {
+  const char *name = nullptr;
+  std::size_t length = 0;
+  if (h.count() < 1 || !h.operation(&name, &length)) refuse_no_operation();
+  const Op op = operation(name, length);
+  // Where ARGS stands, and how many arguments the layout has at most.
+  const bool queue = op != Op::kNew && op != Op::kLive;
+  const int at = queue ? 2 : 1;
+  const int most = op == Op::kCopy ? 4 : at + 1;
+  if ((queue && h.count() < 2) || (op == Op::kCopy && h.count() < 4))
+    refuse_no_queue(op);
+  if (h.count() > most || (h.count() > at && !h.arguments(at)))
+    refuse_layout(op);
+  check_argument_count(op, h.given());
+  switch (op) {
+    case Op::kNew:
+      backend::make(h, registry);
+      return;
+    case Op::kLive:
+      h.give_scalar(0, static_cast<double>(registry.live()));
+      h.give_scalar(1, static_cast<double>(registry.bytes()));
+      return;
+    default:
+      break;
+  }
+  const Object object = h.object(1);
+  switch (op) {
+    case Op::kFree:
+      // A queue without storage has nothing to release.
+      find_queue_or_null(registry, object);
+      registry.release(object.id, object.id_length);
+      return;
+    case Op::kDescribe:
+      backend::describe(h, find_queue_or_null(registry, object));
+      return;
+    case Op::kIsEmpty:
+      // isempty of an empty array of queues is true, as for any array.
+      if (object.is_pairqueue && object.numel == 0) {
+        h.give_logical(0, true);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  Queue &q = find_queue(registry, object);
+  switch (op) {
+    case Op::kPush:
+      backend::push(h, q);
+      return;
+    case Op::kPop:
+      backend::pop(h, q);
+      return;
+    case Op::kPeek:
+      backend::peek(h, q);
+      return;
+    case Op::kCount:
+      h.give_scalar(0, q.count());
+      return;
+    case Op::kIsEmpty:
+      h.give_logical(0, q.count() == 0);
+      return;
+    case Op::kCopy:
+      backend::copy(h, registry, q);
+      return;
+    case Op::kContents:
+      backend::contents(h, q);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace pairqueue
+
+#endif

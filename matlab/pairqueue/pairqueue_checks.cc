@@ -1,0 +1,219 @@
+#include "pairqueue_checks.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace pairqueue {
+namespace {
+
+#if defined(__GNUC__)
+#define PAIRQUEUE_PRINTF_LIKE __attribute__((format(printf, 1, 2)))
+#else
+#define PAIRQUEUE_PRINTF_LIKE
+#endif
+
+RefusalHandler handler = nullptr;
+
+[[noreturn]] void refuse(const char *format, ...) PAIRQUEUE_PRINTF_LIKE;
+
+void refuse(const char *format, ...) {
+  char room[512];
+  va_list args;
+  va_start(args, format);
+  const int length = std::vsnprintf(room, sizeof room, format, args);
+  va_end(args);
+  // Class names are the only unbounded parts; a text cut at the end still
+  // names the argument.
+  (void)length;
+  if (handler != nullptr) {
+    handler(room);
+    std::abort();  // a handler that returns breaks its contract
+  }
+  throw Refusal(room);
+}
+
+// A double as a message shows it: NaN and Inf in the hosts' spelling, the
+// rest with 15 significant digits, or 17 where 15 do not give the value
+// back (so that 2.0000001 never reads as 2).  Into a buffer: no object
+// with a destructor may be alive when refuse() runs its handler.
+struct Shown {
+  char text[32];
+};
+Shown shown(double v) {
+  Shown s;
+  if (std::isnan(v)) {
+    std::snprintf(s.text, sizeof s.text, "NaN");
+  } else if (std::isinf(v)) {
+    std::snprintf(s.text, sizeof s.text, "%s", v > 0 ? "Inf" : "-Inf");
+  } else {
+    std::snprintf(s.text, sizeof s.text, "%.15g", v);
+    if (std::strtod(s.text, nullptr) != v)
+      std::snprintf(s.text, sizeof s.text, "%.17g", v);
+  }
+  return s;
+}
+
+struct Named {
+  Op op;
+  const char *name;    // the operation, as the class passes it
+  const char *method;  // as messages name it
+  int fewest, most;    // arguments of the user after the queue
+  const char *takes;   // what the method takes, for the message
+};
+
+const Named kOperations[] = {
+    {Op::kNew, "new", "pairqueue", 0, 2, "no argument, or keys and values"},
+    {Op::kFree, "free", "delete", 0, 0, "no argument"},
+    {Op::kPush, "push", "push", 2, 2, "keys and values"},
+    {Op::kPop, "pop", "pop", 0, 1, "at most one argument, k"},
+    {Op::kPeek, "peek", "peek", 0, 0, "no argument"},
+    {Op::kCount, "count", "Count", 0, 0, "no argument"},
+    {Op::kIsEmpty, "isempty", "isempty", 0, 0, "no argument"},
+    {Op::kCopy, "copy", "copy", 0, 0, "no argument"},
+    {Op::kContents, "contents", "contents", 0, 0, "no argument"},
+    {Op::kDescribe, "describe", "disp", 0, 0, "no argument"},
+    {Op::kLive, "live", "live", 0, 0, "no argument"},
+};
+
+const Named &named(Op op) {
+  for (const Named &n : kOperations)
+    if (n.op == op) return n;
+  return kOperations[0];
+}
+
+[[noreturn]] void refuse_limit(int64_t total, int32_t limit) {
+  refuse("pairqueue: %lld pairs would exceed the limit of %d per queue.",
+         static_cast<long long>(total), limit);
+}
+
+void check_array(const Arg &a, const char *name) {
+  if (a.kind == Arg::Kind::kOther)
+    refuse("pairqueue: %s must be a real numeric or logical array, not %s.",
+           name, a.class_name);
+  if (a.complex) refuse("pairqueue: %s must be real, not complex.", name);
+}
+
+}  // namespace
+
+RefusalHandler set_refusal_handler(RefusalHandler h) {
+  const RefusalHandler previous = handler;
+  handler = h;
+  return previous;
+}
+
+const char *method_name(Op op) { return named(op).method; }
+
+Op operation(const char *name, std::size_t length) {
+  for (const Named &n : kOperations)
+    if (std::strlen(n.name) == length && std::memcmp(n.name, name, length) == 0)
+      return n.op;
+  // Shown as far as it is printable, and not at unbounded length.
+  char shown_name[33];
+  std::size_t k = 0;
+  for (; k < length && k < 32; ++k)
+    shown_name[k] = name[k] >= ' ' && name[k] <= '~' ? name[k] : '?';
+  shown_name[k] = '\0';
+  refuse("pairqueue: '%s' is no operation of the backend.", shown_name);
+}
+
+void refuse_no_operation() {
+  refuse("pairqueue: the backend takes an operation name first.");
+}
+
+void refuse_layout(Op op) {
+  refuse(
+      "pairqueue: the backend's %s takes the method's arguments as one "
+      "cell.",
+      named(op).name);
+}
+
+void refuse_no_queue(Op op) {
+  refuse("pairqueue: the backend's %s takes %s after its name.", named(op).name,
+         op == Op::kCopy ? "the queue and the new queue" : "the queue");
+}
+
+void check_argument_count(Op op, int given) {
+  const Named &n = named(op);
+  // pairqueue (keys) alone is no queue: values are as many as keys.
+  if (given < n.fewest || given > n.most || (op == Op::kNew && given == 1))
+    refuse("pairqueue: %s takes %s.", n.method, n.takes);
+}
+
+int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
+                    int32_t limit) {
+  check_array(keys, "keys");
+  check_array(values, "values");
+  if (keys.numel != values.numel)
+    refuse(
+        "pairqueue: keys and values must have the same number of elements, "
+        "not %lld and %lld.",
+        static_cast<long long>(keys.numel),
+        static_cast<long long>(values.numel));
+  const int64_t total = static_cast<int64_t>(count) + keys.numel;
+  if (total > limit) refuse_limit(total, limit);
+  return static_cast<int32_t>(keys.numel);
+}
+
+void check_k(const Arg &k) {
+  if (k.kind != Arg::Kind::kNumeric)
+    refuse("pairqueue: k must be a real numeric scalar, not %s.", k.class_name);
+  if (k.complex) refuse("pairqueue: k must be real, not complex.");
+  if (k.numel != 1)
+    refuse("pairqueue: k must be a scalar, not %lldx%lld.",
+           static_cast<long long>(k.rows), static_cast<long long>(k.cols));
+}
+
+int32_t check_k_value(double value, int32_t count) {
+  if (!(value >= 0) || value != std::floor(value))
+    refuse("pairqueue: k must be a whole number from 0 to Count, not %s.",
+           shown(value).text);
+  if (value > count)
+    refuse("pairqueue: k is %s, but the queue holds %d pair%s.",
+           shown(value).text, count, count == 1 ? "" : "s");
+  return static_cast<int32_t>(value);
+}
+
+Queue *find_queue_or_null(const Registry &registry, const Object &q) {
+  if (!q.is_pairqueue)
+    refuse("pairqueue: q must be a pairqueue, not %s.", q.class_name);
+  if (q.numel != 1)
+    refuse("pairqueue: q must be one pairqueue, not an array of %lld.",
+           static_cast<long long>(q.numel));
+  return registry.find(q.id, q.id_length);
+}
+
+Queue &find_queue(const Registry &registry, const Object &q) {
+  Queue *queue = find_queue_or_null(registry, q);
+  if (queue == nullptr)
+    refuse(
+        "pairqueue: the queue has no storage (it was saved and loaded, or "
+        "its backend was unloaded).");
+  return *queue;
+}
+
+void check_not_empty(Op op, const Queue &q) {
+  if (q.count() == 0)
+    refuse("pairqueue: %s of an empty queue.", method_name(op));
+}
+
+void check_room(Queue::Room room, const Queue &q, int64_t more) {
+  const int64_t total = static_cast<int64_t>(q.count()) + more;
+  switch (room) {
+    case Queue::Room::kOk:
+      return;
+    case Queue::Room::kLimit:
+      refuse_limit(total, q.limit());
+    case Queue::Room::kMemory:
+      refuse_memory(total);
+  }
+}
+
+void refuse_memory(int64_t pairs) {
+  refuse("pairqueue: out of memory for a queue of %lld pairs.",
+         static_cast<long long>(pairs));
+}
+
+}  // namespace pairqueue

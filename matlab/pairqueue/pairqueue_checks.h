@@ -1,0 +1,129 @@
+// The protocol of the pairqueue backends and the judgement of their
+// arguments, shared by the .oct and the MEX shim so that both refuse the
+// same calls with the same texts.  Knows no host: a shim describes an
+// argument (Arg, Object) from what its host tells without reading data,
+// and these functions judge it.
+//
+// The class calls its backend as pairqueue_backend.h describes, with
+// OPERATION a name from operation() below.  Every check comes before the
+// first change to a queue, so a refused call leaves every queue as it was.
+//
+// A refusal's text begins with "pairqueue: " and names the argument.  By
+// default it is thrown as Refusal, which the shim turns into its host's
+// error.  A shim whose plug-in must not throw (a 32-bit Windows plug-in
+// with its own runtime in a process that has loaded the shared one cannot
+// catch its own exceptions) sets a RefusalHandler instead, which must not
+// return; the code between a shim and a refusal holds no object with a
+// destructor, so that a handler may leave by longjmp.
+#ifndef PAIRHEAP_PAIRQUEUE_CHECKS_H
+#define PAIRHEAP_PAIRQUEUE_CHECKS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "pairqueue_store.h"
+
+namespace pairqueue {
+
+class Refusal {
+ public:
+  explicit Refusal(std::string text) : text_(std::move(text)) {}
+  const std::string &text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Takes the refusal's text (valid during the call) and never returns.
+using RefusalHandler = void (*)(const char *text);
+
+// Sets how refusals leave (null: thrown as Refusal) and gives the previous.
+RefusalHandler set_refusal_handler(RefusalHandler handler);
+
+enum class Op {
+  kNew,       // q = pairqueue () or pairqueue (keys, values): gives the id
+  kFree,      // delete (q): releases the storage, never refuses a stale id
+  kPush,      // push (q, keys, values)
+  kPop,       // [key, value] = pop (q), [keys, values] = pop (q, k)
+  kPeek,      // [key, value] = peek (q)
+  kCount,     // q.Count
+  kIsEmpty,   // isempty (q)
+  kCopy,      // copy (q) into a new queue r: (q, r)
+  kContents,  // [keys, values] = contents (q)
+  kDescribe,  // for disp: count (-1 without storage), smallest key, value
+  kLive,      // the number of live queues, and the bytes they hold
+};
+
+// The method a user called, as messages name it.
+const char *method_name(Op op);
+
+// The operation named by the first argument: its characters, not
+// NUL-terminated.  Refuses a name that is none.
+Op operation(const char *name, std::size_t length);
+
+// Refuses a first argument that is no row of characters.
+[[noreturn]] void refuse_no_operation();
+
+// Refuses a call of op without the queue argument (for copy: without
+// the queue and the new queue).
+[[noreturn]] void refuse_no_queue(Op op);
+
+// Refuses a call of op whose arguments are not laid out as the class lays
+// them out: too many, or the user's arguments not in a cell.
+[[noreturn]] void refuse_layout(Op op);
+
+// Refuses unless `given`, the number of the arguments the user gave the
+// method, suits op.
+void check_argument_count(Op op, int given);
+
+// What a host tells of an array argument without reading its data.
+struct Arg {
+  enum class Kind { kNumeric, kLogical, kOther };
+  Kind kind;               // kOther: char, cell, struct, objects, ...
+  const char *class_name;  // as the host names it
+  bool complex;
+  int64_t rows;  // the host's 2-D view: rows, and the product of the
+  int64_t cols;  // other dimensions
+  int64_t numel;
+};
+
+// keys and values for a queue now holding `count` pairs of at most `limit`:
+// each a real numeric or logical array, of equal numel, together within
+// the limit.  Gives the number of pairs.
+int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
+                    int32_t limit);
+
+// k of pop (q, k): a real numeric scalar (check_k), whose value is a whole
+// number from 0 to count, -0 counting as 0 (check_k_value, which gives k).
+void check_k(const Arg &k);
+int32_t check_k_value(double value, int32_t count);
+
+// What a host tells of the queue argument.
+struct Object {
+  bool is_pairqueue;       // an object of class pairqueue
+  const char *class_name;  // as the host names it
+  int64_t numel;           // of the object array
+  const double *id;        // its Id property as doubles, or null when the
+  std::size_t id_length;   // property is no real double array
+};
+
+// The queue q stands for: refuses another class, an array of other than
+// one queue, and a queue without storage.
+Queue &find_queue(const Registry &registry, const Object &q);
+
+// The same judgement, but a queue without storage gives null (for "free"
+// and "describe", which never refuse it).
+Queue *find_queue_or_null(const Registry &registry, const Object &q);
+
+// Refuses pop or peek of an empty queue.
+void check_not_empty(Op op, const Queue &q);
+
+// Refuses a reservation that failed: over the limit, or out of memory.
+void check_room(Queue::Room room, const Queue &q, int64_t more);
+
+[[noreturn]] void refuse_memory(int64_t pairs);
+
+}  // namespace pairqueue
+
+#endif

@@ -1,0 +1,172 @@
+#include "pairqueue_store.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace pairqueue {
+namespace {
+
+// Growth starts at this many pairs, and trimming never goes below it.
+constexpr int32_t kFloor = 16;
+
+// realloc keeps the contents up to the smaller size and, for large blocks,
+// moves pages instead of copying them; it gives null and leaves the block
+// as it was when it cannot.
+bool reallocate(double **block, int32_t capacity) {
+  const uint64_t bytes = static_cast<uint64_t>(capacity) * sizeof(double);
+  if (bytes > std::numeric_limits<std::size_t>::max()) return false;
+  void *p = std::realloc(*block, static_cast<std::size_t>(bytes));
+  if (p == nullptr) return false;
+  *block = static_cast<double *>(p);
+  return true;
+}
+
+}  // namespace
+
+Queue::Queue(int32_t limit)
+    : limit_(limit < 0 ? 0 : (limit > kMaxPairs ? kMaxPairs : limit)) {}
+
+Queue::~Queue() {
+  std::free(x_);
+  std::free(y_);
+}
+
+// Both arrays to this capacity (>= count_, > 0).  When the second cannot
+// be had the first may have changed size, but never its first count_
+// pairs; capacity() is the smaller of the two.
+bool Queue::resize(int32_t capacity) {
+  if (cap_x_ != capacity) {
+    if (!reallocate(&x_, capacity)) return false;
+    cap_x_ = capacity;
+  }
+  if (cap_y_ != capacity) {
+    if (!reallocate(&y_, capacity)) return false;
+    cap_y_ = capacity;
+  }
+  return true;
+}
+
+Queue::Room Queue::reserve(int64_t more, bool exact) {
+  if (more < 0) more = 0;
+  const int64_t need = count_ + more;
+  if (need > limit_) return Room::kLimit;
+  if (need <= capacity()) return Room::kOk;
+  int64_t target = need;
+  if (!exact) {
+    const int64_t doubled = 2 * static_cast<int64_t>(capacity());
+    if (target < doubled) target = doubled;
+    if (target < kFloor) target = kFloor;
+    if (target > limit_) target = limit_;
+  }
+  return resize(static_cast<int32_t>(target)) ? Room::kOk : Room::kMemory;
+}
+
+void Queue::push_written(int32_t more) {
+  for (int32_t k = 0; k < more; ++k) heap_insert(count_ + k, x_, y_);
+  count_ += more;
+}
+
+void Queue::build_written(int32_t n) {
+  heap_build(n, x_, y_);
+  count_ = n;
+}
+
+void Queue::pop(double *key, double *value) {
+  // heap_del_min moves the smallest pair from position 0 to position
+  // count_ - 1, bit for bit.
+  count_ = heap_del_min(count_, x_, y_);
+  *key = x_[count_];
+  *value = y_[count_];
+}
+
+void Queue::trim() {
+  int32_t target = capacity();
+  while (target / 2 >= kFloor && count_ < target / 4) target /= 2;
+  if (target != capacity()) resize(target);
+}
+
+Queue::Room Queue::assign(const Queue &other) {
+  const int32_t n = other.count_;
+  if (n > capacity() && !resize(n)) return Room::kMemory;
+  if (n > 0) {
+    std::memcpy(x_, other.x_, static_cast<std::size_t>(n) * sizeof(double));
+    std::memcpy(y_, other.y_, static_cast<std::size_t>(n) * sizeof(double));
+  }
+  count_ = n;
+  return Room::kOk;
+}
+
+Registry::Registry(int32_t limit) : limit_(limit) {
+  // Nanoseconds of the monotonic clock: two registries of one process are
+  // made at different moments, so their tags differ.
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  tag_ = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  if (!(tag_ > 0)) tag_ = 1;
+}
+
+Queue *Registry::create(double id[kIdLength]) {
+  try {
+    // Not a throwing new: a plug-in may be unable to catch its own
+    // exceptions (RefusalHandler).  (No make_unique: MEX compilers may hold
+    // to C++11.)
+    std::unique_ptr<Queue> queue(new (std::nothrow) Queue(limit_));
+    if (queue == nullptr) return nullptr;
+    Queue *q = queue.get();
+    const uint64_t n = next_;
+    queues_.emplace(n, std::move(queue));
+    ++next_;
+    pending_ = n;
+    id[0] = tag_;
+    id[1] = static_cast<double>(n);
+    return q;
+  } catch (const std::bad_alloc &) {
+    return nullptr;
+  }
+}
+
+bool Registry::number_of(const double *id, std::size_t length,
+                         uint64_t *n) const {
+  if (id == nullptr || length != kIdLength || id[0] != tag_) return false;
+  const double number = id[1];
+  // Numbers stay far below 2^53, where doubles count exactly.
+  if (!(number >= 1 && number < static_cast<double>(next_)) ||
+      number != std::floor(number))
+    return false;
+  *n = static_cast<uint64_t>(number);
+  return true;
+}
+
+Queue *Registry::find(const double *id, std::size_t length) const {
+  uint64_t n;
+  if (!number_of(id, length, &n)) return nullptr;
+  const auto it = queues_.find(n);
+  return it == queues_.end() ? nullptr : it->second.get();
+}
+
+void Registry::release(const double *id, std::size_t length) {
+  uint64_t n;
+  if (number_of(id, length, &n)) queues_.erase(n);
+}
+
+void Registry::release_pending() {
+  if (pending_ != 0) queues_.erase(pending_);
+  pending_ = 0;
+}
+
+void Registry::release_all() {
+  queues_.clear();
+  pending_ = 0;
+}
+
+int64_t Registry::bytes() const {
+  int64_t total = 0;
+  for (const auto &q : queues_) total += q.second->bytes();
+  return total;
+}
+
+}  // namespace pairqueue

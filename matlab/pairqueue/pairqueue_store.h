@@ -1,0 +1,160 @@
+// The storage behind the pairqueue class: queues of (key, value) pairs that a
+// backend plug-in owns between calls, and the registry that hands out their
+// ids.  Knows no host: the .oct and MEX shims translate host values to and
+// from what is declared here.
+//
+// A queue is a heap in the sense of heap.h (keys x, values y, positions
+// [0, count)) held in two arrays of its own.  Its pairs change only through
+// the core: heap_build for the pairs a queue is made from, heap_insert for
+// each pushed pair, heap_del_min for each pop.  So a queue made from keys
+// and values pops, bit for bit, what heapify and then popmin give, and
+// pushes leave the arrays heappush leaves.
+//
+// Capacity grows geometrically (at least doubling) and shrinks by half once
+// three quarters are unused, so n pushes cost O(n log n) in comparisons and
+// O(n) in copying, and above a small floor a queue holds at most four times
+// the storage its pairs need (twice, while it only grows; exactly that
+// storage when made from keys and values).
+//
+// Ids: a registry draws a tag from the monotonic clock when it is made and
+// numbers its queues 1, 2, 3, ... without ever reusing a number.  An id is
+// the pair (tag, number); it reaches a queue only while that queue lives
+// and only in the registry that made it, so an id kept from before a
+// backend was unloaded and loaded again, or copied out of a saved object,
+// finds nothing rather than another queue's pairs.
+#ifndef PAIRHEAP_PAIRQUEUE_STORE_H
+#define PAIRHEAP_PAIRQUEUE_STORE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "heap.h"
+
+namespace pairqueue {
+
+// Most pairs a queue holds: the core's limit.
+constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
+
+class Queue {
+ public:
+  // limit: the most pairs this queue may hold, at most kMaxPairs (tests
+  // use smaller ones to reach the boundary without gigabytes).
+  explicit Queue(int32_t limit = kMaxPairs);
+  ~Queue();
+  Queue(const Queue &) = delete;
+  Queue &operator=(const Queue &) = delete;
+
+  int32_t count() const { return count_; }
+  int32_t capacity() const { return cap_x_ < cap_y_ ? cap_x_ : cap_y_; }
+  int32_t limit() const { return limit_; }
+  // The storage the queue holds, in bytes: both arrays' capacity.
+  int64_t bytes() const {
+    return (static_cast<int64_t>(cap_x_) + cap_y_) *
+           static_cast<int64_t>(sizeof(double));
+  }
+  // The heap arrays, count() pairs each.
+  const double *keys() const { return x_; }
+  const double *values() const { return y_; }
+
+  enum class Room { kOk, kLimit, kMemory };
+
+  // Room for `more` pairs behind the current ones.  kLimit when count() +
+  // more exceeds limit() (more < 0 counts as 0), kMemory when the storage
+  // cannot be had; either way the pairs are as they were.  Grows to at
+  // least twice the capacity, or exactly to what is needed when `exact`.
+  Room reserve(int64_t more, bool exact = false);
+
+  // The slots behind the heap, capacity() - count() of each, for the caller
+  // to fill before push_written or build_written.  Valid until the next
+  // call that changes the capacity.
+  double *key_slots() { return x_ + count_; }
+  double *value_slots() { return y_ + count_; }
+
+  // The pairs the caller wrote to the first `more` slots join the heap one
+  // at a time in slot order, each by heap_insert: the arrays end as `more`
+  // single pushes leave them.  Requires reserve(more) to have succeeded.
+  void push_written(int32_t more);
+
+  // The queue is empty and the caller wrote n pairs to the slots: they
+  // become its heap by heap_build.  Requires reserve(n) to have succeeded.
+  void build_written(int32_t n);
+
+  // Takes the smallest pair out by heap_del_min and gives it.  Requires
+  // count() >= 1.  Does not shrink the storage (see trim).
+  void pop(double *key, double *value);
+
+  // Halves the capacity while three quarters of it are unused (never below
+  // a small floor); a failed shrink keeps the storage as it is.
+  void trim();
+
+  // This queue becomes a copy of other, same pairs in the same positions.
+  // kMemory leaves this queue as it was.
+  Room assign(const Queue &other);
+
+ private:
+  bool resize(int32_t capacity);
+
+  double *x_ = nullptr;
+  double *y_ = nullptr;
+  int32_t count_ = 0;
+  int32_t cap_x_ = 0;
+  int32_t cap_y_ = 0;
+  int32_t limit_;
+};
+
+// An id as the hosts hold it: two doubles, the registry's tag and the
+// queue's number.
+constexpr std::size_t kIdLength = 2;
+
+class Registry {
+ public:
+  explicit Registry(int32_t limit = kMaxPairs);
+  ~Registry() = default;
+  Registry(const Registry &) = delete;
+  Registry &operator=(const Registry &) = delete;
+
+  // A new empty queue; its id goes to id[0], id[1].  Null when memory for
+  // it cannot be had.  The queue is pending until claim(): the id has not
+  // reached a caller yet, and release_pending() takes it back.
+  Queue *create(double id[kIdLength]);
+
+  // The pending queue's id has been handed out.
+  void claim() { pending_ = 0; }
+
+  // Releases the queue created last if it has not been claimed: the call
+  // that made it failed, so its id never reached a caller.
+  void release_pending();
+
+  // The live queue of this id, or null: for an id of another length, of
+  // another registry, of a queue released, or never given out.
+  Queue *find(const double *id, std::size_t length) const;
+
+  // Releases the queue of this id and its storage; an id that finds
+  // nothing is ignored.
+  void release(const double *id, std::size_t length);
+
+  // Releases every queue (the backend is going away).  Their ids find
+  // nothing from then on, and numbers are still never reused.
+  void release_all();
+
+  std::size_t live() const { return queues_.size(); }
+  // The storage of every live queue, in bytes.
+  int64_t bytes() const;
+  double tag() const { return tag_; }
+  int32_t limit() const { return limit_; }
+
+ private:
+  bool number_of(const double *id, std::size_t length, uint64_t *n) const;
+
+  double tag_;
+  uint64_t next_ = 1;
+  uint64_t pending_ = 0;  // 0: none
+  int32_t limit_;
+  std::unordered_map<uint64_t, std::unique_ptr<Queue>> queues_;
+};
+
+}  // namespace pairqueue
+
+#endif

@@ -1,0 +1,577 @@
+// The MATLAB plug-in pairqueue_backend.mexa64, loaded and called through
+// the stand-in host as the class calls it in MATLAB: storage, ids,
+// lifetime (release, exit functions, unloading) and refusals.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "double_bits.h"
+#include "loader.h"
+#include "plugin_dir.h"
+#include "reference_heap.h"
+
+namespace {
+
+using mexhost::ArrayPtr;
+using mexhost::Class;
+using mexhost::Outcome;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Beside the one for a double (double_bits.h), which this one would hide.
+using ::bits;
+std::vector<uint64_t> bits(const std::vector<double> &v) {
+  std::vector<uint64_t> b;
+  for (double d : v) b.push_back(bits(d));
+  return b;
+}
+
+ArrayPtr Col(std::vector<double> v) { return mexhost::column(std::move(v)); }
+ArrayPtr Num(double v) { return mexhost::scalar(v); }
+
+// The arguments of one method call, moved into the list.
+template <class... A>
+std::vector<ArrayPtr> Args(A... a) {
+  std::vector<ArrayPtr> v;
+  (v.push_back(std::move(a)), ...);
+  return v;
+}
+
+std::u16string wide(const std::string &s) {
+  return std::u16string(s.begin(), s.end());
+}
+
+const std::string kNoStorage =
+    "pairqueue: the queue has no storage (it was saved and loaded, or its "
+    "backend was unloaded).";
+
+// One load of the plug-in.  Going away, it runs the exit functions first,
+// as a host does before it unloads a plug-in.
+class Backend {
+ public:
+  Backend()
+      : plugin_(new mexhost::Plugin(
+            mexhost::plugin_path(plugin_dir(), "pairqueue_backend"))) {}
+  ~Backend() { mexhost::run_exit_functions(); }
+
+  Outcome call(int nlhs, const std::vector<const mxArray *> &prhs) const {
+    return plugin_->call(nlhs, prhs);
+  }
+
+  // pairqueue_backend (OP, [q,] ARGS[, r]) with nlhs results; q and r may
+  // be null to leave them out, and `cell` false passes no ARGS.
+  Outcome call(int nlhs, const std::string &op, const mxArray *q,
+               std::vector<ArrayPtr> args, const mxArray *r = nullptr,
+               bool cell = true) const {
+    const ArrayPtr name = mexhost::text(wide(op));
+    const ArrayPtr given = mexhost::cell(std::move(args));
+    std::vector<const mxArray *> prhs{name.get()};
+    if (q != nullptr) prhs.push_back(q);
+    if (cell) prhs.push_back(given.get());
+    if (r != nullptr) prhs.push_back(r);
+    return plugin_->call(nlhs, prhs);
+  }
+
+  // A queue as the constructor makes it: the object with the Id that
+  // "new" gives.
+  ArrayPtr make(std::vector<ArrayPtr> args = {}) const {
+    const Outcome out = call(1, "new", nullptr, std::move(args));
+    EXPECT_FALSE(out.error.has_value()) << *out.error;
+    ArrayPtr q = mexhost::object("pairqueue", {});
+    if (out.result(0) != nullptr)
+      mexhost::set_property(*q, "Id", mexhost::clone(*out.result(0)));
+    return q;
+  }
+
+  // The queue's arrays, through "contents".
+  std::pair<std::vector<double>, std::vector<double>> contents(
+      const mxArray *q) const {
+    const Outcome out = call(2, "contents", q, {});
+    EXPECT_FALSE(out.error.has_value()) << *out.error;
+    if (out.results_stored() != 2) return {};
+    return {out.result(0)->re, out.result(1)->re};
+  }
+
+  double live() const {
+    const Outcome out = call(1, "live", nullptr, {}, nullptr, false);
+    return out.result(0) != nullptr ? out.result(0)->re[0] : -1;
+  }
+
+ private:
+  std::unique_ptr<mexhost::Plugin> plugin_;
+};
+
+void ExpectClean(const Outcome &out) {
+  EXPECT_FALSE(out.error.has_value()) << *out.error;
+  EXPECT_TRUE(out.warnings.empty());
+  EXPECT_TRUE(out.faults.empty());
+}
+
+const double kKeys[] = {kNaN,  from_bits(0x7FF8000000000123ull),
+                        0.0,   -0.0,
+                        1.0,   2.0,
+                        2.0,   kInf,
+                        -kInf, 1e-310};
+
+// A construction, then pushes of blocks and pops of one or of k pairs,
+// against the reference: every popped pair and the arrays after every call
+// bit for bit.
+TEST(PairqueueBackend, MatchesTheReference) {
+  Backend b;
+  std::mt19937_64 rng(3);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int32_t n = static_cast<int32_t>(rng() % 30);
+    std::vector<double> x(n), y(n);
+    for (int32_t j = 0; j < n; ++j) {
+      x[j] = kKeys[rng() % std::size(kKeys)];
+      y[j] = rng() % 3 == 0 ? from_bits(0xFFF800000000BEEFull) : j;
+    }
+    const ArrayPtr q = b.make(Args(Col(x), Col(y)));
+    reference::build(n, x.data(), y.data());
+    for (int step = 0; step < 30; ++step) {
+      if (!x.empty() && rng() % 2 == 0) {
+        const int32_t k = static_cast<int32_t>(rng() % (x.size() + 1));
+        const bool one = rng() % 2 == 0;
+        const Outcome out = one ? b.call(2, "pop", q.get(), {})
+                                : b.call(2, "pop", q.get(), Args(Num(k)));
+        ExpectClean(out);
+        ASSERT_EQ(out.results_stored(), 2);
+        const int32_t taken = one ? 1 : k;
+        ASSERT_EQ(out.result(0)->rows, taken);
+        ASSERT_EQ(out.result(0)->cols, 1);
+        for (int32_t j = 0; j < taken; ++j) {
+          ASSERT_EQ(bits(out.result(0)->re[j]), bits(x[0]));
+          ASSERT_EQ(bits(out.result(1)->re[j]), bits(y[0]));
+          const int32_t m = reference::del_min(static_cast<int32_t>(x.size()),
+                                               x.data(), y.data());
+          x.resize(m);
+          y.resize(m);
+        }
+      } else {
+        const int32_t more = static_cast<int32_t>(rng() % 4);
+        std::vector<double> keys(more), values(more);
+        for (int32_t j = 0; j < more; ++j) {
+          keys[j] = kKeys[rng() % std::size(kKeys)];
+          values[j] = 100 + step;
+          x.push_back(keys[j]);
+          y.push_back(values[j]);
+          reference::insert(static_cast<int32_t>(x.size()) - 1, x.data(),
+                            y.data());
+        }
+        ExpectClean(b.call(0, "push", q.get(),
+                           Args(mexhost::matrix(1, more, keys), Col(values))));
+      }
+      const auto arrays = b.contents(q.get());
+      ASSERT_EQ(bits(arrays.first), bits(x));
+      ASSERT_EQ(bits(arrays.second), bits(y));
+    }
+  }
+}
+
+// Keys of every numeric class, logical and sparse ones become the doubles
+// their values are, in column-major order.
+TEST(PairqueueBackend, ConvertsEveryClass) {
+  Backend b;
+  // uint64 max, as the nearest double (2^64).
+  static constexpr double big = 18446744073709551615.0;
+  const struct {
+    const char *name;
+    std::function<ArrayPtr()> keys;
+    std::vector<double> want;
+  } cases[] = {
+      {"double",
+       [] {
+         return Col({3, -0.0, kNaN});
+       },
+       {3, -0.0, kNaN}},
+      {"int8",
+       [] {
+         return mexhost::numeric(Class::kInt8, 1, 3, {-128, 5, 127});
+       },
+       {-128, 5, 127}},
+      {"uint16",
+       [] {
+         return mexhost::numeric(Class::kUint16, 3, 1, {1, 2, 65535});
+       },
+       {1, 2, 65535}},
+      {"int32",
+       [] {
+         return mexhost::numeric(Class::kInt32, 1, 3, {-7, 0, 7});
+       },
+       {-7, 0, 7}},
+      {"uint64 beyond 2^53",
+       [] {
+         return mexhost::numeric(Class::kUint64, 3, 1,
+                                 {big, 0, 9007199254740992.0});
+       },
+       {big, 0, 9007199254740992.0}},
+      {"int64",
+       [] {
+         return mexhost::numeric(Class::kInt64, 1, 3, {-5, 1, 2});
+       },
+       {-5, 1, 2}},
+      {"single",
+       [] {
+         return mexhost::numeric(Class::kSingle, 1, 3, {0.1, 2.5, -1});
+       },
+       {static_cast<double>(0.1f), 2.5, -1}},
+      {"logical",
+       [] {
+         return mexhost::numeric(Class::kLogical, 1, 3, {1, 0, 1});
+       },
+       {1, 0, 1}},
+      {"sparse",
+       [] {
+         return mexhost::sparse_matrix(3, 1, {0, 4, 0});
+       },
+       {0, 4, 0}},
+      {"sparse 2x2",
+       [] {
+         return mexhost::sparse_matrix(2, 2, {0, 7, 8, 0});
+       },
+       {0, 7, 8, 0}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t n = static_cast<int32_t>(c.want.size());
+    // As companions the positions, so the heap shows where each key went.
+    std::vector<double> positions(n);
+    for (int32_t j = 0; j < n; ++j) positions[j] = j;
+    const ArrayPtr made = b.make(Args(c.keys(), Col(positions)));
+    const ArrayPtr pushed = b.make();
+    ExpectClean(
+        b.call(0, "push", pushed.get(), Args(c.keys(), Col(positions))));
+    std::vector<double> x = c.want, y = positions;
+    reference::build(n, x.data(), y.data());
+    EXPECT_EQ(bits(b.contents(made.get()).first), bits(x));
+    EXPECT_EQ(b.contents(made.get()).second, y);
+    x = c.want;
+    y = positions;
+    for (int32_t j = 1; j < n; ++j) reference::insert(j, x.data(), y.data());
+    EXPECT_EQ(bits(b.contents(pushed.get()).first), bits(x));
+    EXPECT_EQ(b.contents(pushed.get()).second, y);
+  }
+}
+
+// The arguments are read, never written: the arrays in the cell the class
+// passes are bit for bit as they were after a construction and a push.
+TEST(PairqueueBackend, NeverWritesTheCallersArrays) {
+  Backend b;
+  const ArrayPtr keys = Col({5, 3, 1, 4});
+  const ArrayPtr values = Col({1, 2, 3, 4});
+  std::vector<ArrayPtr> args;
+  args.push_back(mexhost::clone(*keys));
+  args.push_back(mexhost::clone(*values));
+  const ArrayPtr given = mexhost::cell(std::move(args));
+  const ArrayPtr name = mexhost::text(u"new");
+  const Outcome made = b.call(1, {name.get(), given.get()});
+  ExpectClean(made);
+  ArrayPtr q = mexhost::object("pairqueue", {});
+  mexhost::set_property(*q, "Id", mexhost::clone(*made.result(0)));
+  const ArrayPtr push = mexhost::text(u"push");
+  ExpectClean(b.call(0, {push.get(), q.get(), given.get()}));
+  EXPECT_TRUE(*given->elements[0] == *keys);
+  EXPECT_TRUE(*given->elements[1] == *values);
+  EXPECT_EQ(b.contents(q.get()).first.size(), 8u);
+}
+
+// Results go only to the slots the host gives; the job is the same for
+// every nlhs, and results beyond the slots are left to the host.
+TEST(PairqueueBackend, ResultsPerNlhs) {
+  Backend b;
+  for (int nlhs : {0, 1, 2}) {
+    SCOPED_TRACE("nlhs " + std::to_string(nlhs));
+    const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
+    const Outcome out = b.call(nlhs, "pop", q.get(), {});
+    ExpectClean(out);
+    EXPECT_EQ(out.results_stored(), std::max(nlhs, 1));
+    EXPECT_EQ(out.result(0)->re, std::vector<double>{1});
+    const auto arrays = b.contents(q.get());
+    EXPECT_EQ(arrays.first, (std::vector<double>{2, 3}));
+    EXPECT_EQ(arrays.second, (std::vector<double>{20, 30}));
+  }
+  const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
+  const Outcome pushed = b.call(0, "push", q.get(), Args(Num(0), Num(0)));
+  ExpectClean(pushed);
+  EXPECT_EQ(pushed.results_stored(), 0);
+  const Outcome count = b.call(1, "count", q.get(), {}, nullptr, false);
+  ExpectClean(count);
+  EXPECT_EQ(count.result(0)->re, std::vector<double>{4});
+  const Outcome empty = b.call(1, "isempty", q.get(), {});
+  ExpectClean(empty);
+  EXPECT_EQ(empty.result(0)->cls, Class::kLogical);
+  EXPECT_EQ(empty.result(0)->raw, std::vector<unsigned char>{0});
+  const Outcome peek = b.call(2, "peek", q.get(), {});
+  ExpectClean(peek);
+  EXPECT_EQ(peek.result(0)->re, std::vector<double>{0});
+  const Outcome seen = b.call(3, "describe", q.get(), {}, nullptr, false);
+  ExpectClean(seen);
+  EXPECT_EQ(seen.result(0)->re, std::vector<double>{4});
+  EXPECT_EQ(seen.result(1)->re, std::vector<double>{0});
+}
+
+TEST(PairqueueBackend, CopyKeepsPositionsAndIsIndependent) {
+  Backend b;
+  const ArrayPtr q = b.make(Args(Col({4, 2, 6, 1}), Col({40, 20, 60, 10})));
+  const ArrayPtr r = b.make();
+  ExpectClean(b.call(0, "copy", q.get(), {}, r.get()));
+  EXPECT_EQ(b.contents(r.get()), b.contents(q.get()));
+  ExpectClean(b.call(2, "pop", r.get(), {}));
+  EXPECT_EQ(b.contents(q.get()).first.size(), 4u);
+  EXPECT_EQ(b.contents(r.get()).first.size(), 3u);
+  // A copy into the queue itself changes nothing.
+  ExpectClean(b.call(0, "copy", q.get(), {}, q.get()));
+  EXPECT_EQ(b.contents(q.get()).first, (std::vector<double>{1, 2, 6, 4}));
+}
+
+// Released queues, stale and made-up ids, loaded objects: nothing reaches
+// a queue but its own live id.
+TEST(PairqueueBackend, IdsAndRelease) {
+  Backend b;
+  const ArrayPtr q = b.make(Args(Col({1}), Col({2})));
+  const ArrayPtr r = b.make();
+  EXPECT_EQ(b.live(), 2);
+  ExpectClean(b.call(0, "free", r.get(), {}, nullptr, false));
+  EXPECT_EQ(b.live(), 1);
+  // Released again, or without storage: nothing happens.
+  ExpectClean(b.call(0, "free", r.get(), {}, nullptr, false));
+  EXPECT_EQ(b.live(), 1);
+  const Outcome stale = b.call(1, "count", r.get(), {}, nullptr, false);
+  EXPECT_EQ(stale.error, kNoStorage);
+  const Outcome described = b.call(3, "describe", r.get(), {}, nullptr, false);
+  ExpectClean(described);
+  EXPECT_EQ(described.result(0)->re, std::vector<double>{-1});
+
+  const mxArray &id = *q->properties[0].second;
+  const struct {
+    const char *name;
+    std::function<ArrayPtr()> object;
+  } strangers[] = {
+      {"a loaded queue: no Id",
+       [] { return mexhost::object("pairqueue", {}); }},
+      {"an empty Id",
+       [] {
+         std::vector<std::pair<std::string, ArrayPtr>> p;
+         p.emplace_back("Id", mexhost::matrix(0, 0, {}));
+         return mexhost::object("pairqueue", std::move(p));
+       }},
+      {"the next number",
+       [&] {
+         std::vector<std::pair<std::string, ArrayPtr>> p;
+         p.emplace_back("Id", Col({id.re[0], id.re[1] + 2}));
+         return mexhost::object("pairqueue", std::move(p));
+       }},
+      {"another tag",
+       [&] {
+         std::vector<std::pair<std::string, ArrayPtr>> p;
+         p.emplace_back("Id", Col({id.re[0] + 1, id.re[1]}));
+         return mexhost::object("pairqueue", std::move(p));
+       }},
+      {"an int32 Id",
+       [&] {
+         std::vector<std::pair<std::string, ArrayPtr>> p;
+         p.emplace_back(
+             "Id", mexhost::numeric(Class::kInt32, 2, 1, {id.re[0], id.re[1]}));
+         return mexhost::object("pairqueue", std::move(p));
+       }},
+      {"a complex Id",
+       [&] {
+         std::vector<std::pair<std::string, ArrayPtr>> p;
+         p.emplace_back("Id", mexhost::complex_matrix(2, 1, id.re, {0, 0}));
+         return mexhost::object("pairqueue", std::move(p));
+       }},
+  };
+  for (const auto &s : strangers) {
+    SCOPED_TRACE(s.name);
+    const ArrayPtr o = s.object();
+    EXPECT_EQ(b.call(2, "pop", o.get(), {}).error, kNoStorage);
+    ExpectClean(b.call(0, "free", o.get(), {}, nullptr, false));
+    EXPECT_EQ(b.live(), 1);
+  }
+  EXPECT_EQ(b.contents(q.get()).first, std::vector<double>{1});
+}
+
+// What a host does when it unloads the plug-in: the exit function releases
+// every queue; a later load has another tag, so an id from before reaches
+// nothing there either.
+TEST(PairqueueBackend, UnloadingReleasesEveryQueue) {
+  ArrayPtr kept;
+  {
+    Backend b;
+    kept = b.make(Args(Col({2, 1}), Col({20, 10})));
+    const ArrayPtr other = b.make();
+    EXPECT_EQ(b.live(), 2);
+    EXPECT_EQ(mexhost::run_exit_functions(), 1);
+    EXPECT_EQ(b.live(), 0);
+    EXPECT_EQ(b.call(2, "pop", kept.get(), {}).error, kNoStorage);
+    const ArrayPtr fresh = b.make(Args(Col({5}), Col({6})));
+    EXPECT_EQ(b.live(), 1);
+  }
+  Backend again;
+  EXPECT_EQ(again.live(), 0);
+  EXPECT_EQ(again.call(2, "pop", kept.get(), {}).error, kNoStorage);
+  const ArrayPtr q = again.make(Args(Col({7}), Col({8})));
+  EXPECT_NE(q->properties[0].second->re[0], kept->properties[0].second->re[0]);
+  EXPECT_EQ(again.contents(q.get()).first, std::vector<double>{7});
+}
+
+// A refused call: exactly this text, the queue's pairs as they were, no
+// result stored, nothing else from the host.
+TEST(PairqueueBackend, Refusals) {
+  Backend b;
+  const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
+  const ArrayPtr empty = b.make();
+  const auto before = b.contents(q.get());
+  using List = std::vector<ArrayPtr>;
+  const auto args = [](std::vector<std::function<ArrayPtr()>> makers) {
+    List a;
+    for (auto &m : makers) a.push_back(m());
+    return a;
+  };
+  const auto one = [] { return Num(1); };
+  const auto row2 = [] { return mexhost::matrix(1, 2, {1, 2}); };
+  const auto cell = [] { return mexhost::opaque(Class::kCell, 1, 2); };
+  const auto big = [] { return mexhost::size_only((1 << 30) - 2, 1); };
+  const struct {
+    const char *name;
+    std::string op;
+    const mxArray *queue;
+    std::function<List()> given;
+    std::string message;
+  } cases[] = {
+      {"push of one argument", "push", q.get(), [&] { return args({one}); },
+       "pairqueue: push takes keys and values."},
+      {"push of keys and values of different numel", "push", q.get(),
+       [&] {
+         return args({row2, one});
+       },
+       "pairqueue: keys and values must have the same number of elements, "
+       "not 2 and 1."},
+      {"push of cell keys", "push", q.get(),
+       [&] {
+         return args({cell, row2});
+       },
+       "pairqueue: keys must be a real numeric or logical array, not cell."},
+      {"push of char values", "push", q.get(),
+       [&] {
+         return args({one, [] { return mexhost::text(u"a"); }});
+       },
+       "pairqueue: values must be a real numeric or logical array, not char."},
+      {"push of function handle keys", "push", q.get(),
+       [&] {
+         return args(
+             {[] { return mexhost::opaque(Class::kFunctionHandle); }, one});
+       },
+       "pairqueue: keys must be a real numeric or logical array, not "
+       "function_handle."},
+      {"push of complex keys", "push", q.get(),
+       [&] {
+         return args(
+             {[] { return mexhost::complex_matrix(1, 1, {1}, {1}); }, one});
+       },
+       "pairqueue: keys must be real, not complex."},
+      {"push beyond 2^30, before any data is read", "push", q.get(),
+       [&] {
+         return args({big, big});
+       },
+       "pairqueue: 1073741825 pairs would exceed the limit of 1073741824 per "
+       "queue."},
+      {"pop of an empty queue", "pop", empty.get(), [] { return List(); },
+       "pairqueue: pop of an empty queue."},
+      {"peek of an empty queue", "peek", empty.get(), [] { return List(); },
+       "pairqueue: peek of an empty queue."},
+      {"pop of two arguments", "pop", q.get(),
+       [&] {
+         return args({one, one});
+       },
+       "pairqueue: pop takes at most one argument, k."},
+      {"pop of more than Count", "pop", q.get(),
+       [&] { return args({[] { return Num(4); }}); },
+       "pairqueue: k is 4, but the queue holds 3 pairs."},
+      {"pop of -1", "pop", q.get(),
+       [&] { return args({[] { return Num(-1); }}); },
+       "pairqueue: k must be a whole number from 0 to Count, not -1."},
+      {"pop of 0.5", "pop", q.get(),
+       [&] { return args({[] { return Num(0.5); }}); },
+       "pairqueue: k must be a whole number from 0 to Count, not 0.5."},
+      {"pop of NaN", "pop", q.get(),
+       [&] { return args({[] { return Num(kNaN); }}); },
+       "pairqueue: k must be a whole number from 0 to Count, not NaN."},
+      {"pop of 1x2", "pop", q.get(), [&] { return args({row2}); },
+       "pairqueue: k must be a scalar, not 1x2."},
+      {"pop of logical", "pop", q.get(),
+       [&] {
+         return args(
+             {[] { return mexhost::numeric(Class::kLogical, 1, 1, {1}); }});
+       },
+       "pairqueue: k must be a real numeric scalar, not logical."},
+      {"pop of a struct", "pop", q.get(),
+       [&] { return args({[] { return mexhost::opaque(Class::kStruct); }}); },
+       "pairqueue: k must be a real numeric scalar, not struct."},
+      {"peek of an argument", "peek", q.get(), [&] { return args({one}); },
+       "pairqueue: peek takes no argument."},
+      {"contents of an argument", "contents", q.get(),
+       [&] { return args({one}); }, "pairqueue: contents takes no argument."},
+      {"isempty of an argument", "isempty", q.get(),
+       [&] { return args({one}); }, "pairqueue: isempty takes no argument."},
+      {"new of one argument", "new", nullptr, [&] { return args({one}); },
+       "pairqueue: pairqueue takes no argument, or keys and values."},
+      {"an operation that is none", "popp", q.get(), [] { return List(); },
+       "pairqueue: 'popp' is no operation of the backend."},
+      {"the arguments where the queue belongs", "pop", nullptr,
+       [] { return List(); }, "pairqueue: q must be a pairqueue, not cell."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome out = b.call(2, c.op, c.queue, c.given());
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_EQ(*out.error, c.message);
+    EXPECT_EQ(out.results_stored(), 0);
+    EXPECT_TRUE(out.warnings.empty());
+    EXPECT_TRUE(out.faults.empty());
+    EXPECT_EQ(b.contents(q.get()), before);
+  }
+
+  // The layout the class uses, and nothing else.
+  const ArrayPtr name = mexhost::text(u"pop");
+  const ArrayPtr number = Num(3);
+  const ArrayPtr loose = Num(1);
+  EXPECT_EQ(b.call(2, {name.get(), q.get(), loose.get()}).error,
+            "pairqueue: the backend's pop takes the method's arguments as one "
+            "cell.");
+  EXPECT_EQ(
+      b.call(2, {name.get(), q.get(), mexhost::cell({}).get(), loose.get()})
+          .error,
+      "pairqueue: the backend's pop takes the method's arguments as one "
+      "cell.");
+  EXPECT_EQ(b.call(2, {loose.get()}).error,
+            "pairqueue: the backend takes an operation name first.");
+  EXPECT_EQ(b.call(2, {name.get()}).error,
+            "pairqueue: the backend's pop takes the queue after its name.");
+  EXPECT_EQ(b.call(2, {}).error,
+            "pairqueue: the backend takes an operation name first.");
+  EXPECT_EQ(b.call(2, "pop", number.get(), {}).error,
+            "pairqueue: q must be a pairqueue, not double.");
+  const ArrayPtr two = mexhost::object("pairqueue", {}, 1, 2);
+  EXPECT_EQ(b.call(2, "pop", two.get(), {}).error,
+            "pairqueue: q must be one pairqueue, not an array of 2.");
+  const ArrayPtr none = mexhost::object("pairqueue", {}, 0, 0);
+  const Outcome empty_array = b.call(1, "isempty", none.get(), {});
+  ExpectClean(empty_array);
+  EXPECT_EQ(empty_array.result(0)->raw, std::vector<unsigned char>{1});
+  EXPECT_EQ(b.contents(q.get()), before);
+}
+
+}  // namespace

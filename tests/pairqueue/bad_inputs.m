@@ -1,0 +1,310 @@
+## -*- texinfo -*-
+## @deftypefn {} {@var{cases} =} bad_inputs ()
+## The table of bad and borderline calls of the pairqueue class, one row
+## per call, with the outcome expected of it.  Both backends give the same
+## outcome, so there is one column for both.
+##
+## Each element of the struct array @var{cases} has the fields
+## @table @code
+## @item name
+## what the row is about; unique;
+## @item state
+## the queue the call is made on: @code{"three"} (keys [5 3 1], values
+## [50 30 10]), @code{"empty"}, or @code{"none"} for a construction;
+## @item nout
+## the number of results asked for;
+## @item call
+## a function of the queue and the arguments that makes the call;
+## @item args
+## the arguments; @code{the_queue ()} stands for the queue the call is made
+## on, @code{same_as (k)} for the very variable passed as argument k;
+## @item want
+## made by @code{ok} (results...), @code{ok_after} (keys, values,
+## results...) for a call that changes the queue, @code{fails} (text) for
+## a refusal of the class, or @code{host} (pattern) for one of the host's
+## own (a count of results, or a property set from outside).
+## @end table
+##
+## run_bad_inputs.m runs the table.  Besides the outcome written here it
+## always demands that a refused call leaves the queue, and every
+## argument, bit for bit as it was, and sets no result.
+## @end deftypefn
+
+function cases = bad_inputs ()
+  c = [construction_rows(); push_rows(); pop_rows(); other_rows()];
+  cases = cell2struct (c, {"name", "state", "nout", "call", "args", "want"}, 2);
+endfunction
+
+## pairqueue (keys, values) with keys and values of every kind.
+function c = construction_rows ()
+  make = @(q, varargin) pairqueue (varargin{:});
+  count = fails ("pairqueue: pairqueue takes no argument, or keys and values.");
+  c = {
+    "no argument", {}, ok_after(zeros(0, 1), zeros(0, 1));
+    "one argument", {[1 2]}, count;
+    "three arguments", {1, 2, 3}, count;
+    "four arguments", {1, 2, 3, 4}, count;
+  };
+  c = [c; kinds_of_pairs("construction", {})];
+  c = [c(:,1), repmat({"none", 1, make}, rows (c), 1), c(:,2:end)];
+endfunction
+
+## push (q, keys, values) onto a queue of three.
+function c = push_rows ()
+  push_ = @(q, varargin) push (q, varargin{:});
+  count = fails ("pairqueue: push takes keys and values.");
+  c = {
+    "push of nothing", {}, count;
+    "push of keys alone", {1}, count;
+    "push of three arguments", {1, 2, 3}, count;
+    "push of the queue itself as keys", {the_queue(), 1}, ...
+        fails("pairqueue: keys must be a real numeric or logical array, not pairqueue.");
+    "push of the queue itself as values", {1, the_queue()}, ...
+        fails("pairqueue: values must be a real numeric or logical array, not pairqueue.");
+    "push of one variable as keys and values", {[2; 4], same_as(1)}, ...
+        ok_after([1; 2; 5; 3; 4], [10; 2; 50; 30; 4]);
+    ## 3 + 2^30 - 2 pairs: judged before a single element is converted.
+    "push beyond 2^30 by one", {sparse(2^30 - 2, 1), sparse(2^30 - 2, 1)}, ...
+        fails("pairqueue: 1073741825 pairs would exceed the limit of 1073741824 per queue.");
+  };
+  c = [c; kinds_of_pairs("push", {[1; 3; 5], [10; 30; 50]})];
+  c = [c(:,1), repmat({"three", 0, push_}, rows (c), 1), c(:,2:end)];
+endfunction
+
+## The same pairs offered to a construction and to a push onto [5 3 1]
+## (whose heap is keys [1; 3; 5], values [10; 30; 50]).
+function c = kinds_of_pairs (what, base)
+  bits = @(u) typecast (uint64 (u), "double");
+  p = bits (0x7FF8000000001234);
+  sn = bits (0x7FF0000000000001);
+  ## The queue after the pairs went in: made of them alone, or pushed onto
+  ## the base one at a time.
+  after = @(keys, values) expected (base, keys, values);
+  held = 0;
+  if (! isempty (base))
+    held = numel (base{1});
+  endif
+  cls = @(name, c) fails (sprintf ("pairqueue: %s must be a real numeric or logical array, not %s.", name, c));
+  cplx = @(name) fails (sprintf ("pairqueue: %s must be real, not complex.", name));
+  numel_ = @(a, b) fails (sprintf ("pairqueue: keys and values must have the same number of elements, not %d and %d.", a, b));
+  c = {
+    "keys char", {"ab", [1 2]}, cls("keys", "char");
+    "values char", {[1 2], "ab"}, cls("values", "char");
+    "keys cell", {{1, 2}, [1 2]}, cls("keys", "cell");
+    "values cell", {[1 2], {}}, cls("values", "cell");
+    "keys struct", {struct("a", 1), 1}, cls("keys", "struct");
+    "keys function handle", {@sin, 1}, cls("keys", "function_handle");
+    "values function handle", {1, @(t) t}, cls("values", "function_handle");
+    "keys complex", {[1 2i], [1 2]}, cplx("keys");
+    "keys complex with zero imaginary parts", {complex([1 2], 0), [1 2]}, cplx("keys");
+    "values complex", {[1 2], [1i 2]}, cplx("values");
+    "keys single complex", {single([1i 2]), [1 2]}, cplx("keys");
+    "keys sparse complex", {sparse([1i 2]), [1 2]}, cplx("keys");
+    "keys empty char", {"", []}, cls("keys", "char");
+    "keys empty cell", {{}, []}, cls("keys", "cell");
+    "keys class before the counts", {{1}, [1 2 3]}, cls("keys", "cell");
+    "values class before the counts", {[1 2], {1}}, cls("values", "cell");
+    "one key, two values", {1, [1 2]}, numel_(1, 2);
+    "three keys, two values", {[1 2 3], [1; 2]}, numel_(3, 2);
+    "no key, one value", {zeros(1, 0), 7}, numel_(0, 1);
+    "counts before the limit", {sparse(2^30 + 1, 1), 1}, numel_(2^30 + 1, 1);
+    "beyond 2^30", {sparse(2^30 + 1, 1), sparse(2^30 + 1, 1)}, ...
+        fails(sprintf("pairqueue: %d pairs would exceed the limit of 1073741824 per queue.", ...
+                      2^30 + 1 + held));
+    ## Accepted: every real numeric class, logical, sparse, ranges, empty
+    ## and N-d shapes, in column-major order, converted to double.
+    "no pairs, 0x0 and 1x0", {[], zeros(1, 0)}, after(zeros(0, 1), zeros(0, 1));
+    "no pairs, int8 0x3 and logical 3x0", {int8(zeros(0, 3)), false(3, 0)}, ...
+        after(zeros(0, 1), zeros(0, 1));
+    "int8 and uint16", {int8([4 -2]), uint16([7 9])}, after([4; -2], [7; 9]);
+    "int32 and uint32", {int32([4 -2]), uint32([7 9])}, after([4; -2], [7; 9]);
+    "int64 and uint64 beyond 2^53", {int64([4 intmax("int64")]), uint64([7 intmax("uint64")])}, ...
+        after([4; double(intmax("int64"))], [7; double(intmax("uint64"))]);
+    "single", {single([2.5 0.1]), single([1 2])}, after([2.5; double(single(0.1))], [1; 2]);
+    "logical", {logical([1 0]), true(1, 2)}, after([1; 0], [1; 1]);
+    "sparse double", {sparse([0 4; 2 0]), (1:4)'}, after([0; 2; 4; 0], (1:4)');
+    "sparse logical", {sparse(logical([1 0])), [1 2]}, after([1; 0], [1; 2]);
+    "ranges", {3:-1:1, 10:10:30}, after([3; 2; 1], [10; 20; 30]);
+    "a matrix and an N-d array", {[4 3; 2 1], ones(1, 2, 2)}, ...
+        after([4; 2; 3; 1], [1; 1; 1; 1]);
+    "a row and a column", {[2 1], [20; 10]}, after([2; 1], [20; 10]);
+    "NaN payloads, a signalling NaN, signed zeros, infinities", ...
+        {[p; -0; Inf; -Inf; 0], [sn; -0; p; 1; 2]}, ...
+        after([p; -0; Inf; -Inf; 0], [sn; -0; p; 1; 2]);
+  };
+  c(:,1) = strcat ({[what ": "]}, c(:,1));
+endfunction
+
+## The queue that keys and values make, alone (base empty) or pushed one
+## at a time onto the heap base = {x, y}: computed here by the exchange
+## form, independent of the plug-ins.
+function e = expected (base, keys, values)
+  keys = double (full (keys(:)));  values = double (full (values(:)));
+  if (isempty (base))
+    [x, y] = ref_build (keys, values);
+  else
+    [x, y] = deal (base{:});
+    for j = 1:numel (keys)
+      [x, y] = ref_push (x, y, keys(j), values(j));
+    endfor
+  endif
+  e = ok_after (x, y);
+endfunction
+
+function [x, y] = ref_build (x, y)
+  n = numel (x);
+  for r = floor (n / 2) + 1:-1:1
+    [x, y] = ref_sift (x, y, r, n);
+  endfor
+endfunction
+
+function [x, y] = ref_sift (x, y, r, last)
+  while (2 * r <= last)
+    c = 2 * r;
+    if (c < last && x(c) > x(c + 1))
+      c += 1;
+    endif
+    if (x(c) >= x(r))
+      break;
+    endif
+    x([r c]) = x([c r]);  y([r c]) = y([c r]);
+    r = c;
+  endwhile
+endfunction
+
+function [x, y] = ref_push (x, y, key, value)
+  c = numel (x) + 1;  x(c, 1) = key;  y(c, 1) = value;
+  while (c > 1 && x(floor (c / 2)) > x(c))
+    p = floor (c / 2);
+    x([p c]) = x([c p]);  y([p c]) = y([c p]);
+    c = p;
+  endwhile
+endfunction
+
+## pop (q) and pop (q, k) on the queue [5 3 1] with values [50 30 10].
+function c = pop_rows ()
+  pop1 = @(q, varargin) pop (q, varargin{:});
+  whole = @(v) fails (sprintf ("pairqueue: k must be a whole number from 0 to Count, not %s.", v));
+  beyond = @(v) fails (sprintf ("pairqueue: k is %s, but the queue holds 3 pairs.", v));
+  scalar = @(r, c) fails (sprintf ("pairqueue: k must be a scalar, not %dx%d.", r, c));
+  numeric = @(c) fails (sprintf ("pairqueue: k must be a real numeric scalar, not %s.", c));
+  rest = {[3; 5], [30; 50]};
+  c = {
+    "pop", "three", 2, {}, ok_after(rest{:}, 1, 10);
+    "pop of an empty queue", "empty", 2, {}, fails("pairqueue: pop of an empty queue.");
+    "pop with one result asked for", "three", 1, {}, ok_after(rest{:}, 1);
+    "pop with no result asked for", "three", 0, {}, ok_after(rest{:});
+    "pop with three results asked for", "three", 3, {}, ...
+        host("^pop: function called with too many outputs$");
+    "pop of two arguments", "three", 2, {1, 1}, ...
+        fails("pairqueue: pop takes at most one argument, k.");
+    "pop of k = 0", "three", 2, {0}, ok_after([1; 3; 5], [10; 30; 50], zeros(0, 1), zeros(0, 1));
+    "pop of k = -0", "three", 2, {-0}, ok_after([1; 3; 5], [10; 30; 50], zeros(0, 1), zeros(0, 1));
+    "pop of k = 0 from an empty queue", "empty", 2, {0}, ...
+        ok_after(zeros(0, 1), zeros(0, 1), zeros(0, 1), zeros(0, 1));
+    "pop of k = 1", "three", 2, {1}, ok_after(rest{:}, 1, 10);
+    "pop of k = Count", "three", 2, {3}, ok_after(zeros(0, 1), zeros(0, 1), [1; 3; 5], [10; 30; 50]);
+    "pop of k int8", "three", 2, {int8(2)}, ok_after(5, 50, [1; 3], [10; 30]);
+    "pop of k single", "three", 2, {single(2)}, ok_after(5, 50, [1; 3], [10; 30]);
+    "pop of k uint64", "three", 2, {uint64(2)}, ok_after(5, 50, [1; 3], [10; 30]);
+    "pop of k sparse", "three", 2, {sparse(2)}, ok_after(5, 50, [1; 3], [10; 30]);
+    "pop of k = Count + 1", "three", 2, {4}, beyond("4");
+    "pop of k = Inf", "three", 2, {Inf}, beyond("Inf");
+    "pop of k = 2^31", "three", 2, {2^31}, beyond("2147483648");
+    "pop of k uint64 max", "three", 2, {intmax("uint64")}, beyond("1.8446744073709552e+19");
+    "pop of k = -1", "three", 2, {-1}, whole("-1");
+    "pop of k = -Inf", "three", 2, {-Inf}, whole("-Inf");
+    "pop of k = 0.5", "three", 2, {0.5}, whole("0.5");
+    "pop of k = 2.5", "three", 2, {2.5}, whole("2.5");
+    "pop of k = NaN", "three", 2, {NaN}, whole("NaN");
+    "pop of k = []", "three", 2, {[]}, scalar(0, 0);
+    "pop of k = [1 2]", "three", 2, {[1 2]}, scalar(1, 2);
+    "pop of k 2x2x2", "three", 2, {ones(2, 2, 2)}, scalar(2, 4);
+    "pop of k logical", "three", 2, {true}, numeric("logical");
+    "pop of k char", "three", 2, {"1"}, numeric("char");
+    "pop of k cell", "three", 2, {{1}}, numeric("cell");
+    "pop of k struct", "three", 2, {struct()}, numeric("struct");
+    "pop of k function handle", "three", 2, {@() 1}, numeric("function_handle");
+    "pop of k the queue", "three", 2, {the_queue()}, numeric("pairqueue");
+    "pop of k complex", "three", 2, {1i}, fails("pairqueue: k must be real, not complex.");
+    "pop of k complex with zero imaginary part", "three", 2, {complex(1, 0)}, ...
+        fails("pairqueue: k must be real, not complex.");
+  };
+  c = [c(:,1:2), c(:,3), repmat({pop1}, rows (c), 1), c(:,4:end)];
+endfunction
+
+## The other methods.
+function c = other_rows ()
+  none = @(m) fails (sprintf ("pairqueue: %s takes no argument.", m));
+  heap = {[1; 3; 5], [10; 30; 50]};
+  c = {
+    "peek", "three", 2, @(q) peek (q), {}, ok_after(heap{:}, 1, 10);
+    "peek of an empty queue", "empty", 2, @(q) peek (q), {}, ...
+        fails("pairqueue: peek of an empty queue.");
+    "peek of an argument", "three", 2, @(q, varargin) peek (q, varargin{:}), {1}, none("peek");
+    "peek with three results", "three", 3, @(q) peek (q), {}, ...
+        host("^peek: function called with too many outputs$");
+    "isempty", "three", 1, @(q) isempty (q), {}, ok_after(heap{:}, false);
+    "isempty of an empty queue", "empty", 1, @(q) isempty (q), {}, ...
+        ok_after(zeros(0, 1), zeros(0, 1), true);
+    "isempty of an argument", "three", 1, @(q, varargin) isempty (q, varargin{:}), {1}, none("isempty");
+    "Count", "three", 1, @(q) q.Count, {}, ok_after(heap{:}, 3);
+    "Count set", "three", 0, @(q) set_count (q), {}, ...
+        host("^subsasgn: property 'Count' has private access and cannot be set in this context$");
+    "Id set", "three", 0, @(q) set_id (q), {}, ...
+        host("^subsasgn: property 'Id' has private access and cannot be set in this context$");
+    "contents", "three", 2, @(q) contents (q), {}, ok_after(heap{:}, heap{:});
+    "contents of an empty queue", "empty", 2, @(q) contents (q), {}, ...
+        ok_after(zeros(0, 1), zeros(0, 1), zeros(0, 1), zeros(0, 1));
+    "contents of an argument", "three", 2, @(q, varargin) contents (q, varargin{:}), {1}, none("contents");
+    "copy of an argument", "three", 1, @(q, varargin) copy (q, varargin{:}), {1}, none("copy");
+    "disp of an argument", "three", 0, @(q, varargin) disp (q, varargin{:}), {1}, none("disp");
+    "push with a result asked for", "three", 1, @(q, varargin) push (q, varargin{:}), {2, 20}, ...
+        host("^push: function called with too many outputs$");
+  };
+endfunction
+
+function set_count (q)
+  q.Count = 5;
+endfunction
+
+function set_id (q)
+  q.Id = [1 2];
+endfunction
+
+## Markers of arguments: the queue the call is made on, and the very
+## variable passed as argument k.
+function m = the_queue ()
+  m = struct ("pairqueue_marker", "queue");
+endfunction
+
+function m = same_as (k)
+  m = struct ("pairqueue_marker", k);
+endfunction
+
+## Outcomes.
+
+## Results, bit for bit and of class double; the queue as it was.
+function e = ok (varargin)
+  e = struct ("outcome", "ok", "out", {varargin}, "after", {{}}, "pattern", "");
+endfunction
+
+## Results, and the queue's arrays afterwards.
+function e = ok_after (keys, values, varargin)
+  e = ok (varargin{:});
+  e.after = {keys, values};
+endfunction
+
+## A refusal of the class, with exactly this text.
+function e = fails (text)
+  e = struct ("outcome", "error", "out", {{}}, "after", {{}}, ...
+              "pattern", ["^" regexptranslate("escape", text) "$"]);
+endfunction
+
+## A refusal in the host's own words (this pattern), before the class's
+## code runs or after it.
+function e = host (pattern)
+  e = fails ("");
+  e.pattern = pattern;
+  e.outcome = "host";
+endfunction

@@ -1,0 +1,188 @@
+## Runs the table of bad_inputs.m against the class with one flavour's
+## backend.
+## Usage: octave-cli --no-history -q run_bad_inputs.m FLAVOUR DIR
+## FLAVOUR is "oct" or "mex"; DIR holds pairqueue.m and that flavour's
+## pairqueue_backend, and only DIR is added to the path.
+##
+## Every case is checked for the outcome the table writes down, and always:
+## a refused call leaves the queue (its arrays, bit for bit, and its count)
+## and every argument as they were, and sets no result; a refusal of the
+## class names it first.  One line per case, flushed before the call, so
+## when Octave itself dies the last line names the case.  Exits non-zero
+## when a case fails.
+1;
+
+## Class, shape, storage and the exact bits of an array; other values by
+## what disp shows of them.
+function s = snap (v)
+  s = {class(v), size(v), issparse(v), iscomplex(v)};
+  if (issparse (v))     # by its entries: a full copy may not fit
+    [i, j, v] = find (v);
+    s(end+1:end+3) = {i, j, typecast([real(v); imag(v)], "uint8")};
+  elseif (isnumeric (v) || islogical (v) || ischar (v))
+    if (islogical (v) || ischar (v))
+      v = uint16 (v);
+    endif
+    v = full (v(:));
+    s{end+1} = typecast (real (v), "uint8");
+    s{end+1} = typecast (imag (v), "uint8");
+  elseif (isa (v, "pairqueue"))
+    s{end+1} = "a pairqueue";
+  else
+    s{end+1} = evalc ("disp (v)");
+  endif
+endfunction
+
+function s = state_of (q)
+  [keys, values] = contents (q);
+  s = {snap(keys), snap(values), q.Count};
+endfunction
+
+function q = make_queue (state)
+  switch (state)
+    case "three"
+      q = pairqueue ([5 3 1], [50 30 10]);
+    case "empty"
+      q = pairqueue ();
+    otherwise
+      q = [];
+  endswitch
+endfunction
+
+function [status, detail] = run_case (cs)
+  q = make_queue (cs.state);
+  args = cs.args;
+  for k = 1:numel (args)
+    a = args{k};
+    if (isstruct (a) && isfield (a, "pairqueue_marker"))
+      if (ischar (a.pairqueue_marker))
+        args{k} = q;
+      else
+        args{k} = args{a.pairqueue_marker};
+      endif
+    elseif ((isnumeric (a) || islogical (a)) && ! isempty (a)
+            && ! issparse (a) && isreal (a))
+      ## Storage of its own, bits kept.  (An assignment would narrow a
+      ## complex array whose imaginary parts are all zero.)
+      a(1) = a(1);
+      args{k} = a;
+    endif
+  endfor
+  before = cellfun (@snap, args, "UniformOutput", false);
+  ## (isempty of a queue is whether it holds pairs.)
+  made = strcmp (cs.state, "none");
+  if (! made)
+    held = state_of (q);
+  endif
+
+  e = cs.want;
+  unset = struct ("pairqueue_unset", true);
+  out = repmat ({unset}, 1, cs.nout);
+  err = [];
+  try
+    if (cs.nout == 0)
+      cs.call (q, args{:});
+    else
+      [out{:}] = cs.call (q, args{:});
+    endif
+  catch ex
+    err = ex;
+  end_try_catch
+
+  status = "pass";
+  detail = "";
+  if (! isequal (cellfun (@snap, args, "UniformOutput", false), before))
+    status = "fail";
+    detail = "an argument changed";
+    return;
+  endif
+  if (! isempty (err))
+    if (strcmp (e.outcome, "ok"))
+      status = "fail";
+      detail = sprintf ("expected a result, got: %s", err.message);
+    elseif (isempty (regexp (err.message, e.pattern, "once")))
+      status = "fail";
+      detail = sprintf ("message\n       got:  %s\n       want: /%s/",
+                        err.message, e.pattern);
+    elseif (strcmp (e.outcome, "error") && ! strncmp (err.message, "pairqueue: ", 11))
+      status = "fail";
+      detail = sprintf ("error does not name the class: %s", err.message);
+    elseif (! all (cellfun (@(o) isequal (o, unset), out)))
+      status = "fail";
+      detail = sprintf ("refused (%s), but results were set", err.message);
+    elseif (! made && ! isequal (state_of (q), held))
+      status = "fail";
+      detail = sprintf ("refused (%s), but the queue changed", err.message);
+    endif
+    return;
+  endif
+  if (! strcmp (e.outcome, "ok"))
+    status = "fail";
+    detail = "expected an error, got a result";
+    return;
+  endif
+  if (made)      # a construction: its result is the queue
+    q = out{1};
+    out = {};
+  endif
+  for k = 1:numel (e.out)
+    if (! isequal (snap (out{k}), snap (e.out{k})))
+      status = "fail";
+      detail = sprintf ("result %d: got %s, want %s", k, mat2str (out{k}),
+                        mat2str (e.out{k}));
+      return;
+    endif
+  endfor
+  if (isempty (e.after))
+    want = held;
+  else
+    want = {snap(e.after{1}), snap(e.after{2}), numel(e.after{1})};
+  endif
+  if (! isequal (state_of (q), want))
+    [keys, values] = contents (q);
+    status = "fail";
+    detail = sprintf ("queue afterwards: keys %s, values %s", mat2str (keys),
+                      mat2str (values));
+  endif
+endfunction
+
+args = argv ();
+if (numel (args) != 2 || ! any (strcmp (args{1}, {"oct", "mex"})))
+  error ("usage: run_bad_inputs.m oct|mex DIR");
+endif
+flavour = args{1};
+dir = canonicalize_file_name (args{2});
+addpath (dir);
+addpath (fileparts (mfilename ("fullpath")));
+for f = {"pairqueue", "pairqueue_backend"}
+  where = fileparts (which (f{1}));
+  if (! strcmp (where, dir))
+    error ("run_bad_inputs: %s is %s, not in %s", f{1}, which (f{1}), dir);
+  endif
+endfor
+[~, ~, ext] = fileparts (which ("pairqueue_backend"));
+if (! strcmp (ext, ["." flavour]))
+  error ("run_bad_inputs: the backend is %s, not the %s one",
+         which ("pairqueue_backend"), flavour);
+endif
+
+cases = bad_inputs ();
+names = {cases.name};
+if (numel (unique (names)) != numel (names))
+  error ("run_bad_inputs: case names repeat");
+endif
+
+tally = struct ("pass", 0, "fail", 0);
+for k = 1:numel (cases)
+  printf ("%4d  %s\n", k, names{k});
+  fflush (stdout);
+  [status, detail] = run_case (cases(k));
+  tally.(status) += 1;
+  if (! strcmp (status, "pass"))
+    printf ("      %s: %s\n", status, detail);
+  endif
+endfor
+printf ("pairqueue bad inputs (%s): %d cases: %d passed, %d failed; %d queues left live\n",
+        flavour, numel (cases), tally.pass, tally.fail,
+        pairqueue_backend ("live"));
+exit (tally.fail > 0 || pairqueue_backend ("live") != 0);

@@ -1,0 +1,514 @@
+// The store of the pairqueue backends (queues, registry) and the checks
+// they share, without a host: queues against the exchange-form reference,
+// bit for bit after every operation; growth and the limit; ids; the texts
+// of the refusals.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "double_bits.h"
+#include "pairqueue_checks.h"
+#include "pairqueue_store.h"
+#include "reference_heap.h"
+
+namespace {
+
+using pairqueue::Arg;
+using pairqueue::Object;
+using pairqueue::Op;
+using pairqueue::Queue;
+using pairqueue::Refusal;
+using pairqueue::Registry;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Keys with ties, NaN (with a payload), signed zeros, infinities and a
+// subnormal; values with a NaN payload and -0.
+const double kKeys[] = {kNaN, from_bits(0x7FF8000000000123ull),
+                        0.0,  -0.0,
+                        1.0,  2.0,
+                        2.0,  -1.5,
+                        kInf, -kInf,
+                        3.0,  1e-310};
+const double kPayload = from_bits(0xFFF800000000BEEFull);
+
+// The queue's arrays are the reference's first n entries, bit for bit.
+::testing::AssertionResult same_as(const Queue &q, const std::vector<double> &x,
+                                   const std::vector<double> &y) {
+  if (static_cast<size_t>(q.count()) != x.size())
+    return ::testing::AssertionFailure()
+           << "count " << q.count() << ", reference " << x.size();
+  for (int32_t p = 0; p < q.count(); ++p)
+    if (bits(q.keys()[p]) != bits(x[p]) || bits(q.values()[p]) != bits(y[p]))
+      return ::testing::AssertionFailure()
+             << "position " << p << ": (" << q.keys()[p] << ", "
+             << q.values()[p] << "), reference (" << x[p] << ", " << y[p]
+             << ")";
+  return ::testing::AssertionSuccess();
+}
+
+// Writes pairs to the slots behind the heap, as the shims do.
+void write(Queue &q, const std::vector<double> &keys,
+           const std::vector<double> &values) {
+  for (size_t j = 0; j < keys.size(); ++j) {
+    q.key_slots()[j] = keys[j];
+    q.value_slots()[j] = values[j];
+  }
+}
+
+// Random constructions, block pushes and pops against the reference: a
+// construction is heap_build, a block push is one heap_insert per pair in
+// order, a pop is heap_del_min and gives the pair from the root.
+TEST(Queue, MatchesTheReferenceBitForBit) {
+  std::mt19937_64 rng(7);
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int32_t n = static_cast<int32_t>(rng() % 40);
+    std::vector<double> x(n), y(n);
+    for (int32_t j = 0; j < n; ++j) {
+      x[j] = kKeys[rng() % std::size(kKeys)];
+      y[j] = rng() % 4 == 0 ? kPayload : j;
+    }
+    Queue q;
+    ASSERT_EQ(q.reserve(n, true), Queue::Room::kOk);
+    write(q, x, y);
+    q.build_written(n);
+    reference::build(n, x.data(), y.data());
+    ASSERT_TRUE(same_as(q, x, y));
+    for (int step = 0; step < 60; ++step) {
+      if (q.count() > 0 && rng() % 2 == 0) {
+        double key, value;
+        const double want_key = x[0], want_value = y[0];
+        q.pop(&key, &value);
+        if (rng() % 3 == 0) q.trim();
+        const int32_t m = reference::del_min(static_cast<int32_t>(x.size()),
+                                             x.data(), y.data());
+        x.resize(m);
+        y.resize(m);
+        ASSERT_EQ(bits(key), bits(want_key));
+        ASSERT_EQ(bits(value), bits(want_value));
+      } else {
+        const int32_t more = static_cast<int32_t>(rng() % 5);
+        std::vector<double> keys(more), values(more);
+        for (int32_t j = 0; j < more; ++j) {
+          keys[j] = kKeys[rng() % std::size(kKeys)];
+          values[j] = -static_cast<double>(step);
+        }
+        ASSERT_EQ(q.reserve(more), Queue::Room::kOk);
+        write(q, keys, values);
+        q.push_written(more);
+        for (int32_t j = 0; j < more; ++j) {
+          x.push_back(keys[j]);
+          y.push_back(values[j]);
+          reference::insert(static_cast<int32_t>(x.size()) - 1, x.data(),
+                            y.data());
+        }
+      }
+      ASSERT_TRUE(same_as(q, x, y));
+    }
+  }
+}
+
+// Pushes one at a time from empty: the capacity at least doubles, starts
+// at the floor, never exceeds twice the count (above the floor) while the
+// queue only grows; pops shrink it to half while three quarters are
+// unused, never below the floor.
+TEST(Queue, GrowsAndShrinksGeometrically) {
+  Queue q;
+  EXPECT_EQ(q.capacity(), 0);
+  int reallocations = 0;
+  for (int32_t n = 1; n <= 5000; ++n) {
+    const int32_t before = q.capacity();
+    ASSERT_EQ(q.reserve(1), Queue::Room::kOk);
+    q.key_slots()[0] = n;
+    q.value_slots()[0] = n;
+    q.push_written(1);
+    if (q.capacity() != before) {
+      ++reallocations;
+      EXPECT_GE(q.capacity(), 2 * before);
+    }
+    EXPECT_LE(q.capacity(), std::max(16, 2 * q.count()));
+    EXPECT_EQ(q.bytes(), 16 * int64_t{q.capacity()});
+  }
+  EXPECT_EQ(q.capacity(), 8192);
+  EXPECT_EQ(reallocations, 10);  // 16, 32, ..., 8192
+  double key, value;
+  for (int32_t n = 5000; n > 0; --n) {
+    q.pop(&key, &value);
+    q.trim();
+    EXPECT_EQ(key, 5001 - n);
+    EXPECT_TRUE(q.capacity() <= 16 || q.count() >= q.capacity() / 4)
+        << "count " << q.count() << ", capacity " << q.capacity();
+  }
+  EXPECT_EQ(q.capacity(), 16);
+}
+
+TEST(Queue, ReservesExactlyWhatAConstructionNeeds) {
+  Queue q;
+  ASSERT_EQ(q.reserve(1000, true), Queue::Room::kOk);
+  EXPECT_EQ(q.capacity(), 1000);
+  ASSERT_EQ(q.reserve(0), Queue::Room::kOk);
+  ASSERT_EQ(q.reserve(-5), Queue::Room::kOk);
+  EXPECT_EQ(q.capacity(), 1000);
+}
+
+// The limit, reached with a small one: exactly `limit` pairs fit, one more
+// is refused and changes nothing; growth stops at the limit.
+TEST(Queue, HoldsUpToItsLimitAndRefusesOneMore) {
+  Queue q(40);
+  ASSERT_EQ(q.reserve(33), Queue::Room::kOk);
+  for (int j = 0; j < 33; ++j) q.key_slots()[j] = q.value_slots()[j] = 33 - j;
+  q.push_written(33);
+  const std::vector<double> x(q.keys(), q.keys() + 33);
+  EXPECT_EQ(q.reserve(8), Queue::Room::kLimit);
+  EXPECT_EQ(q.count(), 33);
+  EXPECT_TRUE(std::equal(x.begin(), x.end(), q.keys()));
+  ASSERT_EQ(q.reserve(7), Queue::Room::kOk);
+  EXPECT_EQ(q.capacity(), 40);  // doubling stops at the limit
+  for (int j = 0; j < 7; ++j) q.key_slots()[j] = q.value_slots()[j] = j;
+  q.push_written(7);
+  EXPECT_EQ(q.count(), 40);
+  EXPECT_EQ(q.reserve(1), Queue::Room::kLimit);
+  EXPECT_EQ(q.reserve(0), Queue::Room::kOk);
+  EXPECT_EQ(Queue(-3).limit(), 0);
+  EXPECT_EQ(Queue(pairqueue::kMaxPairs).limit(), 1 << 30);
+}
+
+TEST(Queue, AssignCopiesPairsAndPositions) {
+  Queue a, b;
+  ASSERT_EQ(a.reserve(5, true), Queue::Room::kOk);
+  write(a, {5, 3, 1, 4, -0.0}, {1, 2, 3, 4, kPayload});
+  a.build_written(5);
+  ASSERT_EQ(b.reserve(100), Queue::Room::kOk);
+  write(b, {9}, {9});
+  b.push_written(1);
+  ASSERT_EQ(b.assign(a), Queue::Room::kOk);
+  ASSERT_EQ(b.count(), 5);
+  for (int p = 0; p < 5; ++p) {
+    EXPECT_EQ(bits(b.keys()[p]), bits(a.keys()[p]));
+    EXPECT_EQ(bits(b.values()[p]), bits(a.values()[p]));
+  }
+  double key, value;
+  b.pop(&key, &value);
+  EXPECT_EQ(a.count(), 5);
+  Queue empty;
+  ASSERT_EQ(b.assign(empty), Queue::Room::kOk);
+  EXPECT_EQ(b.count(), 0);
+}
+
+TEST(Registry, IdsReachOnlyTheirLiveQueue) {
+  Registry r;
+  double a[2], b[2];
+  Queue *qa = r.create(a);
+  Queue *qb = r.create(b);
+  ASSERT_TRUE(qa != nullptr && qb != nullptr && qa != qb);
+  EXPECT_EQ(a[0], r.tag());
+  EXPECT_EQ(b[0], r.tag());
+  EXPECT_EQ(a[1], 1);
+  EXPECT_EQ(b[1], 2);
+  EXPECT_EQ(r.find(a, 2), qa);
+  EXPECT_EQ(r.find(b, 2), qb);
+  EXPECT_EQ(r.live(), 2u);
+  EXPECT_EQ(r.bytes(), 0);
+  ASSERT_EQ(qa->reserve(10, true), Queue::Room::kOk);
+  ASSERT_EQ(qb->reserve(3, true), Queue::Room::kOk);
+  EXPECT_EQ(r.bytes(), 16 * 13);
+
+  const struct {
+    const char *name;
+    std::vector<double> id;
+  } strangers[] = {
+      {"another tag", {r.tag() + 1, 1}},
+      {"number 0", {r.tag(), 0}},
+      {"a number never given", {r.tag(), 3}},
+      {"a negative number", {r.tag(), -1}},
+      {"a fraction", {r.tag(), 1.5}},
+      {"NaN", {r.tag(), kNaN}},
+      {"NaN tag", {kNaN, 1}},
+      {"infinite number", {r.tag(), kInf}},
+      {"one element", {r.tag()}},
+      {"three elements", {r.tag(), 1, 1}},
+      {"empty", {}},
+  };
+  for (const auto &s : strangers) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(r.find(s.id.data(), s.id.size()), nullptr);
+    r.release(s.id.data(), s.id.size());
+    EXPECT_EQ(r.live(), 2u);
+  }
+  EXPECT_EQ(r.find(nullptr, 2), nullptr);
+
+  r.release(a, 2);
+  EXPECT_EQ(r.find(a, 2), nullptr);
+  EXPECT_EQ(r.find(b, 2), qb);
+  r.release(a, 2);  // again: nothing
+  EXPECT_EQ(r.live(), 1u);
+
+  // Numbers are never given again, not even after everything went.
+  r.release_all();
+  EXPECT_EQ(r.live(), 0u);
+  EXPECT_EQ(r.find(b, 2), nullptr);
+  double c[2];
+  ASSERT_NE(r.create(c), nullptr);
+  EXPECT_EQ(c[1], 3);
+  EXPECT_EQ(r.find(a, 2), nullptr);
+  EXPECT_EQ(r.find(b, 2), nullptr);
+}
+
+// A registry made later (a backend loaded again) has another tag, so the
+// ids of the first reach nothing in it.
+// A queue stays pending from create() to claim(); release_pending() takes
+// back only that one.
+TEST(Registry, ReleasesOnlyThePendingQueue) {
+  Registry r;
+  double a[2], b[2];
+  ASSERT_NE(r.create(a), nullptr);
+  r.claim();
+  r.release_pending();
+  EXPECT_NE(r.find(a, 2), nullptr);
+  ASSERT_NE(r.create(b), nullptr);
+  r.release_pending();
+  EXPECT_EQ(r.find(b, 2), nullptr);
+  EXPECT_NE(r.find(a, 2), nullptr);
+  r.release_pending();
+  EXPECT_EQ(r.live(), 1u);
+}
+
+TEST(Registry, TwoRegistriesShareNoId) {
+  Registry first;
+  double id[2];
+  ASSERT_NE(first.create(id), nullptr);
+  Registry second;
+  double other[2];
+  ASSERT_NE(second.create(other), nullptr);
+  EXPECT_NE(first.tag(), second.tag());
+  EXPECT_GT(second.tag(), first.tag());
+  EXPECT_EQ(other[1], id[1]);
+  EXPECT_EQ(second.find(id, 2), nullptr);
+  EXPECT_EQ(first.find(other, 2), nullptr);
+}
+
+TEST(Registry, QueuesCarryItsLimit) {
+  Registry r(10);
+  double id[2];
+  Queue *q = r.create(id);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->limit(), 10);
+  EXPECT_EQ(r.limit(), 10);
+}
+
+// The text a call raises, or "accepted".
+template <class F>
+std::string refusal(F f) {
+  try {
+    f();
+  } catch (const Refusal &r) {
+    return r.text();
+  }
+  return "accepted";
+}
+
+Arg array(Arg::Kind kind, const char *cls, int64_t rows, int64_t cols,
+          bool complex = false) {
+  return Arg{kind, cls, complex, rows, cols, rows * cols};
+}
+
+Arg doubles(int64_t rows, int64_t cols) {
+  return array(Arg::Kind::kNumeric, "double", rows, cols);
+}
+
+TEST(Checks, PairsOfEveryKindAndCount) {
+  const Arg cell = array(Arg::Kind::kOther, "cell", 1, 2);
+  const struct {
+    const char *name;
+    Arg keys, values;
+    int32_t count, limit;
+    std::string want;  // the message, or the number of pairs
+  } cases[] = {
+      {"doubles", doubles(2, 3), doubles(6, 1), 0, 100, "6"},
+      {"logical and int8", array(Arg::Kind::kLogical, "logical", 1, 2),
+       array(Arg::Kind::kNumeric, "int8", 2, 1), 5, 100, "2"},
+      {"empty", doubles(0, 0), doubles(1, 0), 7, 7, "0"},
+      {"exactly to the limit", doubles(3, 1), doubles(3, 1), 97, 100, "3"},
+      {"one beyond the limit", doubles(4, 1), doubles(4, 1), 97, 100,
+       "pairqueue: 101 pairs would exceed the limit of 100 per queue."},
+      {"cell keys", cell, doubles(1, 2), 0, 100,
+       "pairqueue: keys must be a real numeric or logical array, not cell."},
+      {"char values", doubles(1, 2), array(Arg::Kind::kOther, "char", 1, 2), 0,
+       100,
+       "pairqueue: values must be a real numeric or logical array, not "
+       "char."},
+      {"keys before values", cell, cell, 0, 100,
+       "pairqueue: keys must be a real numeric or logical array, not cell."},
+      {"complex keys", array(Arg::Kind::kNumeric, "double", 1, 2, true),
+       doubles(1, 2), 0, 100, "pairqueue: keys must be real, not complex."},
+      {"complex values", doubles(1, 2),
+       array(Arg::Kind::kNumeric, "single", 1, 2, true), 0, 100,
+       "pairqueue: values must be real, not complex."},
+      {"class before count", doubles(1, 3), cell, 0, 100,
+       "pairqueue: values must be a real numeric or logical array, not "
+       "cell."},
+      {"different counts", doubles(1, 3), doubles(2, 1), 0, 100,
+       "pairqueue: keys and values must have the same number of elements, "
+       "not 3 and 2."},
+      {"counts before the limit", doubles(1, 300), doubles(1, 2), 0, 100,
+       "pairqueue: keys and values must have the same number of elements, "
+       "not 300 and 2."},
+      {"beyond 2^30 without any data", doubles(1 << 30, 2), doubles(1 << 30, 2),
+       0, pairqueue::kMaxPairs,
+       "pairqueue: 2147483648 pairs would exceed the limit of 1073741824 "
+       "per queue."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    int32_t n = -1;
+    const std::string got = refusal([&] {
+      n = pairqueue::check_pairs(c.keys, c.values, c.count, c.limit);
+    });
+    EXPECT_EQ(got == "accepted" ? std::to_string(n) : got, c.want);
+  }
+}
+
+TEST(Checks, KMustBeAWholeNumberUpToCount) {
+  const struct {
+    const char *name;
+    Arg k;
+    double value;
+    std::string want;
+  } cases[] = {
+      {"0", doubles(1, 1), 0, "0"},
+      {"-0", doubles(1, 1), -0.0, "0"},
+      {"Count", doubles(1, 1), 5, "5"},
+      {"int8 3", array(Arg::Kind::kNumeric, "int8", 1, 1), 3, "3"},
+      {"Count + 1", doubles(1, 1), 6,
+       "pairqueue: k is 6, but the queue holds 5 pairs."},
+      {"Inf", doubles(1, 1), kInf,
+       "pairqueue: k is Inf, but the queue holds 5 pairs."},
+      {"-1", doubles(1, 1), -1,
+       "pairqueue: k must be a whole number from 0 to Count, not -1."},
+      {"-Inf", doubles(1, 1), -kInf,
+       "pairqueue: k must be a whole number from 0 to Count, not -Inf."},
+      {"2.5", doubles(1, 1), 2.5,
+       "pairqueue: k must be a whole number from 0 to Count, not 2.5."},
+      {"NaN", doubles(1, 1), kNaN,
+       "pairqueue: k must be a whole number from 0 to Count, not NaN."},
+      {"2^31", doubles(1, 1), 2147483648.0,
+       "pairqueue: k is 2147483648, but the queue holds 5 pairs."},
+      {"near a whole number", doubles(1, 1), 2.0000001,
+       "pairqueue: k must be a whole number from 0 to Count, not 2.0000001."},
+      {"0.1 + 0.2, which 15 digits do not give back", doubles(1, 1), 0.1 + 0.2,
+       "pairqueue: k must be a whole number from 0 to Count, not "
+       "0.30000000000000004."},
+      {"1x2", doubles(1, 2), 0, "pairqueue: k must be a scalar, not 1x2."},
+      {"0x0", doubles(0, 0), 0, "pairqueue: k must be a scalar, not 0x0."},
+      {"logical", array(Arg::Kind::kLogical, "logical", 1, 1), 1,
+       "pairqueue: k must be a real numeric scalar, not logical."},
+      {"char", array(Arg::Kind::kOther, "char", 1, 1), 1,
+       "pairqueue: k must be a real numeric scalar, not char."},
+      {"complex", array(Arg::Kind::kNumeric, "double", 1, 1, true), 1,
+       "pairqueue: k must be real, not complex."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    int32_t k = -1;
+    const std::string got = refusal([&] {
+      pairqueue::check_k(c.k);
+      k = pairqueue::check_k_value(c.value, 5);
+    });
+    EXPECT_EQ(got == "accepted" ? std::to_string(k) : got, c.want);
+  }
+}
+
+TEST(Checks, OperationsAndTheirArgumentCounts) {
+  const struct {
+    const char *name;
+    int fewest, most;
+    std::string message;  // for a count outside [fewest, most]
+  } cases[] = {
+      {"new", 0, 2,
+       "pairqueue: pairqueue takes no argument, or keys and "
+       "values."},
+      {"free", 0, 0, "pairqueue: delete takes no argument."},
+      {"push", 2, 2, "pairqueue: push takes keys and values."},
+      {"pop", 0, 1, "pairqueue: pop takes at most one argument, k."},
+      {"peek", 0, 0, "pairqueue: peek takes no argument."},
+      {"count", 0, 0, "pairqueue: Count takes no argument."},
+      {"isempty", 0, 0, "pairqueue: isempty takes no argument."},
+      {"copy", 0, 0, "pairqueue: copy takes no argument."},
+      {"contents", 0, 0, "pairqueue: contents takes no argument."},
+      {"describe", 0, 0, "pairqueue: disp takes no argument."},
+      {"live", 0, 0, "pairqueue: live takes no argument."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const Op op = pairqueue::operation(c.name, std::strlen(c.name));
+    for (int given = 0; given <= 4; ++given) {
+      const bool fits = given >= c.fewest && given <= c.most &&
+                        !(op == Op::kNew && given == 1);
+      EXPECT_EQ(refusal([&] { pairqueue::check_argument_count(op, given); }),
+                fits ? "accepted" : c.message)
+          << given << " arguments";
+    }
+  }
+  EXPECT_EQ(refusal([] { pairqueue::operation("pops", 4); }),
+            "pairqueue: 'pops' is no operation of the backend.");
+  EXPECT_EQ(refusal([] { pairqueue::operation("pop\0", 4); }),
+            "pairqueue: 'pop?' is no operation of the backend.");
+  EXPECT_EQ(refusal([] { pairqueue::operation("", 0); }),
+            "pairqueue: '' is no operation of the backend.");
+}
+
+TEST(Checks, TheQueueArgument) {
+  Registry r;
+  double id[2];
+  Queue *q = r.create(id);
+  double stale[2] = {id[0], 2};
+  const std::string none =
+      "pairqueue: the queue has no storage (it was saved and loaded, or its "
+      "backend was unloaded).";
+  const struct {
+    const char *name;
+    Object o;
+    std::string want;
+  } cases[] = {
+      {"live", {true, "pairqueue", 1, id, 2}, "found"},
+      {"stale", {true, "pairqueue", 1, stale, 2}, none},
+      {"no id (loaded)", {true, "pairqueue", 1, nullptr, 0}, none},
+      {"id of three", {true, "pairqueue", 1, id, 3}, none},
+      {"array",
+       {true, "pairqueue", 2, id, 2},
+       "pairqueue: q must be one pairqueue, not an array of 2."},
+      {"empty array",
+       {true, "pairqueue", 0, nullptr, 0},
+       "pairqueue: q must be one pairqueue, not an array of 0."},
+      {"another class",
+       {false, "containers.Map", 1, id, 2},
+       "pairqueue: q must be a pairqueue, not containers.Map."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string got =
+        refusal([&] { EXPECT_EQ(&pairqueue::find_queue(r, c.o), q); });
+    EXPECT_EQ(got == "accepted" ? "found" : got, c.want);
+  }
+  // Without storage is no refusal where nothing needs it.
+  const Object loaded{true, "pairqueue", 1, nullptr, 0};
+  EXPECT_EQ(pairqueue::find_queue_or_null(r, loaded), nullptr);
+  EXPECT_EQ(refusal([&] { pairqueue::check_not_empty(Op::kPop, *q); }),
+            "pairqueue: pop of an empty queue.");
+  EXPECT_EQ(refusal([&] { pairqueue::check_not_empty(Op::kPeek, *q); }),
+            "pairqueue: peek of an empty queue.");
+  EXPECT_EQ(
+      refusal([&] { pairqueue::check_room(Queue::Room::kMemory, *q, 12); }),
+      "pairqueue: out of memory for a queue of 12 pairs.");
+}
+
+}  // namespace
