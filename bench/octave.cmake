@@ -18,10 +18,10 @@ foreach(cmd empty_popmin empty_heapify)
     LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_BENCH_MEX_DIR}")
 endforeach()
 
-# The real MEX commands under names of their own (heapify_mex, popmin_mex),
-# so that one Octave session can time them beside the .oct commands of the
-# same name.  The copies are the very files of build/mex.
-foreach(cmd heapify popmin)
+# The real MEX commands under names of their own (heapify_mex, popmin_mex,
+# heappush_mex), so that one Octave session can time them beside the .oct
+# commands of the same name.  The copies are the very files of build/mex.
+foreach(cmd heapify popmin heappush)
   set(_copy "${PAIRHEAP_BENCH_MEX_DIR}/${cmd}_mex.mex")
   add_custom_command(OUTPUT "${_copy}"
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${cmd}_mex> "${_copy}"
