@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "double_bits.h"
 #include "loader.h"
 #include "plugin_dir.h"
 #include "reference_heap.h"
@@ -528,20 +529,7 @@ TEST_F(Gateway, PopminRefusals) {
 }
 
 // Signalling NaNs are made and read here as bit patterns only, never as a
-// double returned by value: on 32-bit Windows that comes back through the
-// x87 stack, which quiets it.
-std::vector<double> FromPatterns(const std::vector<uint64_t> &bits) {
-  std::vector<double> v(bits.size());
-  std::memcpy(v.data(), bits.data(), bits.size() * sizeof(double));
-  return v;
-}
-
-std::vector<uint64_t> Patterns(const double *p, size_t count) {
-  std::vector<uint64_t> bits(count);
-  std::memcpy(bits.data(), p, count * sizeof(double));
-  return bits;
-}
-
+// double returned by value (double_bits.h).
 std::vector<uint64_t> Sorted(std::vector<uint64_t> v) {
   std::sort(v.begin(), v.end());
   return v;
@@ -569,15 +557,15 @@ TEST_F(Gateway, SignallingNansKeepTheirBitsInTheColumnsAndInPopminsResults) {
     companions.push_back(0x7FF00000000000A0ull + k);
   const auto m = static_cast<int32_t>(keys.size());
 
-  const ArrayPtr x = Col(FromPatterns(keys));
-  const ArrayPtr y = Col(FromPatterns(companions));
-  std::vector<double> rx = FromPatterns(keys), ry = FromPatterns(companions);
+  const ArrayPtr x = Col(from_bits(keys));
+  const ArrayPtr y = Col(from_bits(companions));
+  std::vector<double> rx = from_bits(keys), ry = from_bits(companions);
   ExpectAccepted(heapify_->call(0, {x.get(), y.get()}));
   reference::build(m, rx.data(), ry.data());
-  ASSERT_EQ(Patterns(x->re.data(), m), Patterns(rx.data(), m));
-  ASSERT_EQ(Patterns(y->re.data(), m), Patterns(ry.data(), m));
-  ASSERT_EQ(Sorted(Patterns(x->re.data(), m)), Sorted(keys));
-  ASSERT_EQ(Sorted(Patterns(y->re.data(), m)), Sorted(companions));
+  ASSERT_EQ(bits(x->re.data(), m), bits(rx.data(), m));
+  ASSERT_EQ(bits(y->re.data(), m), bits(ry.data(), m));
+  ASSERT_EQ(Sorted(bits(x->re.data(), m)), Sorted(keys));
+  ASSERT_EQ(Sorted(bits(y->re.data(), m)), Sorted(companions));
 
   for (int32_t n = m; n >= 1; --n) {
     SCOPED_TRACE("n " + std::to_string(n));
@@ -585,14 +573,14 @@ TEST_F(Gateway, SignallingNansKeepTheirBitsInTheColumnsAndInPopminsResults) {
     const Outcome out = popmin_->call(3, {an.get(), x.get(), y.get()});
     ExpectAccepted(out);
     ASSERT_EQ(out.results_stored(), 3);
-    EXPECT_EQ(Patterns(out.result(1)->re.data(), 1), Patterns(rx.data(), 1));
-    EXPECT_EQ(Patterns(out.result(2)->re.data(), 1), Patterns(ry.data(), 1));
+    EXPECT_EQ(bits(out.result(1)->re.data(), 1), bits(rx.data(), 1));
+    EXPECT_EQ(bits(out.result(2)->re.data(), 1), bits(ry.data(), 1));
     reference::del_min(n, rx.data(), ry.data());
-    EXPECT_EQ(Patterns(x->re.data(), m), Patterns(rx.data(), m));
-    EXPECT_EQ(Patterns(y->re.data(), m), Patterns(ry.data(), m));
+    EXPECT_EQ(bits(x->re.data(), m), bits(rx.data(), m));
+    EXPECT_EQ(bits(y->re.data(), m), bits(ry.data(), m));
   }
-  EXPECT_EQ(Sorted(Patterns(x->re.data(), m)), Sorted(keys));
-  EXPECT_EQ(Sorted(Patterns(y->re.data(), m)), Sorted(companions));
+  EXPECT_EQ(Sorted(bits(x->re.data(), m)), Sorted(keys));
+  EXPECT_EQ(Sorted(bits(y->re.data(), m)), Sorted(companions));
 }
 
 }  // namespace

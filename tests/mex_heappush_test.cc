@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "double_bits.h"
 #include "loader.h"
 #include "plugin_dir.h"
 #include "reference_heap.h"
@@ -27,20 +28,6 @@ using Args = std::vector<ArrayPtr>;
 
 ArrayPtr Col(std::vector<double> v) { return mexhost::column(std::move(v)); }
 ArrayPtr Num(double v) { return mexhost::scalar(v); }
-
-double FromBits(uint64_t u) {
-  double d;
-  std::memcpy(&d, &u, sizeof d);
-  return d;
-}
-
-// Copied as patterns, so that no double travels by value (see
-// PatternScalar).
-std::vector<uint64_t> Bits(const std::vector<double> &v) {
-  std::vector<uint64_t> b(v.size());
-  std::memcpy(b.data(), v.data(), v.size() * sizeof(double));
-  return b;
-}
 
 class Heappush : public ::testing::Test {
  protected:
@@ -110,12 +97,12 @@ TEST_F(Heappush, PushedKeysComeOutInIncreasingOrder) {
 // signed zeros and NaN payloads among keys and companions: after every call
 // the columns match the reference bit for bit.
 TEST_F(Heappush, MixedWithPopminMatchesTheReference) {
-  const double keys[] = {NAN,      FromBits(0x7FF8000000000123ull),
+  const double keys[] = {NAN,      from_bits(0x7FF8000000000123ull),
                          0.0,      -0.0,
                          INFINITY, -INFINITY,
                          1.0,      2.0,
                          2.0,      1e-310};
-  const double payload = FromBits(0xFFF800000000BEEFull);
+  const double payload = from_bits(0xFFF800000000BEEFull);
   std::mt19937_64 rng(5);
   for (int32_t m : {1, 2, 7, 40}) {
     SCOPED_TRACE("m " + std::to_string(m));
@@ -139,18 +126,16 @@ TEST_F(Heappush, MixedWithPopminMatchesTheReference) {
         ExpectAccepted(out);
         n = reference::del_min(n, rx.data(), ry.data());
       }
-      ASSERT_EQ(Bits(x->re), Bits(rx));
-      ASSERT_EQ(Bits(y->re), Bits(ry));
+      ASSERT_EQ(bits(x->re), bits(rx));
+      ASSERT_EQ(bits(y->re), bits(ry));
     }
   }
 }
 
 // A 1x1 array holding the pattern, made without a double returned by value,
 // which on 32-bit Windows comes back through the x87 stack, quiet.
-ArrayPtr PatternScalar(uint64_t bits) {
-  std::vector<double> v(1);
-  std::memcpy(v.data(), &bits, sizeof bits);
-  return mexhost::column(std::move(v));
+ArrayPtr PatternScalar(uint64_t pattern) {
+  return mexhost::column(from_bits(std::vector<uint64_t>{pattern}));
 }
 
 // Signalling NaNs (quiet bit clear, payload not zero), as keys and as
@@ -177,12 +162,12 @@ TEST_F(Heappush, StoresSignallingNansBitForBit) {
     std::memcpy(&rx[n], &keys[n], sizeof keys[n]);
     std::memcpy(&ry[n], &value, sizeof value);
     reference::insert(n, rx.data(), ry.data());
-    ASSERT_EQ(Bits(x->re), Bits(rx));
-    ASSERT_EQ(Bits(y->re), Bits(ry));
+    ASSERT_EQ(bits(x->re), bits(rx));
+    ASSERT_EQ(bits(y->re), bits(ry));
     pushed_keys.push_back(keys[n]);
     pushed_values.push_back(value);
   }
-  std::vector<uint64_t> got_keys = Bits(x->re), got_values = Bits(y->re);
+  std::vector<uint64_t> got_keys = bits(x->re), got_values = bits(y->re);
   std::sort(got_keys.begin(), got_keys.end());
   std::sort(got_values.begin(), got_values.end());
   std::sort(pushed_keys.begin(), pushed_keys.end());
@@ -278,8 +263,8 @@ TEST_F(Heappush, CountsAndTheEntriesBehindTheHeap) {
     ExpectAccepted(out);
     ASSERT_EQ(out.results_stored(), 1);
     EXPECT_EQ(out.result(0)->re[0], c.result);
-    EXPECT_EQ(Bits(x->re), Bits(c.x_after));
-    EXPECT_EQ(Bits(y->re), Bits(c.y_after));
+    EXPECT_EQ(bits(x->re), bits(c.x_after));
+    EXPECT_EQ(bits(y->re), bits(c.y_after));
   }
 }
 

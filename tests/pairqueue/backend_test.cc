@@ -29,14 +29,6 @@ using mexhost::Outcome;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-// Beside the one for a double (double_bits.h), which this one would hide.
-using ::bits;
-std::vector<uint64_t> bits(const std::vector<double> &v) {
-  std::vector<uint64_t> b;
-  for (double d : v) b.push_back(bits(d));
-  return b;
-}
-
 ArrayPtr Col(std::vector<double> v) { return mexhost::column(std::move(v)); }
 ArrayPtr Num(double v) { return mexhost::scalar(v); }
 
