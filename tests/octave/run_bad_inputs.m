@@ -22,38 +22,6 @@ function v = fresh (v)
   endif
 endfunction
 
-## What a value is, bit for bit, in storage of its own: class, shape,
-## storage kind and the exact bits of every element.
-function s = snap (v)
-  s = struct ("cls", class (v), "size", size (v), "sparse", issparse (v),
-              "complex", iscomplex (v), "ij", [], "re", [], "im", []);
-  if (! (isnumeric (v) || islogical (v) || ischar (v)))
-    if (is_function_handle (v))
-      s.re = func2str (v);
-    else
-      s.re = evalc ("disp (v)");
-    endif
-    return;
-  endif
-  if (issparse (v))
-    [i, j, v] = find (v);
-    s.ij = [i(:), j(:)];
-  endif
-  v = v(:);
-  switch (class (v))
-    case "double"
-      s.re = typecast (real (v), "uint64");
-      s.im = typecast (imag (v), "uint64");
-    case "single"
-      s.re = typecast (real (v), "uint32");
-      s.im = typecast (imag (v), "uint32");
-    case {"int64", "uint64"}
-      s.re = typecast (v, "uint32");
-    otherwise
-      s.re = double (v);
-  endswitch
-endfunction
-
 function t = show (v)
   if (isfloat (v) && ! issparse (v) && isreal (v))
     t = sprintf ("%s %s [%s]", class (v), mat2str (size (v)),
@@ -74,7 +42,7 @@ function [status, detail] = run_case (cs, flavour)
     args{k} = args{args{k}.pairheap_same_as};
   endfor
   keep = args;   # shares every argument's storage
-  before = cellfun (@snap, args, "UniformOutput", false);
+  before = cellfun (@bit_snapshot, args, "UniformOutput", false);
 
   nout = e.nout;
   if (nout < 0)
@@ -113,8 +81,8 @@ function [status, detail] = run_case (cs, flavour)
     if (! strncmp (err.message, [cs.cmd ": "], numel (cs.cmd) + 2))
       status = "fail";
       detail = sprintf ("error does not name the command: %s", err.message);
-    elseif (! isequal (cellfun (@snap, args, "UniformOutput", false), before)
-            || ! isequal (cellfun (@snap, keep, "UniformOutput", false), before))
+    elseif (! isequal (cellfun (@bit_snapshot, args, "UniformOutput", false), before)
+            || ! isequal (cellfun (@bit_snapshot, keep, "UniformOutput", false), before))
       status = "fail";
       detail = sprintf ("refused (%s), but the arguments changed", err.message);
     elseif (! all (cellfun (@(o) isequal (o, unset), out)))
@@ -137,7 +105,7 @@ function [status, detail] = run_case (cs, flavour)
       detail = "expected an error, got a result";
     case "ok"
       for k = 1:nout
-        if (! isequal (snap (out{k}), snap (e.out{k})))
+        if (! isequal (bit_snapshot (out{k}), bit_snapshot (e.out{k})))
           status = "fail";
           detail = sprintf ("result %d\n       got:  %s\n       want: %s", k,
                             show (out{k}), show (e.out{k}));
@@ -155,12 +123,12 @@ function [status, detail] = check_after (e, args, keep, before)
   detail = "";
   if (isempty (e.after))
     after = before;
-    kept = cellfun (@snap, keep, "UniformOutput", false);
+    kept = cellfun (@bit_snapshot, keep, "UniformOutput", false);
   else
-    after = cellfun (@snap, e.after, "UniformOutput", false);
+    after = cellfun (@bit_snapshot, e.after, "UniformOutput", false);
     kept = after;   # what sharers of in-place arguments see is the host's
   endif
-  now = cellfun (@snap, args, "UniformOutput", false);
+  now = cellfun (@bit_snapshot, args, "UniformOutput", false);
   for k = 1:numel (args)
     if (! isequal (now{k}, after{k}) || ! isequal (kept{k}, after{k}))
       status = "fail";

@@ -12,30 +12,9 @@
 ## when a case fails.
 1;
 
-## Class, shape, storage and the exact bits of an array; other values by
-## what disp shows of them.
-function s = snap (v)
-  s = {class(v), size(v), issparse(v), iscomplex(v)};
-  if (issparse (v))     # by its entries: a full copy may not fit
-    [i, j, v] = find (v);
-    s(end+1:end+3) = {i, j, typecast([real(v); imag(v)], "uint8")};
-  elseif (isnumeric (v) || islogical (v) || ischar (v))
-    if (islogical (v) || ischar (v))
-      v = uint16 (v);
-    endif
-    v = full (v(:));
-    s{end+1} = typecast (real (v), "uint8");
-    s{end+1} = typecast (imag (v), "uint8");
-  elseif (isa (v, "pairqueue"))
-    s{end+1} = "a pairqueue";
-  else
-    s{end+1} = evalc ("disp (v)");
-  endif
-endfunction
-
 function s = state_of (q)
   [keys, values] = contents (q);
-  s = {snap(keys), snap(values), q.Count};
+  s = {bit_snapshot(keys), bit_snapshot(values), q.Count};
 endfunction
 
 function q = make_queue (state)
@@ -68,7 +47,7 @@ function [status, detail] = run_case (cs)
       args{k} = a;
     endif
   endfor
-  before = cellfun (@snap, args, "UniformOutput", false);
+  before = cellfun (@bit_snapshot, args, "UniformOutput", false);
   ## (isempty of a queue is whether it holds pairs.)
   made = strcmp (cs.state, "none");
   if (! made)
@@ -91,7 +70,7 @@ function [status, detail] = run_case (cs)
 
   status = "pass";
   detail = "";
-  if (! isequal (cellfun (@snap, args, "UniformOutput", false), before))
+  if (! isequal (cellfun (@bit_snapshot, args, "UniformOutput", false), before))
     status = "fail";
     detail = "an argument changed";
     return;
@@ -126,7 +105,7 @@ function [status, detail] = run_case (cs)
     out = {};
   endif
   for k = 1:numel (e.out)
-    if (! isequal (snap (out{k}), snap (e.out{k})))
+    if (! isequal (bit_snapshot (out{k}), bit_snapshot (e.out{k})))
       status = "fail";
       detail = sprintf ("result %d: got %s, want %s", k, mat2str (out{k}),
                         mat2str (e.out{k}));
@@ -136,7 +115,8 @@ function [status, detail] = run_case (cs)
   if (isempty (e.after))
     want = held;
   else
-    want = {snap(e.after{1}), snap(e.after{2}), numel(e.after{1})};
+    want = {bit_snapshot(e.after{1}), bit_snapshot(e.after{2}), ...
+            numel(e.after{1})};
   endif
   if (! isequal (state_of (q), want))
     [keys, values] = contents (q);
@@ -154,6 +134,9 @@ flavour = args{1};
 dir = canonicalize_file_name (args{2});
 addpath (dir);
 addpath (fileparts (mfilename ("fullpath")));
+## bit_snapshot, which the table of the commands uses too; last, so that
+## bad_inputs is this folder's.
+addpath (fullfile (fileparts (mfilename ("fullpath")), "..", "octave"), "-end");
 for f = {"pairqueue", "pairqueue_backend"}
   where = fileparts (which (f{1}));
   if (! strcmp (where, dir))
