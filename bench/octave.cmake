@@ -10,11 +10,8 @@ foreach(cmd empty_popmin empty_heapify)
   set_target_properties(${cmd}_oct_oct PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_BENCH_OCT_DIR}")
 
-  add_library(${cmd}_mex_bench MODULE ${CMAKE_CURRENT_SOURCE_DIR}/${cmd}_mex.cc)
-  target_link_libraries(${cmd}_mex_bench PRIVATE pairheap::octave_mex
-                        pairheap_warnings)
-  set_target_properties(${cmd}_mex_bench PROPERTIES
-    OUTPUT_NAME ${cmd}_mex PREFIX "" SUFFIX ".mex"
+  pairheap_add_octave_mex(${cmd}_mex ${CMAKE_CURRENT_SOURCE_DIR}/${cmd}_mex.cc)
+  set_target_properties(${cmd}_mex_mex PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_BENCH_MEX_DIR}")
 endforeach()
 

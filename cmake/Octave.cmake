@@ -66,3 +66,14 @@ set_target_properties(pairheap::octave_mex PROPERTIES
   INTERFACE_LINK_OPTIONS "${_oct_xtra_cxxflags};${_oct_dl_ldflags}")
 
 set(PAIRHEAP_MEX_DIR "${PROJECT_BINARY_DIR}/mex" CACHE INTERNAL "")
+
+# Target NAME_mex: NAME.mex in the .mex folder, from these sources against
+# Octave's MEX interface.
+function(pairheap_add_octave_mex name)
+  add_library(${name}_mex MODULE ${ARGN})
+  target_link_libraries(${name}_mex PRIVATE pairheap::octave_mex
+                        pairheap_warnings)
+  set_target_properties(${name}_mex PROPERTIES
+    OUTPUT_NAME ${name} PREFIX "" SUFFIX ".mex"
+    LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_MEX_DIR}")
+endfunction()

@@ -69,13 +69,9 @@ function(pairheap_add_mex name source)
   pairheap_mex_plugin(${plugin} ${name})
 
   if(PAIRHEAP_OCTAVE)
-    add_library(${name}_mex MODULE ${source}
-                $<TARGET_OBJECTS:pairheap_mex_checks_octave>)
-    target_link_libraries(${name}_mex PRIVATE pairheap_core
-                          pairheap::octave_mex pairheap_warnings)
-    set_target_properties(${name}_mex PROPERTIES
-      OUTPUT_NAME ${name} PREFIX "" SUFFIX ".mex"
-      LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_MEX_DIR}")
+    pairheap_add_octave_mex(${name} ${source}
+                            $<TARGET_OBJECTS:pairheap_mex_checks_octave>)
+    target_link_libraries(${name}_mex PRIVATE pairheap_core)
   endif()
 endfunction()
 
