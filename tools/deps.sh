@@ -7,8 +7,6 @@
 # never need it.
 set -eu
 
-packages="octave-dev cmake g++ make libgtest-dev clang libclang-rt-14-dev valgrind libbenchmark-dev"
-
 missing=""
 need() {  # need PACKAGE TEST...: PACKAGE is missing when the test fails
   pkg=$1
