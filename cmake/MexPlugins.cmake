@@ -1,11 +1,12 @@
-# The MATLAB gateways.  The same sources build two ways:
+# The MATLAB plug-ins: their extension and entry name on this platform, and
+# the functions that build one (pairheap_mex_plugin, pairheap_add_mex).  The
+# same sources build two ways:
 #  - against the stand-in host (mexhost/) as the MATLAB plug-ins of the
 #    platform, tested through its loader: on Linux mexa64/heapify.mexa64,
 #    popmin.mexa64 and heappush.mexa64; in a build for Windows (windows/)
 #    heapify.mexw32 ... on 32 bits, heapify.mexw64 ... on 64 bits;
 #  - against Octave's MEX interface as mex/heapify.mex, popmin.mex and
 #    heappush.mex, which rearrange the caller's arrays in place inside Octave.
-# The checks compile once per host, since mwIndex differs (32 and 64 bits).
 
 # The platform's plug-in extension, and on Windows the name the entry is
 # exported under: 32-bit plug-ins export the C name with its underscore.
@@ -24,22 +25,6 @@ set(PAIRHEAP_MEX_ENTRY ${PAIRHEAP_MEX_ENTRY} CACHE INTERNAL "")
 # A build for Windows is given the folder by the build that drives it.
 set(PAIRHEAP_PLUGIN_DIR "${PROJECT_BINARY_DIR}/${PAIRHEAP_MEX_EXT}" CACHE PATH
     "Folder of the MATLAB plug-ins built against the stand-in host")
-
-add_library(pairheap_mex_checks STATIC mex_checks.cc)
-target_include_directories(pairheap_mex_checks PUBLIC
-                           ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(pairheap_mex_checks PUBLIC mexhost
-                      PRIVATE pairheap_warnings)
-set_target_properties(pairheap_mex_checks PROPERTIES
-                      POSITION_INDEPENDENT_CODE ON)
-
-if(PAIRHEAP_OCTAVE)
-  add_library(pairheap_mex_checks_octave OBJECT mex_checks.cc)
-  target_link_libraries(pairheap_mex_checks_octave PRIVATE
-                        pairheap::octave_mex pairheap_warnings)
-  set_target_properties(pairheap_mex_checks_octave PROPERTIES
-                        POSITION_INDEPENDENT_CODE ON)
-endif()
 
 # Makes target, a MODULE, the platform's plug-in NAME.EXT in the plug-ins'
 # folder.
@@ -65,7 +50,7 @@ function(pairheap_add_mex name source)
   set(plugin ${name}_${PAIRHEAP_MEX_EXT})
   add_library(${plugin} MODULE ${source})
   target_link_libraries(${plugin} PRIVATE pairheap_mex_checks
-                        pairheap_core mexhost pairheap_warnings)
+                        pairheap_core mexhost pairheap_build_flags)
   pairheap_mex_plugin(${plugin} ${name})
 
   if(PAIRHEAP_OCTAVE)
@@ -74,7 +59,3 @@ function(pairheap_add_mex name source)
     target_link_libraries(${name}_mex PRIVATE pairheap_core)
   endif()
 endfunction()
-
-pairheap_add_mex(heapify mex_heapify.cc)
-pairheap_add_mex(popmin mex_popmin.cc)
-pairheap_add_mex(heappush mex_heappush.cc)

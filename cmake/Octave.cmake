@@ -41,7 +41,7 @@ set(PAIRHEAP_OCT_DIR "${PROJECT_BINARY_DIR}/oct" CACHE INTERNAL "")
 function(pairheap_add_oct name source)
   add_library(${name}_oct MODULE ${source})
   target_link_libraries(${name}_oct PRIVATE pairheap_core pairheap::octave
-                        pairheap_warnings)
+                        pairheap_build_flags)
   set_target_properties(${name}_oct PROPERTIES
     OUTPUT_NAME ${name} PREFIX "" SUFFIX ".oct"
     LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_OCT_DIR}")
@@ -72,7 +72,7 @@ set(PAIRHEAP_MEX_DIR "${PROJECT_BINARY_DIR}/mex" CACHE INTERNAL "")
 function(pairheap_add_octave_mex name)
   add_library(${name}_mex MODULE ${ARGN})
   target_link_libraries(${name}_mex PRIVATE pairheap::octave_mex
-                        pairheap_warnings)
+                        pairheap_build_flags)
   set_target_properties(${name}_mex PROPERTIES
     OUTPUT_NAME ${name} PREFIX "" SUFFIX ".mex"
     LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_MEX_DIR}")

@@ -1,4 +1,4 @@
-# Memory and undefined-behaviour checking, attached to pairheap_warnings so
+# Memory and undefined-behaviour checking, attached to pairheap_build_flags so
 # that every target of the tree (core, plug-ins, hosts, tests) carries it.
 #
 # PAIRHEAP_SANITIZE  AddressSanitizer + UndefinedBehaviorSanitizer.  Every
@@ -29,13 +29,13 @@ endif()
 set(PAIRHEAP_SANITIZE_ENV "")
 if(PAIRHEAP_SANITIZE)
   set(_pairheap_sanitizers address,undefined)
-  target_compile_options(pairheap_warnings INTERFACE
+  target_compile_options(pairheap_build_flags INTERFACE
     -fsanitize=${_pairheap_sanitizers} -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
-  target_link_options(pairheap_warnings INTERFACE
+  target_link_options(pairheap_build_flags INTERFACE
     -fsanitize=${_pairheap_sanitizers})
   if(PAIRHEAP_FUZZ)
-    target_compile_options(pairheap_warnings INTERFACE
+    target_compile_options(pairheap_build_flags INTERFACE
       -fsanitize=fuzzer-no-link)
   endif()
 

@@ -2,9 +2,10 @@ function outdir = build_mex(outdir)
 %BUILD_MEX Compile the MEX plug-ins: heapify, popmin, heappush, pairqueue's.
 %   BUILD_MEX compiles the in-place commands heapify, popmin and heappush,
 %   and pairqueue_backend, the storage of the pairqueue class, from the
-%   sources beside this file into the folder build/mex-plugins of the
-%   project, and copies the help files (heapify.m, popmin.m, heappush.m,
-%   Contents.m) and the class (pairqueue.m) beside the plug-ins.
+%   project's sources (the folders core, mex and pairqueue beside the one
+%   of this file) into the folder build/mex-plugins of the project, and
+%   copies the help files (heapify.m, popmin.m, heappush.m, Contents.m)
+%   and the class (pairqueue.m) beside the plug-ins.
 %   BUILD_MEX(OUTDIR) builds into OUTDIR instead, making it if needed.
 %   D = BUILD_MEX(...) returns the full path of the folder.
 %
@@ -29,9 +30,9 @@ function outdir = build_mex(outdir)
 %
 %   See also MEX, ADDPATH, HEAPIFY, POPMIN, HEAPPUSH.
 
-srcdir = fileparts(mfilename('fullpath'));
+root = fileparts(fileparts(mfilename('fullpath')));
 if nargin < 1 || isempty(outdir)
-  outdir = fullfile(fileparts(srcdir), 'build', 'mex-plugins');
+  outdir = fullfile(root, 'build', 'mex-plugins');
 end
 if isstring(outdir)
   outdir = char(outdir);
@@ -40,38 +41,42 @@ if ~ischar(outdir) || size(outdir, 1) ~= 1
   error('build_mex: OUTDIR must be a folder name.');
 end
 
-% Each plug-in: its gateway, the shared argument checks, the heap core.
+% Each plug-in: its gateway, the shared argument checks, the heap core;
+% paths from the project's root.
+core = {'core/heap.cc'};
 plugins = { ...
-  'heapify', {'mex_heapify.cc', 'mex_checks.cc', 'heap.cc'}; ...
-  'popmin',  {'mex_popmin.cc',  'mex_checks.cc', 'heap.cc'}; ...
-  'heappush', {'mex_heappush.cc', 'mex_checks.cc', 'heap.cc', ...
-               'heap_insert.cc'}; ...
-  'pairqueue_backend', {'pairqueue/mex_pairqueue_backend.cc', ...
-                        'pairqueue/pairqueue_store.cc', ...
-                        'pairqueue/pairqueue_checks.cc', 'heap.cc', ...
-                        'heap_insert.cc'}};
+  'heapify', [{'mex/mex_heapify.cc', 'mex/mex_checks.cc'}, core]; ...
+  'popmin',  [{'mex/mex_popmin.cc',  'mex/mex_checks.cc'}, core]; ...
+  'heappush', [{'mex/mex_heappush.cc', 'mex/mex_checks.cc', ...
+                'core/heap_insert.cc'}, core]; ...
+  'pairqueue_backend', [{'pairqueue/mex_pairqueue_backend.cc', ...
+                         'pairqueue/pairqueue_store.cc', ...
+                         'pairqueue/pairqueue_checks.cc', ...
+                         'core/heap_insert.cc'}, core]};
 % The 32-bit Mac host also asks every plug-in for mexVersion (Octave's
 % mexext gives 'mex').
 if strcmp(mexext(), 'mexmaci')
   for k = 1:size(plugins, 1)
-    plugins{k, 2}{end + 1} = 'mex_version.cc';
+    plugins{k, 2}{end + 1} = 'mex/mex_version.cc';
   end
 end
-helpdir = fullfile(srcdir, 'mex_help');
-helpfiles = {'heapify.m', 'popmin.m', 'heappush.m', 'Contents.m', ...
-             fullfile('..', 'pairqueue', 'pairqueue.m')};
+% The sources include each other by bare name.
+includes = strcat('-I', fullfile(root, {'core', 'mex', 'pairqueue'}));
+helpfiles = fullfile(root, {'mex/help/heapify.m', 'mex/help/popmin.m', ...
+                            'mex/help/heappush.m', 'mex/help/Contents.m', ...
+                            'pairqueue/pairqueue.m'});
 
 % Check the whole set before anything is written.
 for k = 1:size(plugins, 1)
   for f = plugins{k, 2}
-    if ~exist(fullfile(srcdir, f{1}), 'file')
-      error('build_mex: missing source %s', fullfile(srcdir, f{1}));
+    if ~exist(fullfile(root, f{1}), 'file')
+      error('build_mex: missing source %s', fullfile(root, f{1}));
     end
   end
 end
 for f = helpfiles
-  if ~exist(fullfile(helpdir, f{1}), 'file')
-    error('build_mex: missing help file %s', fullfile(helpdir, f{1}));
+  if ~exist(f{1}, 'file')
+    error('build_mex: missing help file %s', f{1});
   end
 end
 
@@ -92,18 +97,18 @@ clear(plugins{:, 1});
 
 for k = 1:size(plugins, 1)
   name = plugins{k, 1};
-  sources = fullfile(srcdir, plugins{k, 2});
+  sources = fullfile(root, plugins{k, 2});
   if isoctave
-    octave_mex(outdir, srcdir, name, sources);
+    octave_mex(outdir, includes, name, sources);
   else
     % Each name is an argument of its own, which mex quotes: spaces in the
     % folders are safe.
-    mex(['-I' srcdir], '-outdir', outdir, '-output', name, sources{:});
+    mex(includes{:}, '-outdir', outdir, '-output', name, sources{:});
   end
 end
 
 for f = helpfiles
-  [ok, msg] = copyfile(fullfile(helpdir, f{1}), outdir);
+  [ok, msg] = copyfile(f{1}, outdir);
   if ~ok
     error('build_mex: cannot copy %s: %s', f{1}, msg);
   end
@@ -130,7 +135,7 @@ yes = strncmp(d, '/', 1) || strncmp(d, '\', 1) || ...
       ~isempty(regexp(d, '^[A-Za-z]:[\\/]', 'once'));
 
 
-function octave_mex(outdir, srcdir, name, sources)
+function octave_mex(outdir, includes, name, sources)
 % Builds OUTDIR/NAME.mex with Octave's mex, which quotes the sources and
 % -I but neither the output nor the objects it makes in the temporary
 % folder: a space in either breaks the link.  So everything is made inside
@@ -155,7 +160,7 @@ path(strjoin(entries, pathsep));
 restore = onCleanup(@() leave_outdir(here, saved, outdir, objects));
 cd(outdir);
 for k = 1:numel(sources)
-  mex('-c', ['-I' srcdir], sources{k}, '-o', objects{k});
+  mex('-c', includes{:}, sources{k}, '-o', objects{k});
 end
 % -o without an extension gives NAME.mex.
 mex('-o', name, objects{:});

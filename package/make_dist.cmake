@@ -3,10 +3,9 @@
 #   STAGE_DIR   a scratch folder, emptied first
 #   TARBALL     the .tar.gz to write
 #   VERSION     the package version
-#   SOURCES     the files of matlab/ that go into src/ (a ;-list)
-#   QUEUE_SOURCES, CLASS_FILES
-#               the files of matlab/pairqueue/ that go into src/ and into
-#               inst/ (;-lists, optional)
+#   SOURCES     the files that go into src/, flat (a ;-list of paths from
+#               SOURCE_DIR)
+#   CLASS_FILES the files that go into inst/ (a ;-list, optional)
 # The tarball holds one folder, pairheap-VERSION, laid out for pkg install.
 
 foreach(var SOURCE_DIR STAGE_DIR TARBALL VERSION SOURCES)
@@ -30,16 +29,14 @@ configure_file("${SOURCE_DIR}/LICENSE" "${root}/COPYING" COPYONLY)
 configure_file("${SOURCE_DIR}/CHANGELOG.md" "${root}/NEWS" COPYONLY)
 configure_file("${SOURCE_DIR}/package/Makefile" "${root}/src/Makefile"
                COPYONLY)
+# Flat: the sources include each other by bare name.
 foreach(f IN LISTS SOURCES)
-  configure_file("${SOURCE_DIR}/matlab/${f}" "${root}/src/${f}" COPYONLY)
-endforeach()
-foreach(f IN LISTS QUEUE_SOURCES)
-  configure_file("${SOURCE_DIR}/matlab/pairqueue/${f}" "${root}/src/${f}"
-                 COPYONLY)
+  get_filename_component(name "${f}" NAME)
+  configure_file("${SOURCE_DIR}/${f}" "${root}/src/${name}" COPYONLY)
 endforeach()
 foreach(f IN LISTS CLASS_FILES)
-  configure_file("${SOURCE_DIR}/matlab/pairqueue/${f}" "${root}/inst/${f}"
-                 COPYONLY)
+  get_filename_component(name "${f}" NAME)
+  configure_file("${SOURCE_DIR}/${f}" "${root}/inst/${name}" COPYONLY)
 endforeach()
 
 get_filename_component(dir "${TARBALL}" DIRECTORY)

@@ -1,5 +1,5 @@
 // MEX backend of the pairqueue class: pairqueue_backend (OPERATION, q, ...)
-// as pairqueue_backend.h describes it, for MATLAB and for Octave's MEX
+// as pairqueue_protocol.h describes it, for MATLAB and for Octave's MEX
 // host, with the queues of this plug-in in one registry.  The host unloads
 // the plug-in on `clear mex`, `clear functions` or `clear all`; the exit
 // function registered with mexAtExit then releases every queue (and the
@@ -19,7 +19,7 @@
 #include <type_traits>
 
 #include "mex.h"
-#include "pairqueue_backend.h"
+#include "pairqueue_protocol.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ static_assert(std::is_trivially_destructible<MexHost>::value,
 // carries its own runtime cannot catch its own exceptions once the process
 // has loaded the shared runtime (its frames are registered with that one).
 // What the jump leaves holds no object with a destructor
-// (pairqueue_backend.h).
+// (pairqueue_protocol.h).
 std::jmp_buf refusal_frame;
 char refusal_text[512];
 

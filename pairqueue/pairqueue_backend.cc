@@ -1,5 +1,5 @@
 // Octave backend of the pairqueue class: pairqueue_backend (OPERATION, q,
-// ...) as pairqueue_backend.h describes it, with the queues of this
+// ...) as pairqueue_protocol.h describes it, with the queues of this
 // loadable function in one registry.  The registry is released with the
 // function: `clear functions`, `clear all` or `clear pairqueue_backend`
 // unload it, and then every queue's storage goes with it.
@@ -18,7 +18,7 @@
 #include <new>
 #include <string>
 
-#include "pairqueue_backend.h"
+#include "pairqueue_protocol.h"
 
 namespace {
 

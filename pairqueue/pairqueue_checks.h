@@ -4,7 +4,7 @@
 // argument (Arg, Object) from what its host tells without reading data,
 // and these functions judge it.
 //
-// The class calls its backend as pairqueue_backend.h describes, with
+// The class calls its backend as pairqueue_protocol.h describes, with
 // OPERATION a name from operation() below.  Every check comes before the
 // first change to a queue, so a refused call leaves every queue as it was.
 //

@@ -46,8 +46,8 @@
 //
 // Results are made before the queue changes, so a host that fails to make
 // one leaves the queue as it was.
-#ifndef PAIRHEAP_PAIRQUEUE_BACKEND_H
-#define PAIRHEAP_PAIRQUEUE_BACKEND_H
+#ifndef PAIRHEAP_PAIRQUEUE_PROTOCOL_H
+#define PAIRHEAP_PAIRQUEUE_PROTOCOL_H
 
 #include <cstddef>
 #include <cstdint>

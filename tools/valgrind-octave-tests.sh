@@ -36,8 +36,8 @@ run() {  # the table's one line per passing case is left out
   [ "$status" -eq 0 ] || { echo "   exit $status"; failed=1; }
 }
 for cmd in heapify popmin heappush; do
-  run "$root/tests/octave/run_source_tests.m" "$root/matlab/$cmd.cc" "$oct"
-  run "$root/tests/octave/run_source_tests.m" "$root/matlab/mex_$cmd.cc" "$mex"
+  run "$root/tests/octave/run_source_tests.m" "$root/oct/$cmd.cc" "$oct"
+  run "$root/tests/octave/run_source_tests.m" "$root/mex/mex_$cmd.cc" "$mex"
 done
 run "$root/tests/octave/run_bad_inputs.m" oct "$oct"
 run "$root/tests/octave/run_bad_inputs.m" mex "$mex"

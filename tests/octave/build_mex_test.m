@@ -3,21 +3,28 @@
 ## there and give what their comments say, and so do the gateways' %! tests;
 ## help shows the help files.  The checkout and the output folders have
 ## spaces in their names, and the sources are on the path by a relative
-## entry, as after addpath ("matlab") in the checkout.
-## Usage: octave-cli --no-history -q build_mex_test.m MATLAB_DIR VERSION
+## entry, as after addpath ("mex") in the checkout.
+## Usage: octave-cli --no-history -q build_mex_test.m PROJECT_ROOT VERSION
 args = argv ();
 if (numel (args) != 2)
-  error ("usage: build_mex_test.m MATLAB_DIR VERSION");
+  error ("usage: build_mex_test.m PROJECT_ROOT VERSION");
 endif
-[srcdir, version] = deal (make_absolute_filename (args{1}), args{2});
+[root, version] = deal (make_absolute_filename (args{1}), args{2});
+
+## The folders build_mex takes its sources from, copied as a checkout.
+function copy_sources (root, checkout)
+  mkdir (checkout);
+  for f = {"core", "mex", "pairqueue"}
+    copyfile (fullfile (root, f{1}), fullfile (checkout, f{1}));
+  endfor
+endfunction
 
 out = tempname ();
 checkout = fullfile (out, "First Last", "pair heap");
-mkdir (checkout);
-copyfile (srcdir, fullfile (checkout, "matlab"));
+copy_sources (root, checkout);
 cd (checkout);
-addpath ("matlab");
-mine = fullfile (checkout, "matlab", "build_mex.m");
+addpath ("mex");
+mine = fullfile (checkout, "mex", "build_mex.m");
 
 ## Into the default folder of the checkout, and into a relative folder with
 ## spaces; the current folder and the relative path entry stay as they were.
@@ -33,19 +40,20 @@ assert (sort (cellstr (ls (d)))',
 
 ## A build that fails leaves the folder, the path and no object behind.
 bad = fullfile (checkout, "bad src");
-copyfile (fullfile (checkout, "matlab"), bad);
-fid = fopen (fullfile (bad, "mex_popmin.cc"), "a");
+copy_sources (checkout, bad);
+fid = fopen (fullfile (bad, "mex", "mex_popmin.cc"), "a");
 fputs (fid, "#error broken on purpose\n");
 fclose (fid);
-addpath (bad);
-assert (which ("build_mex"), fullfile (bad, "build_mex.m"));
+addpath (fullfile (bad, "mex"));
+badmine = fullfile (bad, "mex", "build_mex.m");
+assert (which ("build_mex"), badmine);
 fail ("build_mex ('bad out')", "build");
-assert ({pwd(), which("build_mex")}, {checkout, fullfile(bad, "build_mex.m")});
+assert ({pwd(), which("build_mex")}, {checkout, badmine});
 assert (isempty (dir (fullfile (checkout, "bad out", "*.o"))));
-rmpath (bad);
+rmpath (fullfile (bad, "mex"));
 assert (which ("build_mex"), mine);
 
-rmpath ("matlab");
+rmpath ("mex");
 addpath (d);
 for cmd = {"heapify", "popmin", "heappush"}
   assert (which (cmd{1}), fullfile (d, [cmd{1} ".mex"]));
@@ -84,7 +92,7 @@ assert ({x, y}, before);
 
 ## The gateways' own %! blocks, against the plug-ins build_mex made.
 for src = {"mex_heapify.cc", "mex_popmin.cc", "mex_heappush.cc"}
-  [p, t] = test (fullfile (srcdir, src{1}), "quiet", stdout);
+  [p, t] = test (fullfile (root, "mex", src{1}), "quiet", stdout);
   assert (p == t && t > 0, "%s: %d of %d tests passed", src{1}, p, t);
   printf ("%s against build_mex's plug-ins: %d passed, %d failed\n", src{1},
           p, t - p);
@@ -141,9 +149,9 @@ fputs (fid, "function e = mexext ()\n  e = 'mexmaci';\nendfunction\n");
 fclose (fid);
 warning ("off", "Octave:shadowed-function", "local");
 addpath (fake);
-addpath (srcdir);
+addpath (fullfile (root, "mex"));
 mac = build_mex (fullfile (out, "mexmaci"));
-rmpath (srcdir);
+rmpath (fullfile (root, "mex"));
 rmpath (fake);
 for cmd = {"heapify", "popmin", "heappush", "pairqueue_backend"}
   exports_version (fullfile (mac, [cmd{1} ".mex"]), true);
