@@ -19,6 +19,7 @@
 // complete without any branch at all.  In deep heaps the keys a few levels
 // ahead are prefetched.
 #include "heap.h"
+#include "heap_exchange.h"
 
 #include <stddef.h>
 
@@ -62,17 +63,7 @@ Layout layout(const double *x, const double *y, int32_t count) {
 
 // ---- The exchange form, for arrays that overlap without being one --------
 
-// Plain assignments of doubles copy the 64-bit pattern on every target we
-// build for (SSE registers, no x87 loads; heap.h), so payloads, signalling
-// NaNs and signed zeros survive.
-inline void exchange(double *x, double *y, int32_t i, int32_t j) {
-  double t = x[i];
-  x[i] = x[j];
-  x[j] = t;
-  t = y[i];
-  y[i] = y[j];
-  y[j] = t;
-}
+using pairheap_detail::exchange;
 
 void exchange_sift(int32_t r, int32_t L, double *x, double *y) {
   for (;;) {
@@ -109,80 +100,99 @@ HEAP_INLINE void prefetch_below(const double *p, int32_t r, int ahead,
   HEAP_PREFETCH(p + last);
 }
 
-// Moves the pair (v, w), taken out of position r, down through [r, L] and
-// writes it where the exchange form leaves it; every position it passes
-// takes the pair of the chosen child.  Requires 2r + 1 <= L.
-//
+// The sift of the pair (v, w) held out of position r, one level at a time.
 // At each level: of the two children the right one only when left > right
 // (equal keys and NaN keep the left), and the pair stops when the chosen key
-// is >= its own (NaN on either side goes on).
-void sift_hole(int32_t r, int32_t L, double v, double w, double *x,
-               double *y) {
-  const int bottom = depth(L);
-  const bool deep = bottom >= kDeep;
-  // Levels at which r has both children inside [0, L].
-  int full = bottom - 1 - depth(r);
-#if defined(__SSE2__)
-  // While the grandchildren are inside too, they are loaded with the
-  // children, and the next pair of children is picked from them in
-  // registers, so no level waits for a load that depends on its own choice.
-  if (full >= 2) {
-    const __m128d held = _mm_set_sd(v);
-    __m128d kids = _mm_loadu_pd(x + 2 * r + 1);  // (left, right)
-    for (; full > 1; --full) {
-      if (deep && bottom - 1 - full >= kPrefetchFrom) {
-        prefetch_below(x, r, kAheadX, L);
-        prefetch_below(y, r, kAheadY, L);
-      }
-      const int32_t l = 2 * r + 1;
-      const __m128d below_left = _mm_loadu_pd(x + 2 * l + 1);
-      const __m128d below_right = _mm_loadu_pd(x + 2 * l + 3);
-      const __m128d swapped = _mm_shuffle_pd(kids, kids, 1);
-      // Low lane all ones when right < left, that is left > right; false
-      // for equal keys and for NaN.
-      const __m128d right = _mm_cmplt_pd(swapped, kids);
-      const __m128d key = _mm_or_pd(_mm_and_pd(right, swapped),
-                                    _mm_andnot_pd(right, kids));
-      const int32_t c = l + (_mm_movemask_pd(right) & 1);
-      if (_mm_comige_sd(key, held)) goto done;
-      const __m128d both = _mm_unpacklo_pd(right, right);
-      kids = _mm_or_pd(_mm_and_pd(both, below_right),
-                       _mm_andnot_pd(both, below_left));
-      _mm_store_sd(x + r, key);
-      y[r] = y[c];
-      r = c;
-    }
+// is >= its own (NaN on either side goes on).  Each step returns false where
+// the pair stops, at r; otherwise the position r takes the chosen child's
+// pair and r moves to that child.
+
+// Prefetches below r when the heap is deep and r far enough down.
+HEAP_INLINE void prefetch_level(bool deep, int d, int32_t r, int32_t L,
+                                const double *x, const double *y) {
+  if (deep && d >= kPrefetchFrom) {
+    prefetch_below(x, r, kAheadX, L);
+    prefetch_below(y, r, kAheadY, L);
   }
+}
+
+#if defined(__SSE2__)
+// While the grandchildren are inside too (full >= 2 levels with both
+// children), they are loaded with the children, and the next pair of
+// children is picked from them in registers, so no level waits for a load
+// that depends on its own choice.  Leaves full at 1 when it went through.
+HEAP_INLINE bool descend_paired(int32_t &r, int &full, int bottom, bool deep,
+                                int32_t L, double v, double *x, double *y) {
+  const __m128d held = _mm_set_sd(v);
+  __m128d kids = _mm_loadu_pd(x + 2 * r + 1);  // (left, right)
+  for (; full > 1; --full) {
+    prefetch_level(deep, bottom - 1 - full, r, L, x, y);
+    const int32_t l = 2 * r + 1;
+    const __m128d below_left = _mm_loadu_pd(x + 2 * l + 1);
+    const __m128d below_right = _mm_loadu_pd(x + 2 * l + 3);
+    const __m128d swapped = _mm_shuffle_pd(kids, kids, 1);
+    // Low lane all ones when right < left, that is left > right; false for
+    // equal keys and for NaN.
+    const __m128d right = _mm_cmplt_pd(swapped, kids);
+    const __m128d key =
+        _mm_or_pd(_mm_and_pd(right, swapped), _mm_andnot_pd(right, kids));
+    const int32_t c = l + (_mm_movemask_pd(right) & 1);
+    if (_mm_comige_sd(key, held)) return false;
+    const __m128d both = _mm_unpacklo_pd(right, right);
+    kids = _mm_or_pd(_mm_and_pd(both, below_right),
+                     _mm_andnot_pd(both, below_left));
+    _mm_store_sd(x + r, key);
+    y[r] = y[c];
+    r = c;
+  }
+  return true;
+}
 #endif
+
+// Levels where r has both children inside [0, L].
+HEAP_INLINE bool descend(int32_t &r, int full, int bottom, bool deep,
+                         int32_t L, double v, double *x, double *y) {
   for (; full > 0; --full) {
-    if (deep && bottom - 1 - full >= kPrefetchFrom) {
-      prefetch_below(x, r, kAheadX, L);
-      prefetch_below(y, r, kAheadY, L);
-    }
+    prefetch_level(deep, bottom - 1 - full, r, L, x, y);
     const int32_t l = 2 * r + 1;
     const double a = x[l], b = x[l + 1];
     const bool right = a > b;
     const int32_t c = l + right;
     const double key = right ? b : a;
-    if (key >= v) goto done;
+    if (key >= v) return false;
     x[r] = key;
     y[r] = y[c];
     r = c;
   }
-  {
-    // The last level with children: two, one or none inside [0, L].
-    int32_t c = 2 * r + 1;
-    if (c <= L) {
-      if (c < L && x[c] > x[c + 1]) ++c;
-      const double key = x[c];
-      if (!(key >= v)) {
-        x[r] = key;
-        y[r] = y[c];
-        r = c;
-      }
-    }
-  }
-done:
+  return true;
+}
+
+// The last level with children: two, one or none inside [0, L].
+HEAP_INLINE void descend_last(int32_t &r, int32_t L, double v, double *x,
+                              double *y) {
+  int32_t c = 2 * r + 1;
+  if (c > L) return;
+  if (c < L && x[c] > x[c + 1]) ++c;
+  const double key = x[c];
+  if (key >= v) return;
+  x[r] = key;
+  y[r] = y[c];
+  r = c;
+}
+
+// Moves the pair (v, w), taken out of position r, down through [r, L] and
+// writes it where the exchange form leaves it.  Requires 2r + 1 <= L.
+void sift_hole(int32_t r, int32_t L, double v, double w, double *x,
+               double *y) {
+  const int bottom = depth(L);
+  const bool deep = bottom >= kDeep;
+  int full = bottom - 1 - depth(r);
+  bool going = true;
+#if defined(__SSE2__)
+  if (full >= 2) going = descend_paired(r, full, bottom, deep, L, v, x, y);
+#endif
+  if (going && descend(r, full, bottom, deep, L, v, x, y))
+    descend_last(r, L, v, x, y);
   x[r] = v;
   y[r] = w;
 }

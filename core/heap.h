@@ -14,13 +14,19 @@
  * in both: first x[i] with x[j], then y[i] with y[j].  An exchange copies the
  * 64-bit patterns unchanged (NaN payloads, signalling NaNs, signed zeros,
  * subnormals), so the multiset of pairs never changes, only their positions.
- * Plain assignments do so on every target we build for: doubles move through
- * SSE2 or general registers, never through the x87 stack, whose loads quiet
- * signalling NaNs (32-bit Windows is built with -msse2 -mfpmath=sse for it,
- * cmake/toolchains/i686-w64-mingw32.cmake).  When x and y are
- * the same array, each exchange of companions undoes the exchange of keys.
- * Each call leaves the arrays bit for bit as that sequence of exchanges
- * does; the moves it makes on the way (heap.cc) are not seen by the caller.
+ * When x and y are the same array, each exchange of companions undoes the
+ * exchange of keys.  Each call leaves the arrays bit for bit as that sequence
+ * of exchanges does; the moves it makes on the way (heap.cc) are not seen by
+ * the caller.
+ *
+ * Why doubles move bit for bit: a plain assignment of a double copies its
+ * pattern wherever it goes through SSE2 or general registers, as on every
+ * target we build for.  Only the x87 stack, the default of 32-bit x86, quiets
+ * a signalling NaN on load; so 32-bit Windows is built with -msse2
+ * -mfpmath=sse (cmake/toolchains/i686-w64-mingw32.cmake).  A double returned
+ * by value on 32-bit x86 still comes back through st(0), quieted: code that
+ * must keep signalling NaNs passes doubles through memory (memcpy, arrays,
+ * arguments), never as a returned value.
  *
  * Comparisons are IEEE ordered comparisons; ties and NaN keys resolve as:
  *   - of two children, the right one is chosen only when left > right

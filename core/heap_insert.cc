@@ -7,22 +7,9 @@
 // each exchange of companions undoes the exchange of keys, and nothing
 // changes).
 #include "heap.h"
+#include "heap_exchange.h"
 
-namespace {
-
-// Plain assignments of doubles copy the 64-bit pattern on every target we
-// build for (SSE registers, no x87 loads; heap.h), so payloads, signalling
-// NaNs and signed zeros survive.
-inline void exchange(double *x, double *y, int32_t i, int32_t j) {
-  double t = x[i];
-  x[i] = x[j];
-  x[j] = t;
-  t = y[i];
-  y[i] = y[j];
-  y[j] = t;
-}
-
-}  // namespace
+using pairheap_detail::exchange;
 
 extern "C" int32_t heap_insert(int32_t n, double *x, double *y) {
   if (n < 0) return 0;

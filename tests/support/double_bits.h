@@ -1,9 +1,9 @@
 // Doubles as their bit patterns, for the tests and fuzzers that compare
 // arrays exactly: NaN payloads, signalling NaNs and signed zeros told apart.
 //
-// from_bits gives its double by value, which on 32-bit x86 comes back
-// through the x87 stack and so quiets a signalling NaN.  The array forms
-// copy memory only: use them wherever signalling NaNs are made or read.
+// from_bits gives its double by value, which on 32-bit x86 quiets a
+// signalling NaN (core/heap.h): wherever signalling NaNs are made or read,
+// use the array forms, which copy memory only.
 #ifndef PAIRHEAP_TESTS_DOUBLE_BITS_H
 #define PAIRHEAP_TESTS_DOUBLE_BITS_H
 
