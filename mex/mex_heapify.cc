@@ -31,6 +31,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 
 // clang-format off
 /*
+## pairheap_test_refused and pairheap_test_same live in tests/octave/helpers/:
+## add that folder to the path before running `test mex_heapify` by hand.
+
 ## In place: the caller's own arrays are rearranged.
 %!test
 %! x = [5;3;1;4] + 0;  y = [1;2;3;4] + 0;
@@ -59,36 +62,6 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %!error <^heapify: Two input arguments expected\.$> heapify ()
 %!error <^heapify: Two input arguments expected\.$> heapify ([3;1;2] + 0)
 %!error <^heapify: Two input arguments expected\.$> heapify ([1 2], {}, @sin)
-
-## Same class, storage, size and values (NaN equal to NaN).  Sparse arrays
-## compare by their entries: isequal would take seconds over 2^30 rows.
-%!function r = same (a, b)
-%!  r = strcmp (class (a), class (b)) && issparse (a) == issparse (b) ...
-%!      && isequal (size (a), size (b));
-%!  if (r && issparse (a))
-%!    [ia, ja, va] = find (a);
-%!    [ib, jb, vb] = find (b);
-%!    r = isequal ([ia, ja], [ib, jb]) && isequaln (va, vb);
-%!  elseif (r)
-%!    r = isequaln (a, b);
-%!  endif
-%!endfunction
-
-## Octave puts the command name in front of the text and drops its final
-## line feed.  The arguments are built afresh by each maker, so a write
-## into them would show.
-%!function check_refused (make_x, make_y, msg)
-%!  x = make_x ();  y = make_y ();
-%!  got = "accepted";
-%!  try
-%!    heapify (x, y);
-%!  catch err
-%!    got = err.message;
-%!  end_try_catch
-%!  assert (got, msg);
-%!  assert (same (x, make_x ()));
-%!  assert (same (y, make_y ()));
-%!endfunction
 
 %!test
 %! col = @() [3;1;2] + 0;
@@ -129,6 +102,6 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %!     "heapify: Expected 'y' to be a dense 3x1 matrix.  Instead it's 2147483648x1.";
 %! };
 %! for k = 1:rows (cases)
-%!   check_refused (cases{k,:});
+%!   pairheap_test_refused ("heapify", 0, cases{k,:});
 %! endfor
 */

@@ -64,6 +64,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 
 // clang-format off
 /*
+## pairheap_test_refused and pairheap_test_same live in tests/octave/helpers/:
+## add that folder to the path before running `test mex_heappush` by hand.
+
 ## Pushing 5, 3, 1, 4 with companions 1 to 4 onto an empty heap, in the
 ## caller's own arrays, then taking four out.
 %!test
@@ -159,41 +162,6 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %!error <^heappush: Exactly 5 input arguments expected\.$> [a, b] = heappush (0, 1)
 %!error <^heappush: Exactly 5 input arguments expected\.$> heappush (0, 1, 1, 1, 1, 1)
 
-## Same class, storage, size and values (NaN equal to NaN).  Sparse arrays
-## compare by their entries: isequal would take seconds over 2^30 rows.
-%!function r = same (a, b)
-%!  r = strcmp (class (a), class (b)) && issparse (a) == issparse (b) ...
-%!      && isequal (size (a), size (b));
-%!  if (r && issparse (a))
-%!    [ia, ja, va] = find (a);
-%!    [ib, jb, vb] = find (b);
-%!    r = isequal ([ia, ja], [ib, jb]) && isequaln (va, vb);
-%!  elseif (r)
-%!    r = isequaln (a, b);
-%!  endif
-%!endfunction
-
-## Octave puts the command name in front of the text and drops its final
-## line feed.  The arguments are built afresh by each maker, so a write
-## into them would show.
-%!function check_refused (nout, make_n, make_x, make_y, make_key, make_value, msg)
-%!  n = make_n ();  x = make_x ();  y = make_y ();
-%!  key = make_key ();  value = make_value ();
-%!  got = "accepted";
-%!  try
-%!    r = cell (1, nout);
-%!    [r{:}] = heappush (n, x, y, key, value);
-%!  catch err
-%!    got = err.message;
-%!  end_try_catch
-%!  assert (got, msg);
-%!  assert (same (n, make_n ()));
-%!  assert (same (x, make_x ()));
-%!  assert (same (y, make_y ()));
-%!  assert (same (key, make_key ()));
-%!  assert (same (value, make_value ()));
-%!endfunction
-
 %!test
 %! x = @() [1;3;0;0] + 0;  y = @() [3;2;0;0] + 0;  one = @() 1 + 0;
 %! two = @() 2 + 0;
@@ -248,6 +216,6 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %!     "heappush: x exceeds the limit of 2^30 elements.";
 %! };
 %! for k = 1:rows (cases)
-%!   check_refused (cases{k,:});
+%!   pairheap_test_refused ("heappush", cases{k,:});
 %! endfor
 */

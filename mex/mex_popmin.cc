@@ -42,6 +42,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 
 // clang-format off
 /*
+## pairheap_test_refused and pairheap_test_same live in tests/octave/helpers/:
+## add that folder to the path before running `test mex_popmin` by hand.
+
 ## In place, call by call: the heap of heapify ([5;3;1;4], [1;2;3;4]) taken
 ## apart in the caller's own arrays.
 %!test
@@ -86,38 +89,6 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %!error <^popmin: Exactly 3 input arguments expected\.$> popmin (1, [1;2] + 0)
 %!error <^popmin: Exactly 3 input arguments expected\.$> [a, b, c, d] = popmin (1, 2)
 %!error <^popmin: Exactly 3 input arguments expected\.$> popmin (1, 1, 1, 1)
-
-## Same class, storage, size and values (NaN equal to NaN).  Sparse arrays
-## compare by their entries: isequal would take seconds over 2^30 rows.
-%!function r = same (a, b)
-%!  r = strcmp (class (a), class (b)) && issparse (a) == issparse (b) ...
-%!      && isequal (size (a), size (b));
-%!  if (r && issparse (a))
-%!    [ia, ja, va] = find (a);
-%!    [ib, jb, vb] = find (b);
-%!    r = isequal ([ia, ja], [ib, jb]) && isequaln (va, vb);
-%!  elseif (r)
-%!    r = isequaln (a, b);
-%!  endif
-%!endfunction
-
-## Octave puts the command name in front of the text and drops its final
-## line feed.  The arguments are built afresh by each maker, so a write
-## into them would show.
-%!function check_refused (nout, make_n, make_x, make_y, msg)
-%!  n = make_n ();  x = make_x ();  y = make_y ();
-%!  got = "accepted";
-%!  try
-%!    r = cell (1, nout);
-%!    [r{:}] = popmin (n, x, y);
-%!  catch err
-%!    got = err.message;
-%!  end_try_catch
-%!  assert (got, msg);
-%!  assert (same (n, make_n ()));
-%!  assert (same (x, make_x ()));
-%!  assert (same (y, make_y ()));
-%!endfunction
 
 %!test
 %! x = @() [1;3;5;4] + 0;  y = @() [3;2;1;4] + 0;
@@ -176,6 +147,6 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %!     "popmin: Expected 'n' to be a real numeric scalar.  Instead it's complex double.";
 %! };
 %! for k = 1:rows (cases)
-%!   check_refused (cases{k,:});
+%!   pairheap_test_refused ("popmin", cases{k,:});
 %! endfor
 */

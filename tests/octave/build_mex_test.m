@@ -90,13 +90,17 @@ fail ("popmin (6, x, y)", "n is longer than size\\(x,1\\)\\.");
 fail ("heapify (x, [1;2])", "Expected 'y' to be a dense 5x1 matrix");
 assert ({x, y}, before);
 
-## The gateways' own %! blocks, against the plug-ins build_mex made.
+## The gateways' own %! blocks, against the plug-ins build_mex made, with
+## the helpers they call.
+helpers = fullfile (root, "tests", "octave", "helpers");
+addpath (helpers);
 for src = {"mex_heapify.cc", "mex_popmin.cc", "mex_heappush.cc"}
   [p, t] = test (fullfile (root, "mex", src{1}), "quiet", stdout);
   assert (p == t && t > 0, "%s: %d of %d tests passed", src{1}, p, t);
   printf ("%s against build_mex's plug-ins: %d passed, %d failed\n", src{1},
           p, t - p);
 endfor
+rmpath (helpers);
 
 ## The pairqueue class beside the plug-ins, with build_mex's backend; its
 ## own %! blocks against them.
