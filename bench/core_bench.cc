@@ -1,22 +1,10 @@
 // Side-by-side timing of the heap core against the plain exchange form and
-// the standard library, on the same inputs in one run.
+// the standard library, on the same inputs in one run, ending with a table
+// of the median ns per element and the ratios to the standard library.
 //
 //   build:  heap_build | reference::build | std::make_heap
 //   drain:  heap_build + n heap_del_min | the same in the exchange form |
 //           std::make_heap + n std::pop_heap | std::sort
-//
-// The standard library works on an array of (key, value) structs with a
-// greater-than comparator, so its heap puts the smallest key on top and its
-// drained array ends in the same non-increasing order as ours.
-//
-// Every timed operation starts from a fresh copy of one of several distinct
-// inputs, taken in turn, so no branch pattern repeats from one iteration to
-// the next; the copy is not timed.  After the run a table gives the median
-// over the repetitions of ns per element and the ratios to the standard
-// library.  Defaults (overridable on the command line): 5 repetitions,
-// randomly interleaved, 0.1 s minimum time per repetition; the drains of
-// 10^7 elements run 3 repetitions whatever the flags say, and skip the
-// exchange form.
 //
 // Names are OP/IMPL/KEYS/n/manual_time, e.g. drain/core/nan/1000000/..., so
 // --benchmark_filter='/1000000/' or '^build/' picks a part.
@@ -55,7 +43,9 @@ struct Pair {
   double key, value;
 };
 
-// Smallest key on top of the heap, non-increasing order after a drain.
+// The standard library's comparator over (key, value) structs: smallest
+// key on top of the heap, and a drained array ends in the same
+// non-increasing order as ours.
 struct Greater {
   bool operator()(const Pair &a, const Pair &b) const { return a.key > b.key; }
 };
@@ -154,6 +144,8 @@ void run_once(Op op, Impl impl, Keys keys, int32_t n) {
   }
 }
 
+// Each iteration starts from a fresh, untimed copy of the next of several
+// distinct inputs, so no branch pattern repeats from one to the next.
 void bench(benchmark::State &state, Op op, Impl impl, Keys keys, int32_t n) {
   const std::vector<Input> &inputs = inputs_for(keys, n);
   size_t next = 0;
@@ -268,8 +260,9 @@ void register_all() {
       for (int k = 0; k < KEYS_COUNT; ++k)
         for (int impl = 0; impl < IMPL_COUNT; ++impl) {
           if (op == OP_BUILD && impl == IMPL_SORT) continue;
-          // A drain of 10^7 takes seconds: fewer repetitions, and not in
-          // the exchange form, whose ratio the smaller sizes give.
+          // A drain of 10^7 takes seconds: 3 repetitions whatever the flags
+          // say, and not in the exchange form, whose ratio the smaller sizes
+          // give.
           const bool huge = op == OP_DRAIN && n >= 10000000;
           if (huge && impl == IMPL_REFERENCE) continue;
           const std::string name = std::string(kOpName[op]) + "/" +
@@ -291,6 +284,8 @@ bool has_flag(int argc, char **argv, const char *flag) {
 
 }  // namespace
 
+// Defaults that the command line overrides: 5 repetitions, randomly
+// interleaved, 0.1 s minimum time per repetition.
 int main(int argc, char **argv) {
   std::vector<char *> args(argv, argv + argc);
   const struct {

@@ -1,40 +1,10 @@
 // libFuzzer target for the MATLAB gateways: heapify.mexa64, popmin.mexa64
-// and heappush.mexa64, loaded from the build and called through the
-// stand-in host as MATLAB would, with random argument counts, result
-// counts (0 to 5), shapes, classes, sparse and complex arrays, arrays that
-// only report a size beyond 2^30, counts of every kind, and one array
-// passed in several slots.
-//
-// Every call is judged against the documented order of the checks, which
-// names exactly one outcome:
-//   - a refusal: the host error carries exactly the predicted text, which
-//     is one of kMessages; every argument is bit for bit as it was and no
-//     result slot is written;
-//   - an acceptance: the arguments afterwards are what the exchange-form
-//     reference leaves (bit for bit, with the same aliasing of x and y), the
-//     results are the documented ones and only the slots below nlhs hold
-//     them; and, without aliasing, the heap part is in heap order (when it
-//     must be: no NaN keys, and for popmin and heappush a heap before) and
-//     holds the same multiset of (key, value) pairs as before, plus the new
-//     one for heappush.
-// Always: no host fault (no data asked of an array that only reports its
-// size, no slot written beyond those handed over) and no warning.  ASan and
-// UBSan watch the plug-ins' memory accesses.
-//
-// A few arrays persist through the calls of one input: the columns x and y
-// of m rows and the count n that the accepted calls leave, so sequences of
-// heapify, popmin and heappush reach the deep paths.
-//
-// Input layout (bytes; reading past the end gives zeros):
-//   0      m, the rows of x and y
-//   1      flags: bit 0 a long heap (m = 256 + 8 * byte 0)
-//   2..9   seed of the keys and companions
-//   then up to kMaxCalls calls, each:
-//     1    bits 0-1 the command (3 counts as heapify), bits 2-4 nlhs (6 and
-//          7 count as 0), bit 5 another argument count, then
-//     1    (bit 5 only) the argument count, modulo 7
-//     per argument slot: one byte, the kind of array (see make_arg), and
-//          the bytes that kind reads
+// and heappush.mexa64 of the build, called through the stand-in host as
+// MATLAB would, with random argument and result counts, shapes, classes,
+// sparse and complex arrays, arrays that only report sizes beyond 2^30, and
+// one array in several slots.  Each call must end exactly as the documented
+// order of the checks says (see run_call), with no host fault and no
+// warning; ASan and UBSan watch the plug-ins' memory accesses.
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +140,9 @@ const Class kOtherNumeric[] = {Class::kSingle, Class::kInt8,   Class::kUint8,
 const Class kOpaque[] = {Class::kCell, Class::kStruct, Class::kFunctionHandle};
 
 // One call's arguments: handles into the pool of the input's arrays, so
-// that one array can fill several slots.
+// that one array can fill several slots.  The columns x and y and the count
+// n that accepted calls leave persist through the calls of one input, so
+// that sequences of heapify, popmin and heappush reach the deep paths.
 struct World {
   std::vector<ArrayPtr> pool;
   size_t x = 0, y = 0;  // the persistent columns
@@ -469,6 +441,16 @@ uint64_t pairs(const double *x, const double *y, int32_t count) {
   return sum;
 }
 
+// One call, judged against predict(), which names exactly one outcome:
+//   - a refusal: exactly the predicted text, one of kMessages; every
+//     argument bit for bit as it was; no result slot written;
+//   - an acceptance: the arguments as the exchange-form reference leaves
+//     them (bit for bit, aliased alike), the documented results in the
+//     slots below nlhs only; and, without aliasing, the heap part in heap
+//     order where it must be (no NaN keys, and for popmin and heappush a
+//     heap before) holding the pairs it held, plus heappush's new one.
+// A host fault: data asked of an array that only reports its size, or a
+// slot written beyond those handed over.
 void run_call(Reader &in, World &w, int call) {
   const uint8_t head = in.byte();
   const Command cmd = static_cast<Command>((head & 3) % 3);
@@ -589,6 +571,16 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   return 0;
 }
 
+// Input layout (bytes; reading past the end gives zeros):
+//   0      m, the rows of x and y
+//   1      flags: bit 0 a long heap (m = 256 + 8 * byte 0)
+//   2..9   seed of the keys and companions
+//   then up to kMaxCalls calls, each:
+//     1    bits 0-1 the command (3 counts as heapify), bits 2-4 nlhs (6 and
+//          7 count as 0), bit 5 another argument count, then
+//     1    (bit 5 only) the argument count, modulo 7
+//     per argument slot: one byte, the kind of array (see make_arg), and
+//          the bytes that kind reads
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   Reader in(data, size);
   World w;

@@ -1,26 +1,10 @@
-// libFuzzer target for the pairqueue backend: pairqueue_backend.mexa64,
-// loaded from the build and called through the stand-in host as the class
-// calls it, in random sequences of constructions, pushes, pops (of one and
-// of k), peeks, counts, copies, contents, releases, calls on released
-// queues and unloadings of the plug-in, with arguments of every class,
-// shape and count.
-//
-// Every call is judged against a model of the queues (the exchange-form
-// reference over vectors of their own) and of the checks' documented
-// order, which names exactly one outcome:
-//   - a refusal: exactly the predicted text, no result stored, and every
-//     queue's arrays bit for bit as they were;
-//   - an acceptance: the results the model gives (popped and peeked pairs
-//     bit for bit, counts, ids), and the arrays of the queue it worked on
-//     bit for bit the model's afterwards.
-// Always: no host fault (no data asked of an array that only reports its
-// size, no slot written beyond those given) and no warning; the backend's
-// count of live queues is the model's.  ASan and UBSan watch the plug-in.
-//
-// Input layout (bytes; reading past the end gives zeros):
-//   0..7   seed of the keys and values
-//   then up to kMaxCalls calls, each: one byte, the operation (see run),
-//          and the bytes the operation reads.
+// libFuzzer target for the pairqueue backend: pairqueue_backend.mexa64 of
+// the build, called through the stand-in host as the class calls it, in
+// random sequences of every operation, calls on released queues and
+// unloadings of the plug-in, with arguments of every class, shape and
+// count.  Each call must end as a model of the queues and of the checks'
+// documented order says (see Session), with no host fault and no warning;
+// ASan and UBSan watch the plug-in.
 
 #include <cmath>
 #include <cstdint>
@@ -193,6 +177,16 @@ struct Slot {
   std::vector<double> x, y;
 };
 
+// Every call is judged against the model (the exchange-form reference over
+// vectors of its own), which names exactly one outcome:
+//   - a refusal: exactly the predicted text, no result stored, and every
+//     queue's arrays bit for bit as they were;
+//   - an acceptance: the results the model gives (popped and peeked pairs
+//     bit for bit, counts, ids), and the arrays of the queue it worked on
+//     bit for bit the model's afterwards.
+// A host fault: data asked of an array that only reports its size, or a
+// slot written beyond those given.  The backend's count of live queues must
+// be the model's.
 struct Session {
   std::unique_ptr<mexhost::Plugin> plugin;
   Slot slots[kSlots];
@@ -501,6 +495,10 @@ Session &session() {
 
 }  // namespace
 
+// Input layout (bytes; reading past the end gives zeros):
+//   0..7   seed of the keys and values
+//   then up to kMaxCalls calls, each: one byte, the operation (the switch
+//          below), and the bytes the operation reads.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   Session &s = session();
   Reader in(data, size);

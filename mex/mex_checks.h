@@ -1,17 +1,11 @@
-// Argument checks of the MATLAB gateways.  Each check looks at one argument
-// and gives what the gateway works with; on a mismatch it raises a host
-// error whose text names the argument (its first 8 characters) and shows the
-// expected and the actual size, and it does not return.  A check never
-// changes or releases its array, and a refusal leaves nothing allocated for
-// the caller.
-//
-// Builds against the extension header of either host: mwIndex is the host's
-// index type (32-bit under the stand-in, 64-bit under Octave).
-//
-// The checks and the gateways are C-style code: when they call the host,
-// no object of theirs needs a destructor.  A host error may leave their
-// frames by longjmp (the stand-in host does, on every platform), which runs
-// none; keep it so.
+// Argument checks of the MATLAB gateways, for either host's extension header
+// (mwIndex: 32-bit under the stand-in, 64-bit under Octave).  A check judges
+// one argument and gives what the gateway works with, or raises a host error
+// whose text names the argument (its first 8 characters) with what was
+// expected and found, and does not return.  It never changes or releases its
+// array, and a refusal leaves nothing allocated for the caller.  C-style
+// code: a host error may leave by longjmp, which runs no destructor, so no
+// object of the checks or the gateways needs one.
 #ifndef PAIRHEAP_MEX_CHECKS_H
 #define PAIRHEAP_MEX_CHECKS_H
 

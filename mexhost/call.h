@@ -3,15 +3,6 @@
 // extension operations (extension.cc).  On Windows they are two libraries,
 // libmx.dll and libmex.dll, as the plug-ins import them; libmex.dll reaches
 // the running call only through what is declared here.
-//
-// How a host error ends a call: raise composes the text into the running
-// call and jumps back to the frame that host_call set up (setjmp/longjmp),
-// on every platform.  A C++ exception cannot do it: it would have to pass
-// through the plug-in's frames, and a 32-bit Windows plug-in that carries
-// its own runtime, as ours do, ends the process when one passes through.
-// The jump skips destructors.  Every frame it leaves, the plug-in's and the
-// host's own, must then hold no object that needs one: plug-ins are C-style
-// code, and the host composes every text before it jumps.
 #ifndef MEXHOST_CALL_H
 #define MEXHOST_CALL_H
 
@@ -41,8 +32,13 @@ struct Call {
 Call &running(const char *op);
 
 // Ends the running call with a host error whose text is format with its
-// arguments (printf conventions).  The arguments are plain values, never
-// temporaries that need destroying: the jump would skip them.
+// arguments (printf conventions): composes the text into the call, then
+// jumps back to the frame host_call set up (longjmp), on every platform.
+// Not an exception: it would have to pass through the plug-in's frames, and
+// a 32-bit Windows plug-in that carries its own runtime, as ours do, ends
+// the process when one passes through.  The jump skips destructors, so no
+// frame it leaves, the plug-in's or the host's, holds an object that needs
+// one; the arguments are plain values, never temporaries.
 [[noreturn]] void raise(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 

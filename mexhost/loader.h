@@ -1,16 +1,12 @@
 // The stand-in host seen from a test: arrays to pass, plug-ins to load and
-// call, and what a call left behind.
+// call, and what a call left behind.  One call runs at a time per thread;
+// calls do not nest.
 //
 //   mexhost::Plugin heapify(mexhost::plugin_path(dir, "heapify"));
 //   auto x = mexhost::column({5, 3, 1, 4});
 //   auto y = mexhost::column({1, 2, 3, 4});
 //   mexhost::Outcome out = heapify.call(0, {x.get(), y.get()});
 //   // out.error, out.warnings, out.plhs, x->re, y->re
-//
-// One call runs at a time per thread; calls do not nest.  The host never
-// aborts on a plug-in's misuse: it records a fault, and where the misuse
-// would read or write memory the plug-in was not given, it also ends the
-// call with an error whose text starts with "mexhost: ".
 #ifndef MEXHOST_LOADER_H
 #define MEXHOST_LOADER_H
 
@@ -123,7 +119,10 @@ struct Outcome {
   // test can see that a refused call stored nothing).
   std::vector<ArrayPtr> plhs;
   int slots_given = 0;
-  // Misuse of the host by the plug-in; empty for a sound plug-in.
+  // Misuse of the host by the plug-in; empty for a sound plug-in.  The host
+  // never aborts on one; where the misuse would read or write memory the
+  // plug-in was not given, it also ends the call with an error whose text
+  // starts with "mexhost: ".
   std::vector<std::string> faults;
   // mxCalloc blocks, and arrays made during the call and not stored in a
   // slot, that the host released at the end of the call.

@@ -1,20 +1,10 @@
 /* The extension interface as the stand-in host offers it to plug-ins.
- *
- * Arrays are opaque handles owned by the host.  Counts and indices are
- * signed 32-bit.  Four operations exist in the library only under their
- * versioned names (suffix _700); the macros at the end let plug-in sources
- * use the plain names.
- *
- * mexErrMsgTxt ends the running plug-in call: it never returns, and nothing
- * after it runs.  Memory from mxCalloc and arrays not stored in a result
- * slot are released when the call ends, after an error too.  So does every
- * host error (a misuse the host refuses, mxGetScalar of an empty array,
- * ...).  The call is left by a jump back to the host's frame (longjmp),
- * which runs no destructor: a plug-in must hold no object that needs one
- * when it calls an operation that may end the call.  A C++ exception could
- * not leave the plug-in's frames on every platform: on 32-bit Windows one
- * that passes through a plug-in carrying its own runtime ends the process.
- */
+ * Arrays are opaque handles owned by the host; counts and indices are
+ * signed 32-bit.  mexErrMsgTxt and every host error (a misuse the host
+ * refuses, mxGetScalar of an empty array, ...) end the running call by a
+ * jump back to the host (call.h says why), which runs no destructor: a
+ * plug-in holds no object that needs one when it calls an operation that
+ * may end the call. */
 #ifndef MEXHOST_MEX_H
 #define MEXHOST_MEX_H
 
@@ -56,15 +46,18 @@ int mxGetString_700(const mxArray *a, char *buf, mwSize buflen);
 mwIndex *mxGetIr_700(const mxArray *a);
 mwIndex *mxGetJc_700(const mxArray *a);
 
-/* New arrays, owned by the host once stored in a result slot. */
+/* New arrays, owned by the host once stored in a result slot; released
+ * when the call ends otherwise, after an error too. */
 mxArray *mxCreateDoubleScalar(double value);
 mxArray *mxCreateSparse_700(mwSize m, mwSize n, mwSize nzmax,
                             mxComplexity complexity);
 
-/* Zero-filled memory that lives until the end of the call; never null. */
+/* Zero-filled memory that lives until the end of the call, also one that
+ * ends in an error; never null. */
 void *mxCalloc(size_t n, size_t size);
 void mxFree(void *p);
 
+/* Ends the running call with this text: nothing after it runs. */
 void mexErrMsgTxt(const char *text) __attribute__((noreturn));
 void mexWarnMsgTxt(const char *text);
 
@@ -72,6 +65,7 @@ void mexWarnMsgTxt(const char *text);
 }
 #endif
 
+/* These four exist in the library only under their versioned names. */
 #define mxGetString mxGetString_700
 #define mxCreateSparse mxCreateSparse_700
 #define mxGetIr mxGetIr_700

@@ -1,20 +1,9 @@
-// The protocol of the pairqueue backends and the judgement of their
-// arguments, shared by the .oct and the MEX shim so that both refuse the
-// same calls with the same texts.  Knows no host: a shim describes an
-// argument (Arg, Object) from what its host tells without reading data,
-// and these functions judge it.
-//
-// The class calls its backend as pairqueue_protocol.h describes, with
-// OPERATION a name from operation() below.  Every check comes before the
-// first change to a queue, so a refused call leaves every queue as it was.
-//
-// A refusal's text begins with "pairqueue: " and names the argument.  By
-// default it is thrown as Refusal, which the shim turns into its host's
-// error.  A shim whose plug-in must not throw (a 32-bit Windows plug-in
-// with its own runtime in a process that has loaded the shared one cannot
-// catch its own exceptions) sets a RefusalHandler instead, which must not
-// return; the code between a shim and a refusal holds no object with a
-// destructor, so that a handler may leave by longjmp.
+// The judgement of the pairqueue backends' arguments, shared by the .oct and
+// the MEX shim so that both refuse the same calls with the same texts.
+// Knows no host: a shim describes an argument (Arg, Object) from what its
+// host tells without reading data.  Every check comes before the first
+// change to a queue; a refusal's text begins with "pairqueue: " and names
+// the argument.
 #ifndef PAIRHEAP_PAIRQUEUE_CHECKS_H
 #define PAIRHEAP_PAIRQUEUE_CHECKS_H
 
@@ -26,6 +15,12 @@
 
 namespace pairqueue {
 
+// By default a refusal is thrown as Refusal, which the shim turns into its
+// host's error.  A plug-in that must not throw (a 32-bit Windows plug-in
+// with its own runtime, in a process that has loaded the shared one, cannot
+// catch its own exceptions) sets a RefusalHandler instead.  The code
+// between a shim and a refusal holds no object with a destructor, so that
+// a handler may leave by longjmp.
 class Refusal {
  public:
   explicit Refusal(std::string text) : text_(std::move(text)) {}
@@ -58,8 +53,9 @@ enum class Op {
 // The method a user called, as messages name it.
 const char *method_name(Op op);
 
-// The operation named by the first argument: its characters, not
-// NUL-terminated.  Refuses a name that is none.
+// The operation named by the first argument, OPERATION of the calls
+// pairqueue_protocol.h describes: its characters, not NUL-terminated.
+// Refuses a name that is none.
 Op operation(const char *name, std::size_t length);
 
 // Refuses a first argument that is no row of characters.

@@ -1,24 +1,23 @@
 // The operations of the pairqueue backend, written once over any host.  A
 // shim (pairqueue_backend.cc for Octave, mex_pairqueue_backend.cc for the
-// MEX hosts) wraps its host's call in a Host and hands it to serve(), with
-// the registry of its plug-in; serve() refuses a call (pairqueue_checks.h)
-// before any queue has changed, and holds no object with a destructor.  A
-// shim calls the registry's release_pending() when a call fails, whatever
-// failed: a queue made for a refused construction goes with it.
-//
-// The class calls its backend as
-//
-//   pairqueue_backend (OPERATION, ARGS)          new (ARGS optional), live
-//                                                (live gives the number of
-//                                                live queues and the bytes
-//                                                of storage they hold)
-//   pairqueue_backend (OPERATION, q, ARGS)       the others (ARGS optional)
-//   pairqueue_backend ("copy", q, ARGS, r)       r: the new queue to fill
-//
-// where ARGS is the cell of the arguments the user gave the method (its
-// varargin, passed whole: expanding it costs the interpreter more).
-//
-// A Host gives, for the call it wraps:
+// MEX hosts) wraps its host's call in a Host and hands it to serve() with
+// its plug-in's registry, and calls the registry's release_pending() when a
+// call fails, whatever failed.  serve() refuses (pairqueue_checks.h) before
+// any queue changes and makes the results before it, so a host that fails
+// to make one leaves the queue as it was.
+#ifndef PAIRHEAP_PAIRQUEUE_PROTOCOL_H
+#define PAIRHEAP_PAIRQUEUE_PROTOCOL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "pairqueue_checks.h"
+#include "pairqueue_store.h"
+
+namespace pairqueue {
+
+// What a Host gives, for the call it wraps:
 //
 //   int count () const;              the number of the backend's arguments
 //   bool operation (const char **name, std::size_t *length);
@@ -43,20 +42,7 @@
 //   void give_scalar (int slot, double v);
 //   void give_logical (int slot, bool v);
 //   void give_empty (int slot);      a 0x0 double
-//
-// Results are made before the queue changes, so a host that fails to make
-// one leaves the queue as it was.
-#ifndef PAIRHEAP_PAIRQUEUE_PROTOCOL_H
-#define PAIRHEAP_PAIRQUEUE_PROTOCOL_H
 
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-
-#include "pairqueue_checks.h"
-#include "pairqueue_store.h"
-
-namespace pairqueue {
 namespace backend {
 
 // pairqueue (), pairqueue (keys, values): the id of a new queue.
@@ -156,8 +142,18 @@ void describe(Host &h, const Queue *q) {
 
 }  // namespace backend
 
-// One call of the backend.  The arguments' layout and count first, then
-// the queue, then the user's arguments.
+// One call of the backend, as the class makes it:
+//
+//   pairqueue_backend (OPERATION, ARGS)          new, live (ARGS optional)
+//   pairqueue_backend (OPERATION, q, ARGS)       the others (ARGS optional)
+//   pairqueue_backend ("copy", q, ARGS, r)       r: the new queue to fill
+//
+// ARGS is the cell of the user's arguments to the method (its varargin,
+// passed whole: expanding it costs the interpreter more); live gives the
+// number of live queues and the bytes of storage they hold.  Checked in
+// order: the arguments' layout and count, the queue, the user's arguments.
+// Holds no object with a destructor: a refusal may leave by longjmp (see
+// RefusalHandler).
 template <class Host>
 void serve(Host &h, Registry &registry) {
   const char *name = nullptr;

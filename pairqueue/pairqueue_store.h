@@ -1,27 +1,7 @@
-// The storage behind the pairqueue class: queues of (key, value) pairs that a
-// backend plug-in owns between calls, and the registry that hands out their
-// ids.  Knows no host: the .oct and MEX shims translate host values to and
-// from what is declared here.
-//
-// A queue is a heap in the sense of heap.h (keys x, values y, positions
-// [0, count)) held in two arrays of its own.  Its pairs change only through
-// the core: heap_build for the pairs a queue is made from, heap_insert for
-// each pushed pair, heap_del_min for each pop.  So a queue made from keys
-// and values pops, bit for bit, what heapify and then popmin give, and
-// pushes leave the arrays heappush leaves.
-//
-// Capacity grows geometrically (at least doubling) and shrinks by half once
-// three quarters are unused, so n pushes cost O(n log n) in comparisons and
-// O(n) in copying, and above a small floor a queue holds at most four times
-// the storage its pairs need (twice, while it only grows; exactly that
-// storage when made from keys and values).
-//
-// Ids: a registry draws a tag from the monotonic clock when it is made and
-// numbers its queues 1, 2, 3, ... without ever reusing a number.  An id is
-// the pair (tag, number); it reaches a queue only while that queue lives
-// and only in the registry that made it, so an id kept from before a
-// backend was unloaded and loaded again, or copied out of a saved object,
-// finds nothing rather than another queue's pairs.
+// The storage behind the pairqueue class: queues of (key, value) pairs that
+// a backend plug-in owns between calls, and the registry that hands out
+// their ids.  Knows no host: the .oct and MEX shims translate host values
+// to and from what is declared here.
 #ifndef PAIRHEAP_PAIRQUEUE_STORE_H
 #define PAIRHEAP_PAIRQUEUE_STORE_H
 
@@ -37,6 +17,13 @@ namespace pairqueue {
 // Most pairs a queue holds: the core's limit.
 constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
 
+// A heap in the sense of heap.h (keys x, values y, positions [0, count)) in
+// two arrays of its own, changed only through the core: heap_build for the
+// pairs it is made from, heap_insert per pushed pair, heap_del_min per pop.
+// So it pops, bit for bit, what heapify and then popmin give, and pushes
+// leave the arrays heappush leaves.  Capacity at least doubles and halves
+// once three quarters are unused: n pushes cost O(n) in copying, and above
+// a small floor the storage is at most four times what the pairs need.
 class Queue {
  public:
   // limit: the most pairs this queue may hold, at most kMaxPairs (tests
@@ -108,6 +95,11 @@ class Queue {
 // queue's number.
 constexpr std::size_t kIdLength = 2;
 
+// The tag is drawn from the monotonic clock when the registry is made; its
+// queues are numbered 1, 2, 3, ... and no number is reused.  An id reaches a
+// queue only while it lives and only in this registry, so an id kept from
+// before the backend was unloaded and loaded again, or copied out of a
+// saved object, finds nothing rather than another queue's pairs.
 class Registry {
  public:
   explicit Registry(int32_t limit = kMaxPairs);
