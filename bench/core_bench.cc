@@ -9,6 +9,7 @@
 // Names are OP/IMPL/KEYS/n/manual_time, e.g. drain/core/nan/1000000/..., so
 // --benchmark_filter='/1000000/' or '^build/' picks a part.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,8 +23,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <unistd.h>
 
 #include "heap.h"
 #include "reference_heap.h"
@@ -94,8 +93,9 @@ const std::vector<Input> &inputs_for(Keys keys, int32_t n) {
   static std::map<std::pair<int, int32_t>, std::vector<Input>> cache;
   auto it = cache.find({keys, n});
   if (it == cache.end())
-    it = cache.emplace(std::make_pair(static_cast<int>(keys), n),
-                       make_inputs(keys, n))
+    it = cache
+             .emplace(std::make_pair(static_cast<int>(keys), n),
+                      make_inputs(keys, n))
              .first;
   return it->second;
 }
@@ -179,10 +179,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
       if (run.error_occurred) continue;
-      const bool single = run.run_type == Run::RT_Iteration &&
-                          run.repetitions <= 1;
-      const bool median = run.run_type == Run::RT_Aggregate &&
-                          run.aggregate_name == "median";
+      const bool single =
+          run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median =
+          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (!single && !median) continue;
       auto key = benchmark_keys.find(run.run_name.function_name);
       auto counter = run.counters.find("ns/elem");

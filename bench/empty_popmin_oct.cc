@@ -8,12 +8,14 @@
 
 enum { IN_N, IN_X, IN_Y, N_IN };
 
+// clang-format off
 DEFUN_DLD(empty_popmin_oct, args, , "Does nothing, shaped like popmin")
+// clang-format on
 {
-  if (args.length () != N_IN)
-    error ("empty_popmin_oct: three input arguments expected.");
+  if (args.length() != N_IN)
+    error("empty_popmin_oct: three input arguments expected.");
 
-  octave_value_list retval (5);
+  octave_value_list retval(5);
   retval(0) = args(IN_N);
   retval(1) = 0.0;
   retval(2) = 0.0;

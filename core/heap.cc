@@ -19,9 +19,10 @@
 // complete without any branch at all.  In deep heaps the keys a few levels
 // ahead are prefetched.
 #include "heap.h"
-#include "heap_exchange.h"
 
 #include <stddef.h>
+
+#include "heap_exchange.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -150,8 +151,8 @@ HEAP_INLINE bool descend_paired(int32_t &r, int &full, int bottom, bool deep,
 #endif
 
 // Levels where r has both children inside [0, L].
-HEAP_INLINE bool descend(int32_t &r, int full, int bottom, bool deep,
-                         int32_t L, double v, double *x, double *y) {
+HEAP_INLINE bool descend(int32_t &r, int full, int bottom, bool deep, int32_t L,
+                         double v, double *x, double *y) {
   for (; full > 0; --full) {
     prefetch_level(deep, bottom - 1 - full, r, L, x, y);
     const int32_t l = 2 * r + 1;
@@ -182,8 +183,7 @@ HEAP_INLINE void descend_last(int32_t &r, int32_t L, double v, double *x,
 
 // Moves the pair (v, w), taken out of position r, down through [r, L] and
 // writes it where the exchange form leaves it.  Requires 2r + 1 <= L.
-void sift_hole(int32_t r, int32_t L, double v, double w, double *x,
-               double *y) {
+void sift_hole(int32_t r, int32_t L, double v, double w, double *x, double *y) {
   const int bottom = depth(L);
   const bool deep = bottom >= kDeep;
   int full = bottom - 1 - depth(r);
@@ -245,8 +245,7 @@ void build_separate(int32_t n, double *x, double *y) {
   const int bottom = depth(L);
   const int top = bottom > kBlock ? bottom - kBlock : 0;
   const int32_t last_parent = (L - 1) / 2;
-  for (int32_t t = (int32_t{2} << top) - 2; t >= (int32_t{1} << top) - 1;
-       --t) {
+  for (int32_t t = (int32_t{2} << top) - 2; t >= (int32_t{1} << top) - 1; --t) {
     if (t > last_parent) continue;
     for (int d = bottom - 1; d >= top; --d) {
       const int s = d - top;

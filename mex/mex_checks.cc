@@ -1,13 +1,13 @@
 #include "mex_checks.h"
 
-#include "heap.h"
-
 #include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+
+#include "heap.h"
 
 namespace {
 

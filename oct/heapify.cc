@@ -10,6 +10,7 @@
 
 enum { IN_X, IN_Y, N_IN };
 
+// clang-format off
 DEFUN_DLD(heapify, args, ,
   "heapify input vectors\n"
   "\n"
@@ -41,20 +42,21 @@ DEFUN_DLD(heapify, args, ,
   "      [n, key, value, x, y] = popmin (4, x, y);  % n = 3, key = 1, value = 3\n"
   "\n"
   "    See also: popmin, heappush.")
+// clang-format on
 {
   if (args.length () != N_IN)
     error ("heapify: two input arguments expected.");
 
   // Counted before the conversion, which for a sparse array or a range
   // would first make every element of an argument refused anyway.
-  pairheap::require_heap_count ("heapify", args(IN_X).numel (), "x");
+  pairheap::require_heap_count ("heapify", args (IN_X).numel (), "x");
 
   // x is converted before y; the first refusal wins.
-  NDArray x = pairheap::real_array ("heapify", args(IN_X), "x");
-  NDArray y = pairheap::real_array ("heapify", args(IN_Y), "y");
+  NDArray x = pairheap::real_array ("heapify", args (IN_X), "x");
+  NDArray y = pairheap::real_array ("heapify", args (IN_Y), "y");
 
-  pairheap::require_real ("heapify", args(IN_X), "x");
-  pairheap::require_real ("heapify", args(IN_Y), "y");
+  pairheap::require_real ("heapify", args (IN_X), "x");
+  pairheap::require_real ("heapify", args (IN_Y), "y");
   if (y.numel () < x.numel ())
     error ("heapify: y must have at least as many elements as x.");
 
@@ -65,11 +67,12 @@ DEFUN_DLD(heapify, args, ,
               y.fortran_vec ());
 
   octave_value_list retval;
-  retval(0) = x;
-  retval(1) = y;
+  retval (0) = x;
+  retval (1) = y;
   return retval;
 }
 
+// clang-format off
 /*
 %!test
 %! [x, y] = heapify ([5;3;1;4], [1;2;3;4]);

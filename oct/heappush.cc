@@ -32,7 +32,7 @@ void make_room (NDArray& a, octave_idx_type n, const char *name)
       return;
     }
   const dim_vector dv = a.dims ();
-  const bool row = dv.ndims () == 2 && dv(0) == 1 && dv(1) >= 2;
+  const bool row = dv.ndims () == 2 && dv (0) == 1 && dv (1) >= 2;
   if (! row && ! dv.isvector ())
     error ("heappush: %s has no room beyond n elements.", name);
   a.resize (row ? dim_vector (1, n + 1) : dim_vector (n + 1, 1));
@@ -40,6 +40,7 @@ void make_room (NDArray& a, octave_idx_type n, const char *name)
 
 }  // namespace
 
+// clang-format off
 DEFUN_DLD(heappush, args, ,
   "Insert element into heap\n"
   "\n"
@@ -80,29 +81,30 @@ DEFUN_DLD(heappush, args, ,
   "      [n, key, value, x, y] = popmin (n, x, y);  % n = 1, key = 3, value = 2\n"
   "\n"
   "    See also: heapify, popmin.")
+// clang-format on
 {
   if (args.length () != N_IN)
     error ("heappush: five input arguments expected.");
 
   // Counted before the conversion, which for a sparse array or a range
   // would first make every element of an argument refused anyway.
-  pairheap::require_heap_count ("heappush", args(IN_X).numel (), "x");
+  pairheap::require_heap_count ("heappush", args (IN_X).numel (), "x");
 
   // x before y before n, then key and value; the first refusal wins.
-  NDArray x = pairheap::real_array ("heappush", args(IN_X), "x");
-  NDArray y = pairheap::real_array ("heappush", args(IN_Y), "y");
-  const int n = pairheap::count_value ("heappush", args(IN_N), "n");
-  const NDArray key = pairheap::real_array ("heappush", args(IN_KEY), "key");
+  NDArray x = pairheap::real_array ("heappush", args (IN_X), "x");
+  NDArray y = pairheap::real_array ("heappush", args (IN_Y), "y");
+  const int n = pairheap::count_value ("heappush", args (IN_N), "n");
+  const NDArray key = pairheap::real_array ("heappush", args (IN_KEY), "key");
   const NDArray value
-    = pairheap::real_array ("heappush", args(IN_VALUE), "value");
+    = pairheap::real_array ("heappush", args (IN_VALUE), "value");
 
-  pairheap::require_real ("heappush", args(IN_X), "x");
-  pairheap::require_real ("heappush", args(IN_Y), "y");
+  pairheap::require_real ("heappush", args (IN_X), "x");
+  pairheap::require_real ("heappush", args (IN_Y), "y");
   // int_value would silently take the real part of a complex count.
-  pairheap::require_real ("heappush", args(IN_N), "n");
-  pairheap::require_real ("heappush", args(IN_KEY), "key");
-  pairheap::require_real ("heappush", args(IN_VALUE), "value");
-  pairheap::require_scalar ("heappush", args(IN_N), "n");
+  pairheap::require_real ("heappush", args (IN_N), "n");
+  pairheap::require_real ("heappush", args (IN_KEY), "key");
+  pairheap::require_real ("heappush", args (IN_VALUE), "value");
+  pairheap::require_scalar ("heappush", args (IN_N), "n");
   if (n < 0)
     error ("heappush: n must be at least 0.");
   if (n > x.numel ())
@@ -123,17 +125,18 @@ DEFUN_DLD(heappush, args, ,
   pairheap::make_private (y);
   double *xd = x.fortran_vec ();
   double *yd = y.fortran_vec ();
-  xd[n] = key(0);
-  yd[n] = value(0);
+  xd[n] = key (0);
+  yd[n] = value (0);
   heap_insert (n, xd, yd);
 
   octave_value_list retval (3);
-  retval(0) = n + 1;
-  retval(1) = x;
-  retval(2) = y;
+  retval (0) = n + 1;
+  retval (1) = x;
+  retval (2) = y;
   return retval;
 }
 
+// clang-format off
 /*
 ## Pushing 5, 3, 1, 4 with companions 1 to 4 onto an empty heap, then
 ## taking four out.

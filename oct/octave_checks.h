@@ -18,9 +18,11 @@ namespace pairheap {
 
 // The conversion to a real array silently drops imaginary parts; refusing
 // complex input keeps the caller's data from being lost.
-inline void require_real(const char *cmd, const octave_value &v,
-                         const char *name) {
-  if (v.iscomplex()) error("%s: %s must be real, not complex.", cmd, name);
+inline void require_real (const char *cmd, const octave_value& v,
+                          const char *name)
+{
+  if (v.iscomplex ())
+    error ("%s: %s must be real, not complex.", cmd, name);
 }
 
 // The argument as CONVERT makes it.  A conversion the host refuses is
@@ -29,44 +31,53 @@ inline void require_real(const char *cmd, const octave_value &v,
 // sparse) and silently drops the imaginary parts of others, and both get the
 // same refusal from require_real, here or after the conversion.
 template <class Conversion>
-auto converted(const char *cmd, const octave_value &v, const char *name,
-               Conversion convert) -> decltype(convert(v)) {
-  try {
-    return convert(v);
-  } catch (const octave::execution_exception &ee) {
-    require_real(cmd, v, name);
-    error("%s: problem with inputs (%s)", cmd, ee.message().c_str());
-  }
+auto converted (const char *cmd, const octave_value& v, const char *name,
+                Conversion convert) -> decltype (convert (v))
+{
+  try
+    {
+      return convert (v);
+    }
+  catch (const octave::execution_exception& ee)
+    {
+      require_real (cmd, v, name);
+      error ("%s: problem with inputs (%s)", cmd, ee.message ().c_str ());
+    }
 }
 
 // The argument as a real array of doubles.
-inline NDArray real_array(const char *cmd, const octave_value &v,
-                          const char *name) {
-  return converted(cmd, v, name,
-                   [](const octave_value &a) { return a.array_value(); });
+inline NDArray real_array (const char *cmd, const octave_value& v,
+                           const char *name)
+{
+  return converted (cmd, v, name,
+                    [] (const octave_value& a) { return a.array_value (); });
 }
 
 // A count as int_value gives it: truncated toward zero, NaN and -Inf as
 // INT_MIN, large values and Inf saturated at INT_MAX.
-inline int count_value(const char *cmd, const octave_value &v,
-                       const char *name) {
-  return converted(cmd, v, name,
-                   [](const octave_value &a) { return a.int_value(); });
+inline int count_value (const char *cmd, const octave_value& v,
+                        const char *name)
+{
+  return converted (cmd, v, name,
+                    [] (const octave_value& a) { return a.int_value (); });
 }
 
 // int_value takes the first element of any array silently; a count of
 // several elements is refused rather than read as its first.
-inline void require_scalar(const char *cmd, const octave_value &v,
-                           const char *name) {
-  if (v.numel() != 1) error("%s: %s must be a scalar.", cmd, name);
+inline void require_scalar (const char *cmd, const octave_value& v,
+                            const char *name)
+{
+  if (v.numel () != 1)
+    error ("%s: %s must be a scalar.", cmd, name);
 }
 
 // The core counts in signed 32 bits and needs 2p+1 representable for every
 // position p, hence the limit; a larger count is refused, never wrapped.
-inline void require_heap_count(const char *cmd, octave_idx_type count,
-                               const char *what) {
+inline void require_heap_count (const char *cmd, octave_idx_type count,
+                                const char *what)
+{
   if (count > HEAP_MAX_COUNT)
-    error("%s: %s exceeds the limit of 2^30 elements.", cmd, what);
+    error ("%s: %s exceeds the limit of 2^30 elements.", cmd, what);
 }
 
 // Gives a an element block of its own, so that writes through fortran_vec
@@ -77,24 +88,29 @@ inline void require_heap_count(const char *cmd, octave_idx_type count,
 // converted argument, say) is already private and stays as it is, so no
 // vector is copied twice.  The block comes from the array type's own
 // allocator, which releases it.
-inline void make_private(NDArray &a) {
+inline void make_private (NDArray& a)
+{
 #if OCTAVE_MAJOR_VERSION >= 7
-  const octave_idx_type count = a.numel();
-  if (count == 0 || !a.is_shared()) return;
+  const octave_idx_type count = a.numel ();
+  if (count == 0 || ! a.is_shared ())
+    return;
   std::allocator<double> alloc;
-  double *block = alloc.allocate(count);
-  std::copy_n(a.data(), count, block);
+  double *block = alloc.allocate (count);
+  std::copy_n (a.data (), count, block);
   // The array owns the block once constructed; before, a throw leaves it
   // with us.
   Array<double> owner = [&] {
-    try {
-      return Array<double>(block, a.dims());
-    } catch (...) {
-      alloc.deallocate(block, count);
-      throw;
-    }
+    try
+      {
+        return Array<double> (block, a.dims ());
+      }
+    catch (...)
+      {
+        alloc.deallocate (block, count);
+        throw;
+      }
   }();
-  a = NDArray(owner);
+  a = NDArray (owner);
 #else
   // Without the adopting constructor, fortran_vec makes the copy.
   (void)a;

@@ -12,6 +12,7 @@
 
 enum { IN_N, IN_X, IN_Y, N_IN };
 
+// clang-format off
 DEFUN_DLD(popmin, args, ,
   "Delete smallest element from heap\n"
   "\n"
@@ -49,6 +50,7 @@ DEFUN_DLD(popmin, args, ,
   "      [n, key, value, x, y] = popmin (n, x, y);  % n = 2, key = 3, value = 2\n"
   "\n"
   "    See also: heapify, heappush.")
+// clang-format on
 {
   if (args.length () != N_IN)
     error ("popmin: expecte 3 input and 5 outputs.");
@@ -56,20 +58,20 @@ DEFUN_DLD(popmin, args, ,
   // Counted before the conversion, which for a sparse array or a range
   // would first make every element of an argument refused anyway.  Every
   // n that passes n <= numel (x) below is then within the core's limit.
-  pairheap::require_heap_count ("popmin", args(IN_X).numel (), "x");
+  pairheap::require_heap_count ("popmin", args (IN_X).numel (), "x");
 
   // x before y before n; the first refusal wins.
-  NDArray x = pairheap::real_array ("popmin", args(IN_X), "x");
-  NDArray y = pairheap::real_array ("popmin", args(IN_Y), "y");
-  const int n = pairheap::count_value ("popmin", args(IN_N), "n");
+  NDArray x = pairheap::real_array ("popmin", args (IN_X), "x");
+  NDArray y = pairheap::real_array ("popmin", args (IN_Y), "y");
+  const int n = pairheap::count_value ("popmin", args (IN_N), "n");
 
-  pairheap::require_scalar ("popmin", args(IN_N), "n");
+  pairheap::require_scalar ("popmin", args (IN_N), "n");
   if (n > x.numel ())
     error ("popmin: n is longer than size(x,1).");
-  pairheap::require_real ("popmin", args(IN_X), "x");
-  pairheap::require_real ("popmin", args(IN_Y), "y");
+  pairheap::require_real ("popmin", args (IN_X), "x");
+  pairheap::require_real ("popmin", args (IN_Y), "y");
   // int_value would silently take the real part of a complex count.
-  pairheap::require_real ("popmin", args(IN_N), "n");
+  pairheap::require_real ("popmin", args (IN_N), "n");
   // int_value truncates toward zero and maps NaN and -Inf to INT_MIN.
   if (n < 1)
     error ("popmin: n must be at least 1.");
@@ -83,15 +85,16 @@ DEFUN_DLD(popmin, args, ,
   double *yd = y.fortran_vec ();
 
   octave_value_list retval (5);
-  retval(0) = n - 1;
-  retval(1) = xd[0];
-  retval(2) = yd[0];
+  retval (0) = n - 1;
+  retval (1) = xd[0];
+  retval (2) = yd[0];
   heap_del_min (n, xd, yd);
-  retval(3) = x;
-  retval(4) = y;
+  retval (3) = x;
+  retval (4) = y;
   return retval;
 }
 
+// clang-format off
 /*
 ## The heap of heapify ([5;3;1;4], [1;2;3;4]) taken apart, call by call.
 %!test

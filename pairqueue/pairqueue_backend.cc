@@ -22,8 +22,7 @@
 
 namespace {
 
-pairqueue::Registry &registry ()
-{
+pairqueue::Registry& registry() {
   static pairqueue::Registry queues;
   return queues;
 }
@@ -34,139 +33,116 @@ pairqueue::Registry &registry ()
 // destroyed (a static one would be, after the interpreter at exit) and
 // keeps that representation alive, so no other class can take its place.
 // A class defined anew (after clear functions) is found by name once.
-const octave::cdef_class *pairqueue_class = nullptr;
+const octave::cdef_class* pairqueue_class = nullptr;
 
-bool is_pairqueue (const octave_value& v)
-{
-  if (! v.is_classdef_object ())
-    return false;
-  const octave::cdef_object object = v.classdef_object_value ()->get_object ();
-  const octave::cdef_class cls = object.get_class ();
-  if (pairqueue_class != nullptr && *pairqueue_class == cls)
-    return true;
-  if (object.class_name () != "pairqueue")
-    return false;
+bool is_pairqueue(const octave_value& v) {
+  if (!v.is_classdef_object()) return false;
+  const octave::cdef_object object = v.classdef_object_value()->get_object();
+  const octave::cdef_class cls = object.get_class();
+  if (pairqueue_class != nullptr && *pairqueue_class == cls) return true;
+  if (object.class_name() != "pairqueue") return false;
   delete pairqueue_class;
-  pairqueue_class = new octave::cdef_class (cls);
+  pairqueue_class = new octave::cdef_class(cls);
   return true;
 }
 
-class OctaveHost
-{
-public:
-  explicit OctaveHost (const octave_value_list& args) : m_args (args) { }
+class OctaveHost {
+ public:
+  explicit OctaveHost(const octave_value_list& args) : m_args(args) {}
 
-  int count (void) const { return m_args.length (); }
+  int count(void) const { return m_args.length(); }
 
-  bool operation (const char **name, std::size_t *length)
-  {
+  bool operation(const char** name, std::size_t* length) {
     const octave_value& v = m_args(0);
-    if (! v.is_string () || v.rows () != 1)
-      return false;
-    m_name = v.char_array_value ();
-    *name = m_name.data ();
-    *length = m_name.numel ();
+    if (!v.is_string() || v.rows() != 1) return false;
+    m_name = v.char_array_value();
+    *name = m_name.data();
+    *length = m_name.numel();
     return true;
   }
 
-  pairqueue::Object object (int k)
-  {
+  pairqueue::Object object(int k) {
     const octave_value& v = m_args(k);
-    pairqueue::Object o {};
-    o.is_pairqueue = is_pairqueue (v);
+    pairqueue::Object o{};
+    o.is_pairqueue = is_pairqueue(v);
     if (o.is_pairqueue)
       o.class_name = "pairqueue";
-    else
-      {
-        m_object_class = v.class_name ();
-        o.class_name = m_object_class.c_str ();
+    else {
+      m_object_class = v.class_name();
+      o.class_name = m_object_class.c_str();
+    }
+    o.numel = v.numel();
+    if (o.is_pairqueue && o.numel == 1) {
+      const octave_value id = v.classdef_object_value()->get_property(0, "Id");
+      if (id.is_double_type() && !id.iscomplex() && !id.issparse()) {
+        m_id = id.array_value();
+        o.id = m_id.data();
+        o.id_length = m_id.numel();
       }
-    o.numel = v.numel ();
-    if (o.is_pairqueue && o.numel == 1)
-      {
-        const octave_value id
-          = v.classdef_object_value ()->get_property (0, "Id");
-        if (id.is_double_type () && ! id.iscomplex () && ! id.issparse ())
-          {
-            m_id = id.array_value ();
-            o.id = m_id.data ();
-            o.id_length = m_id.numel ();
-          }
-      }
+    }
     return o;
   }
 
-  bool arguments (int k)
-  {
-    if (! m_args(k).iscell ())
-      return false;
-    m_given = m_args(k).cell_value ();
+  bool arguments(int k) {
+    if (!m_args(k).iscell()) return false;
+    m_given = m_args(k).cell_value();
     return true;
   }
 
-  int given (void) const { return m_given.numel (); }
+  int given(void) const { return m_given.numel(); }
 
-  pairqueue::Arg arg (int j)
-  {
+  pairqueue::Arg arg(int j) {
     const octave_value& v = m_given(j);
-    const dim_vector dv = v.dims ();
+    const dim_vector dv = v.dims();
     std::string& name = m_class_names[j % 2];
-    name = v.class_name ();
-    pairqueue::Arg a {};
-    a.kind = (v.isnumeric () ? pairqueue::Arg::Kind::kNumeric
-              : v.islogical () ? pairqueue::Arg::Kind::kLogical
-              : pairqueue::Arg::Kind::kOther);
-    a.class_name = name.c_str ();
-    a.complex = v.iscomplex ();
+    name = v.class_name();
+    pairqueue::Arg a{};
+    a.kind = (v.isnumeric()   ? pairqueue::Arg::Kind::kNumeric
+              : v.islogical() ? pairqueue::Arg::Kind::kLogical
+                              : pairqueue::Arg::Kind::kOther);
+    a.class_name = name.c_str();
+    a.complex = v.iscomplex();
     a.rows = dv(0);
     a.cols = 1;
-    for (int d = 1; d < dv.ndims (); d++)
-      a.cols *= dv(d);
-    a.numel = v.numel ();
+    for (int d = 1; d < dv.ndims(); d++) a.cols *= dv(d);
+    a.numel = v.numel();
     return a;
   }
 
-  double scalar (int j) { return m_given(j).double_value (); }
+  double scalar(int j) { return m_given(j).double_value(); }
 
   // Octave converts into a temporary array of doubles (sparse arrays and
   // other classes than double), which may not fit in memory.
-  void convert (int j, int32_t n, double *out)
-  {
-    try
-      {
-        const NDArray a = m_given(j).array_value ();
-        std::copy_n (a.data (), n, out);
-      }
-    catch (const std::bad_alloc&)
-      {
-        pairqueue::refuse_memory (n);
-      }
+  void convert(int j, int32_t n, double* out) {
+    try {
+      const NDArray a = m_given(j).array_value();
+      std::copy_n(a.data(), n, out);
+    } catch (const std::bad_alloc&) {
+      pairqueue::refuse_memory(n);
+    }
   }
 
   // The columns become results only when the call is done: an
   // octave_value made of a 1x1 matrix narrows it to a scalar of its own,
   // and writes through the storage given here would then be lost.
-  double * give_column (int slot, int32_t n)
-  {
-    m_columns[slot].reset (new ColumnVector (n));
-    return m_columns[slot]->fortran_vec ();
+  double* give_column(int slot, int32_t n) {
+    m_columns[slot].reset(new ColumnVector(n));
+    return m_columns[slot]->fortran_vec();
   }
 
-  void give_scalar (int slot, double v) { m_results(slot) = v; }
+  void give_scalar(int slot, double v) { m_results(slot) = v; }
 
-  void give_logical (int slot, bool v) { m_results(slot) = v; }
+  void give_logical(int slot, bool v) { m_results(slot) = v; }
 
-  void give_empty (int slot) { m_results(slot) = Matrix (); }
+  void give_empty(int slot) { m_results(slot) = Matrix(); }
 
-  octave_value_list results (void)
-  {
+  octave_value_list results(void) {
     for (int slot = 0; slot < k_slots; slot++)
-      if (m_columns[slot])
-        m_results(slot) = *m_columns[slot];
+      if (m_columns[slot]) m_results(slot) = *m_columns[slot];
     return m_results;
   }
 
-private:
+ private:
   static const int k_slots = 3;
 
   const octave_value_list& m_args;
@@ -182,32 +158,30 @@ private:
 
 }  // namespace
 
+// clang-format off
 DEFUN_DLD(pairqueue_backend, args, ,
           "-*- texinfo -*-\n\
 @deftypefn {} {@dots{} =} pairqueue_backend (@var{operation}, @dots{})\n\
 The storage of the @code{pairqueue} class, which calls it; not meant to\n\
 be called directly.  See @code{help pairqueue}.\n\
 @end deftypefn")
+// clang-format on
 {
-  OctaveHost host (args);
-  try
-    {
-      pairqueue::serve (host, registry ());
-    }
-  catch (const pairqueue::Refusal& r)
-    {
-      registry ().release_pending ();
-      error ("%s", r.text ().c_str ());
-    }
-  catch (...)
-    {
-      // An error of Octave's own (out of memory, an interrupt).
-      registry ().release_pending ();
-      throw;
-    }
-  return host.results ();
+  OctaveHost host(args);
+  try {
+    pairqueue::serve(host, registry());
+  } catch (const pairqueue::Refusal& r) {
+    registry().release_pending();
+    error("%s", r.text().c_str());
+  } catch (...) {
+    // An error of Octave's own (out of memory, an interrupt).
+    registry().release_pending();
+    throw;
+  }
+  return host.results();
 }
 
+// clang-format off
 /*
 ## The backend refuses what the class never passes, naming the class.
 %!error <^pairqueue: the backend takes an operation name first\.$> pairqueue_backend ()
