@@ -35,6 +35,8 @@ need wine64 test -x /usr/lib/wine/wine64
 need wine32:i386 sh -c \
   'dpkg-query -W -f="\${db:Status-Status}" wine32:i386 | grep -qx installed'
 need llvm command -v llvm-nm
+# The chroots of other Debian releases (tools/octave-versions.sh).
+need debootstrap command -v debootstrap
 
 # Optional: gnuplot for the plot of the Octave timing.
 if [ "${1:-}" = bench ]; then
