@@ -83,7 +83,10 @@ catch err
 end_try_catch
 assert (! isempty (strfind (msg, "wrong type argument 'object'")), msg);
 printf ("  %-58s %s\n", "save of a queue", msg);
-unlink (file);
+## The refused save leaves a partial file in Octave 7, none in Octave 9.
+if (exist (file, "file"))
+  unlink (file);
+endif
 warning ("off", "all");
 save ("-v7", file, "q");
 saved = load (file);
