@@ -161,8 +161,10 @@ foreach(item IN LISTS _mex_link)
     list(APPEND _mex_extra_link "${item}")
   endif()
 endforeach()
-message(STATUS "mkoctfile --mex adds: ${_mex_extra_compile} "
-               "${_mex_extra_link} ${PAIRHEAP_OCTAVE_MEX_SOURCES}")
+set(_shown ${_mex_extra_compile} ${_mex_extra_link}
+    ${PAIRHEAP_OCTAVE_MEX_SOURCES})
+list(JOIN _shown " " _shown)
+message(STATUS "mkoctfile --mex adds: ${_shown}")
 
 add_library(pairheap::octave_mex INTERFACE IMPORTED)
 set_target_properties(pairheap::octave_mex PROPERTIES

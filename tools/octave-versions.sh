@@ -91,6 +91,8 @@ if [ "${1:-}" = --one ]; then
     exit 0
   }
   elapsed() { echo $(($(date +%s) - t0)); }
+  # The last error apt or debootstrap wrote, for the summary line.
+  why() { grep -E '^(E|W): ' "$log" | tail -n 1 | cut -c 1-200; }
   t0=$(date +%s)
 
   if [ "$suite" = host ]; then
@@ -125,7 +127,7 @@ if [ "${1:-}" = --one ]; then
         finish setup "" "" "" "no Debian mirror in this machine's apt sources"
       echo "== debootstrap $suite from $uri" >>"$log"
       run debootstrap --variant=minbase "$suite" "$root" "$uri" ||
-        finish setup "" "" "" "debootstrap $suite $uri failed (log: $log)"
+        finish setup "" "" "" "debootstrap $suite $uri: $(why) (log: $log)"
       touch "$dir/debootstrap.done"
     fi
     mount -t proc proc "$root/proc"
@@ -140,7 +142,7 @@ if [ "${1:-}" = --one ]; then
       { inside apt-get -q -o Acquire::Check-Valid-Until=false update &&
         inside apt-get -q -y --no-install-recommends install $want &&
         inside apt-get clean; } ||
-        finish setup "" "" "" "apt-get install failed (log: $log)"
+        finish setup "" "" "" "apt-get: $(why) (log: $log)"
       echo "$want" >"$dir/packages.done"
     fi
     echo "== set up in $(elapsed) s" >>"$log"
