@@ -67,7 +67,11 @@ if [ "${1:-}" = --one ]; then
   step=""
   : >"$log"
   cleanup() {
-    if [ -n "$step" ]; then kill -TERM -- "-$step" 2>/dev/null || true; fi
+    # Octave finishes a system () call before it heeds TERM.
+    if [ -n "$step" ] && kill -TERM "-$step" 2>/dev/null; then
+      sleep 2
+      kill -KILL "-$step" 2>/dev/null || true
+    fi
     # Reverse order of mounting; lazy when a process still holds one.
     for m in $mounted; do
       umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true
@@ -213,7 +217,7 @@ for s in "$@"; do
   sh "$self" --one "$s" "$logdir" &
   pids="$pids $!"
 done
-trap 'kill -TERM $pids 2>/dev/null; wait; exit 130' INT TERM HUP
+trap 'kill -TERM $pids 2>/dev/null; wait; say interrupted; exit 130' INT TERM HUP
 for p in $pids; do wait "$p" || true; done
 trap - INT TERM HUP
 
