@@ -8,6 +8,8 @@
 #          kept in $PAIRHEAP_OCTAVE_VERSIONS_CACHE/SUITE (default
 #          /var/cache/pairheap/octave-versions/SUITE) and reused;
 #   host   this machine's Octave, without a chroot.
+# A chroot is made once and its packages installed once; remove its folder
+# to get the suite's current packages.
 # Suites run in parallel, each into its own log; one summary line each:
 #   octave-versions: trixie  Octave 9.4.0  33 passed, 0 failed
 # and the ctest output of every suite that failed.  A clean clone of HEAD
@@ -120,11 +122,13 @@ if [ "${1:-}" = --one ]; then
         LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
     }
     want="$packages"
+    # What a killed run left mounted (the lock says no run uses it now):
+    # gone before anything is mounted again or removed.
+    awk -v r="$root/" 'index($2 "/", r) == 1 { print $2 }' /proc/mounts |
+      sort -r | while read -r m; do umount -l "$m"; done
     if [ ! -f "$dir/debootstrap.done" ]; then
-      # A half-made chroot from an interrupted run: nothing of it may be
-      # mounted when it goes, and rm stays on its file system.
-      awk -v r="$root/" 'index($2 "/", r) == 1 { print $2 }' /proc/mounts |
-        sort -r | while read -r m; do umount -l "$m"; done
+      # A half-made chroot from an interrupted run; rm stays on its file
+      # system all the same.
       rm -rf --one-file-system "$root" "$dir/packages.done"
       uri=$(mirror | head -n 1)
       [ -n "$uri" ] ||
