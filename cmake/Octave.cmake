@@ -1,6 +1,8 @@
 # Octave ships no CMake config: its compiler and linker flags come from
-# mkoctfile -p.  Defines the imported target pairheap::octave and the helper
-# pairheap_add_oct(NAME SOURCE) that builds NAME.oct into the build tree.
+# mkoctfile (-p, and for MEX files a probe).  Defines the imported targets
+# pairheap::octave and pairheap::octave_mex and the helpers
+# pairheap_add_oct(NAME SOURCE) and pairheap_add_octave_mex(NAME SOURCE...),
+# which build NAME.oct and NAME.mex into the build tree.
 
 find_program(MKOCTFILE mkoctfile REQUIRED)
 find_program(OCTAVE_CLI octave-cli REQUIRED)
@@ -54,18 +56,16 @@ function(pairheap_add_oct name source)
     LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_OCT_DIR}")
 endfunction()
 
-# MEX files: what a .oct gets, plus what this Octave's `mkoctfile --mex`
-# adds to it, found at configure time rather than known per release (Octave
-# 11 links -loctmex and a source it generates that defines
-# __octave_mex_soversion__, without which it refuses to load the file).  An
-# empty C file is built with -v twice, as a .oct and with --mex; what the
-# --mex lines have beyond the .oct lines is taken: compile flags (MEX_DEBUG;
-# not mkoctfile's -I of the source's own folder), link items after the
-# objects, and the sources mkoctfile generated, which it deletes: a
-# compiler wrapper (mkoctfile takes CC from the environment) copies each
-# away, to be compiled into every MEX file.  Defines pairheap::octave_mex
-# and the output folder of the .mex files, apart from the .oct files since
-# in one folder .oct would win.
+# MEX files: the .oct flags plus what this Octave's `mkoctfile --mex` adds,
+# probed at configure time, never known per release (Octave 11 adds
+# -loctmex and a generated source defining __octave_mex_soversion__,
+# without which it refuses the file).  An empty C file is built with -v as
+# a .oct and as a MEX file; what the MEX lines have beyond the .oct lines
+# is taken: compile flags (not the -I of the source's folder), link items,
+# and the generated sources, which mkoctfile deletes, so a wrapper given as
+# CC (mkoctfile takes it from the environment) keeps copies.  The .mex
+# files get a folder of their own: beside a .oct of the same name they
+# would lose.
 set(_probe "${PROJECT_BINARY_DIR}/mkoctfile-probe")
 file(REMOVE_RECURSE "${_probe}")
 file(MAKE_DIRECTORY "${_probe}")
