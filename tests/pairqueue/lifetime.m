@@ -71,19 +71,34 @@ lifetime_claim ("refused", @() q.pop (), no_storage, "q.pop () of a queue made b
 lifetime_claim ("refused", @() pop (q), "^'pop' undefined", "pop (q) of a queue made before");
 clear q n
 
-## Octave saves no pairqueue: the default format refuses it, and -v7 turns
-## it into a struct, which has no methods.
+## Octave saves no pairqueue: before Octave 11 the default format refuses
+## it; Octave 11 warns and saves it as a struct, as -v7 does everywhere; a
+## struct has no methods.  (An empty message makes assert pass: each one
+## here has text of its own.)
 q = pairqueue ([3 1 2], [30 10 20]);
 file = [tempname() ".mat"];
 msg = "";
+lastwarn ("");
 try
   save ("-text", file, "q");
 catch err
   msg = err.message;
 end_try_catch
-assert (! isempty (strfind (msg, "wrong type argument 'object'")), msg);
-printf ("  %-58s %s\n", "save of a queue", msg);
-## The refused save leaves a partial file in Octave 7, none in Octave 9.
+if (compare_versions (OCTAVE_VERSION, "11.0.0", "<"))
+  assert (! isempty (strfind (msg, "wrong type argument 'object'")),
+          "save of a queue gave '%s'", msg);
+  printf ("  %-58s %s\n", "save of a queue", msg);
+else
+  [warned, id] = lastwarn ();
+  assert (isempty (msg) && strcmp (id, "Octave:save:classdef:unsupported"),
+          "save of a queue gave '%s', warned '%s'", msg, id);
+  saved = load (file);
+  assert (class (saved.q), "struct");
+  printf ("  %-58s %s\n", "save of a queue warns and gives", class (saved.q));
+  lifetime_claim ("refused", @() pop (saved.q), "^'pop' undefined",
+                  "pop of what the default format saved");
+endif
+## The file of the -text save: partial in Octave 7, none in 9, whole in 11.
 if (exist (file, "file"))
   unlink (file);
 endif
