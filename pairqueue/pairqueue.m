@@ -460,7 +460,8 @@ end
 %!   catch err
 %!     msg = err.message;
 %!   end_try_catch
-%!   assert (strncmp (msg, "pairqueue: ", 11), msg);
+%!   ## Not msg alone: an empty message makes assert pass.
+%!   assert (strncmp (msg, "pairqueue: ", 11), "call %d gave '%s'", k, msg);
 %!   [c, d] = contents (q);
 %!   assert ({bits(c), bits(d)}, {bits(a), bits(b)});
 %! endfor
