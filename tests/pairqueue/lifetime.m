@@ -84,12 +84,13 @@ try
 catch err
   msg = err.message;
 end_try_catch
+## Before compare_versions, which sets lastwarn itself.
+[warned, id] = lastwarn ();
 if (compare_versions (OCTAVE_VERSION, "11.0.0", "<"))
   assert (! isempty (strfind (msg, "wrong type argument 'object'")),
           "save of a queue gave '%s'", msg);
   printf ("  %-58s %s\n", "save of a queue", msg);
 else
-  [warned, id] = lastwarn ();
   assert (isempty (msg) && strcmp (id, "Octave:save:classdef:unsupported"),
           "save of a queue gave '%s', warned '%s'", msg, id);
   saved = load (file);
