@@ -37,6 +37,8 @@ need wine32:i386 sh -c \
 need llvm command -v llvm-nm
 # The chroots of other Debian releases (tools/octave-versions.sh).
 need debootstrap command -v debootstrap
+# The check that every C++ file is formatted (tools/check-format.sh).
+need clang-format command -v clang-format
 
 # Optional: gnuplot for the plot of the Octave timing.
 if [ "${1:-}" = bench ]; then
