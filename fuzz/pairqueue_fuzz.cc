@@ -318,12 +318,11 @@ struct Session {
     const Outcome out = call(0, "push", s.object.get(), args);
     if (!want.empty()) return refused(out, want, "push");
     accepted(out, "push");
-    for (size_t j = 0; j < keys.size(); ++j) {
-      s.x.push_back(keys[j]);
-      s.y.push_back(values[j]);
-      reference::insert(static_cast<int32_t>(s.x.size()) - 1, s.x.data(),
-                        s.y.data());
-    }
+    const int32_t n = static_cast<int32_t>(s.x.size());
+    s.x.insert(s.x.end(), keys.begin(), keys.end());
+    s.y.insert(s.y.end(), values.begin(), values.end());
+    reference::push_block(n, static_cast<int32_t>(keys.size()), s.x.data(),
+                          s.y.data());
   }
 
   // pop (q), pop (q, k) with k of every kind, and peek (q).

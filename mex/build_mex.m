@@ -5,7 +5,9 @@ function outdir = build_mex(outdir)
 %   project's sources (the folders core, mex and pairqueue beside the one
 %   of this file) into the folder build/mex-plugins of the project, and
 %   copies the help files (heapify.m, popmin.m, heappush.m, Contents.m)
-%   and the class (pairqueue.m) beside the plug-ins.
+%   beside the plug-ins, and the class into its class folder @pairqueue
+%   there: pairqueue.m with its methods push.m, pop.m, peek.m and
+%   isempty.m, which call pairqueue_backend.
 %   BUILD_MEX(OUTDIR) builds into OUTDIR instead, making it if needed.
 %   D = BUILD_MEX(...) returns the full path of the folder.
 %
@@ -63,8 +65,12 @@ end
 % The sources include each other by bare name.
 includes = strcat('-I', fullfile(root, {'core', 'mex', 'pairqueue'}));
 helpfiles = fullfile(root, {'mex/help/heapify.m', 'mex/help/popmin.m', ...
-                            'mex/help/heappush.m', 'mex/help/Contents.m', ...
-                            'pairqueue/pairqueue.m'});
+                            'mex/help/heappush.m', 'mex/help/Contents.m'});
+% The class folder as MATLAB takes it: the methods are m-files over the
+% one backend, which holds every queue.
+classfiles = fullfile(root, 'pairqueue', '@pairqueue', ...
+                      {'pairqueue.m', 'push.m', 'pop.m', 'peek.m', ...
+                       'isempty.m'});
 
 % Check the whole set before anything is written.
 for k = 1:size(plugins, 1)
@@ -77,6 +83,11 @@ end
 for f = helpfiles
   if ~exist(f{1}, 'file')
     error('build_mex: missing help file %s', f{1});
+  end
+end
+for f = classfiles
+  if ~exist(f{1}, 'file')
+    error('build_mex: missing class file %s', f{1});
   end
 end
 
@@ -107,18 +118,35 @@ for k = 1:size(plugins, 1)
   end
 end
 
-for f = helpfiles
-  [ok, msg] = copyfile(f{1}, outdir);
+classdir = fullfile(outdir, '@pairqueue');
+if ~exist(classdir, 'dir')
+  [ok, msg] = mkdir(classdir);
   if ~ok
-    error('build_mex: cannot copy %s: %s', f{1}, msg);
+    error('build_mex: cannot make %s: %s', classdir, msg);
   end
 end
+% An earlier build_mex put the class file beside the plug-ins, where it
+% would compete with the class folder.
+if exist(fullfile(outdir, 'pairqueue.m'), 'file') == 2
+  delete(fullfile(outdir, 'pairqueue.m'));
+end
+copy_files(helpfiles, outdir);
+copy_files(classfiles, classdir);
 
 if nargout == 0
   fprintf(['build_mex: heapify, popmin, heappush and the pairqueue class ' ...
-           'are in %s; ' ...
+           '(in @pairqueue) are in %s; ' ...
            'addpath that folder.\n'], outdir);
   clear('outdir');
+end
+
+
+function copy_files(files, folder)
+for f = files
+  [ok, msg] = copyfile(f{1}, folder);
+  if ~ok
+    error('build_mex: cannot copy %s: %s', f{1}, msg);
+  end
 end
 
 

@@ -5,7 +5,8 @@
 #   VERSION     the package version
 #   SOURCES     the files that go into src/, flat (a ;-list of paths from
 #               SOURCE_DIR)
-#   CLASS_FILES the files that go into inst/ (a ;-list, optional)
+#   CLASS_FILES the files that go into inst/ (a ;-list, optional); one in a
+#               class folder (@name) goes into inst/@name/
 # The tarball holds one folder, pairheap-VERSION, laid out for pkg install.
 
 foreach(var SOURCE_DIR STAGE_DIR TARBALL VERSION SOURCES)
@@ -27,8 +28,9 @@ configure_file("${SOURCE_DIR}/package/DESCRIPTION.in" "${root}/DESCRIPTION"
 configure_file("${SOURCE_DIR}/package/INDEX" "${root}/INDEX" COPYONLY)
 configure_file("${SOURCE_DIR}/LICENSE" "${root}/COPYING" COPYONLY)
 configure_file("${SOURCE_DIR}/CHANGELOG.md" "${root}/NEWS" COPYONLY)
+# The Makefile names the version in its library's SONAME.
 configure_file("${SOURCE_DIR}/package/Makefile" "${root}/src/Makefile"
-               COPYONLY)
+               @ONLY)
 # Flat: the sources include each other by bare name.
 foreach(f IN LISTS SOURCES)
   get_filename_component(name "${f}" NAME)
@@ -36,6 +38,11 @@ foreach(f IN LISTS SOURCES)
 endforeach()
 foreach(f IN LISTS CLASS_FILES)
   get_filename_component(name "${f}" NAME)
+  get_filename_component(folder "${f}" DIRECTORY)
+  get_filename_component(folder "${folder}" NAME)
+  if(folder MATCHES "^@")
+    set(name "${folder}/${name}")
+  endif()
   configure_file("${SOURCE_DIR}/${f}" "${root}/inst/${name}" COPYONLY)
 endforeach()
 

@@ -1,9 +1,11 @@
-// MEX backend of the pairqueue class: pairqueue_backend (OPERATION, q, ...)
-// as pairqueue_protocol.h describes it, for MATLAB and for Octave's MEX
-// host, with the queues of this plug-in in one registry.  The host unloads
-// the plug-in on `clear mex`, `clear functions` or `clear all`; the exit
-// function registered with mexAtExit then releases every queue (and the
-// registry's destructor would, when the file is unloaded).
+// MEX shim of the pairqueue class, for MATLAB and for Octave's MEX host:
+// built as the backend, pairqueue_backend (OPERATION, q, ...) as
+// pairqueue_protocol.h describes it, or with PAIRQUEUE_METHOD=OP as one
+// compiled method of @pairqueue/ (pop.mex for kPop, ...).  With
+// PAIRQUEUE_SHARED_REGISTRY the queues are the flavour's shared registry's
+// (pairqueue_registry.h), which every method file and the backend serve;
+// otherwise this plug-in's own, released by its exit function when the
+// host unloads it (`clear mex`, `clear functions`, `clear all`).
 //
 // The queue's storage is the plug-in's own: no host array is ever written
 // but the results this call makes.  Keys and values of any real numeric
@@ -20,15 +22,22 @@
 
 #include "mex.h"
 #include "pairqueue_protocol.h"
+#if defined(PAIRQUEUE_SHARED_REGISTRY)
+#include "pairqueue_registry.h"
+#endif
 
 namespace {
 
+#if defined(PAIRQUEUE_SHARED_REGISTRY)
+pairqueue::Registry &registry() { return pairqueue::shared_registry(); }
+#else
 pairqueue::Registry &registry() {
   static pairqueue::Registry queues;
   return queues;
 }
 
 void release_all() { registry().release_all(); }
+#endif
 
 template <class T>
 void widen(const void *data, int32_t n, double *out) {
@@ -59,10 +68,17 @@ void scatter(const mxArray *a, double *out, int32_t n) {
           logical ? (pl[p] ? 1.0 : 0.0) : pr[p];
 }
 
+// The host of one call.  The backend's calls hold the user's arguments in
+// a cell (ARGS of serve()); a method file's, after the queue in its own
+// arguments (serve_method()).
 class MexHost {
  public:
   MexHost(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[])
-      : slots_(nlhs < 1 ? 1 : nlhs), plhs_(plhs), nrhs_(nrhs), prhs_(prhs) {}
+      : slots_(nlhs < 1 ? 1 : nlhs), plhs_(plhs), nrhs_(nrhs), prhs_(prhs) {
+#if defined(PAIRQUEUE_METHOD)
+    given_ = nrhs < 1 ? 0 : nrhs - 1;
+#endif
+  }
 
   int count() const { return nrhs_; }
 
@@ -81,7 +97,8 @@ class MexHost {
     const mxArray *a = prhs_[k];
     pairqueue::Object o{};
     o.is_pairqueue = mxIsClass(a, "pairqueue");
-    o.class_name = mxGetClassName(a);
+    // The name only for a refusal's text: asking costs a lookup per call.
+    o.class_name = o.is_pairqueue ? "pairqueue" : mxGetClassName(a);
     o.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
     if (o.is_pairqueue && o.numel == 1) {
       // A copy of the property, released as soon as it is read.
@@ -185,6 +202,9 @@ class MexHost {
   // Element j of ARGS.  A cell made by the interpreter holds an array in
   // every element; one made otherwise may hold none, which counts as [].
   const mxArray *element(int j) {
+#if defined(PAIRQUEUE_METHOD)
+    return prhs_[j + 1];
+#endif
     const mxArray *a = mxGetCell(args_, static_cast<mwIndex>(j));
     if (a != nullptr) return a;
     if (empty_ == nullptr) empty_ = mxCreateDoubleMatrix(0, 0, mxREAL);
@@ -249,6 +269,11 @@ char refusal_text[512];
 }  // namespace
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+#if defined(PAIRQUEUE_SHARED_REGISTRY)
+  // The checks live in the shared library, which several plug-ins call:
+  // each call points their refusals at its own frame.
+  pairqueue::set_refusal_handler(leave);
+#else
   // Once per load: the checks of this plug-in refuse only through leave().
   static bool loaded = false;
   if (!loaded) {
@@ -256,11 +281,17 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     pairqueue::set_refusal_handler(leave);
     loaded = true;
   }
+#endif
   // A queue still pending was made by a call that a host error ended.
   registry().release_pending();
   if (PAIRQUEUE_SETJMP(refusal_frame) == 0) {
     MexHost host(nlhs, plhs, nrhs, prhs);
+#if defined(PAIRQUEUE_METHOD)
+    pairqueue::serve_method(host, registry(), pairqueue::Op::PAIRQUEUE_METHOD,
+                            nlhs);
+#else
     pairqueue::serve(host, registry());
+#endif
     return;
   }
   registry().release_pending();

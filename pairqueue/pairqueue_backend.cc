@@ -1,162 +1,12 @@
 // Octave backend of the pairqueue class: pairqueue_backend (OPERATION, q,
-// ...) as pairqueue_protocol.h describes it, with the queues of this
-// loadable function in one registry.  The registry is released with the
-// function: `clear functions`, `clear all` or `clear pairqueue_backend`
-// unload it, and then every queue's storage goes with it.
-//
-// Octave's classdef property access from the interpreter costs more than
-// the rest of a call; the class passes the object itself, and its Id is
-// read here.
+// ...) as pairqueue_protocol.h describes it, over the queues of the
+// flavour's shared registry (pairqueue_registry.h), which the compiled
+// methods of @pairqueue/ serve too.  The class passes the object itself,
+// and its Id is read here: property access from the interpreter costs more
+// than the rest of a call.
 
-#include <octave/oct.h>
-// ov-classdef.h needs the class declarations first.
-#include <octave/cdef-class.h>
-#include <octave/ov-classdef.h>
-
-#include <algorithm>
-#include <memory>
-#include <new>
-#include <string>
-
-#include "pairqueue_protocol.h"
-
-namespace {
-
-pairqueue::Registry& registry() {
-  static pairqueue::Registry queues;
-  return queues;
-}
-
-// The class pairqueue as last seen.  An object's class is compared with it
-// by representation, a pointer; its name would cost a lookup in the class's
-// meta-object, as much as the rest of a pop.  The handle is never
-// destroyed (a static one would be, after the interpreter at exit) and
-// keeps that representation alive, so no other class can take its place.
-// A class defined anew (after clear functions) is found by name once.
-const octave::cdef_class* pairqueue_class = nullptr;
-
-bool is_pairqueue(const octave_value& v) {
-  if (!v.is_classdef_object()) return false;
-  const octave::cdef_object object = v.classdef_object_value()->get_object();
-  const octave::cdef_class cls = object.get_class();
-  if (pairqueue_class != nullptr && *pairqueue_class == cls) return true;
-  if (object.class_name() != "pairqueue") return false;
-  delete pairqueue_class;
-  pairqueue_class = new octave::cdef_class(cls);
-  return true;
-}
-
-class OctaveHost {
- public:
-  explicit OctaveHost(const octave_value_list& args) : m_args(args) {}
-
-  int count(void) const { return m_args.length(); }
-
-  bool operation(const char** name, std::size_t* length) {
-    const octave_value& v = m_args(0);
-    if (!v.is_string() || v.rows() != 1) return false;
-    m_name = v.char_array_value();
-    *name = m_name.data();
-    *length = m_name.numel();
-    return true;
-  }
-
-  pairqueue::Object object(int k) {
-    const octave_value& v = m_args(k);
-    pairqueue::Object o{};
-    o.is_pairqueue = is_pairqueue(v);
-    if (o.is_pairqueue)
-      o.class_name = "pairqueue";
-    else {
-      m_object_class = v.class_name();
-      o.class_name = m_object_class.c_str();
-    }
-    o.numel = v.numel();
-    if (o.is_pairqueue && o.numel == 1) {
-      const octave_value id = v.classdef_object_value()->get_property(0, "Id");
-      if (id.is_double_type() && !id.iscomplex() && !id.issparse()) {
-        m_id = id.array_value();
-        o.id = m_id.data();
-        o.id_length = m_id.numel();
-      }
-    }
-    return o;
-  }
-
-  bool arguments(int k) {
-    if (!m_args(k).iscell()) return false;
-    m_given = m_args(k).cell_value();
-    return true;
-  }
-
-  int given(void) const { return m_given.numel(); }
-
-  pairqueue::Arg arg(int j) {
-    const octave_value& v = m_given(j);
-    const dim_vector dv = v.dims();
-    std::string& name = m_class_names[j % 2];
-    name = v.class_name();
-    pairqueue::Arg a{};
-    a.kind = (v.isnumeric()   ? pairqueue::Arg::Kind::kNumeric
-              : v.islogical() ? pairqueue::Arg::Kind::kLogical
-                              : pairqueue::Arg::Kind::kOther);
-    a.class_name = name.c_str();
-    a.complex = v.iscomplex();
-    a.rows = dv(0);
-    a.cols = 1;
-    for (int d = 1; d < dv.ndims(); d++) a.cols *= dv(d);
-    a.numel = v.numel();
-    return a;
-  }
-
-  double scalar(int j) { return m_given(j).double_value(); }
-
-  // Octave converts into a temporary array of doubles (sparse arrays and
-  // other classes than double), which may not fit in memory.
-  void convert(int j, int32_t n, double* out) {
-    try {
-      const NDArray a = m_given(j).array_value();
-      std::copy_n(a.data(), n, out);
-    } catch (const std::bad_alloc&) {
-      pairqueue::refuse_memory(n);
-    }
-  }
-
-  // The columns become results only when the call is done: an
-  // octave_value made of a 1x1 matrix narrows it to a scalar of its own,
-  // and writes through the storage given here would then be lost.
-  double* give_column(int slot, int32_t n) {
-    m_columns[slot].reset(new ColumnVector(n));
-    return m_columns[slot]->fortran_vec();
-  }
-
-  void give_scalar(int slot, double v) { m_results(slot) = v; }
-
-  void give_logical(int slot, bool v) { m_results(slot) = v; }
-
-  void give_empty(int slot) { m_results(slot) = Matrix(); }
-
-  octave_value_list results(void) {
-    for (int slot = 0; slot < k_slots; slot++)
-      if (m_columns[slot]) m_results(slot) = *m_columns[slot];
-    return m_results;
-  }
-
- private:
-  static const int k_slots = 3;
-
-  const octave_value_list& m_args;
-  octave_value_list m_results;
-  // Made only when asked for: most calls give scalars.
-  std::unique_ptr<ColumnVector> m_columns[k_slots];
-  charNDArray m_name;
-  Cell m_given;
-  NDArray m_id;
-  std::string m_object_class;
-  std::string m_class_names[2];
-};
-
-}  // namespace
+#include "pairqueue_oct_host.h"
+#include "pairqueue_registry.h"
 
 // clang-format off
 DEFUN_DLD(pairqueue_backend, args, ,
@@ -167,15 +17,16 @@ be called directly.  See @code{help pairqueue}.\n\
 @end deftypefn")
 // clang-format on
 {
-  OctaveHost host(args);
+  OctaveHost host(args, OctaveHost::Layout::kBackend);
+  pairqueue::Registry& registry = pairqueue::shared_registry();
   try {
-    pairqueue::serve(host, registry());
+    pairqueue::serve(host, registry);
   } catch (const pairqueue::Refusal& r) {
-    registry().release_pending();
+    registry.release_pending();
     error("%s", r.text().c_str());
   } catch (...) {
     // An error of Octave's own (out of memory, an interrupt).
-    registry().release_pending();
+    registry.release_pending();
     throw;
   }
   return host.results();

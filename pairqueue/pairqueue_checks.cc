@@ -62,20 +62,21 @@ struct Named {
   const char *method;  // as messages name it
   int fewest, most;    // arguments of the user after the queue
   const char *takes;   // what the method takes, for the message
+  int results;         // the most results it gives
 };
 
 const Named kOperations[] = {
-    {Op::kNew, "new", "pairqueue", 0, 2, "no argument, or keys and values"},
-    {Op::kFree, "free", "delete", 0, 0, "no argument"},
-    {Op::kPush, "push", "push", 2, 2, "keys and values"},
-    {Op::kPop, "pop", "pop", 0, 1, "at most one argument, k"},
-    {Op::kPeek, "peek", "peek", 0, 0, "no argument"},
-    {Op::kCount, "count", "Count", 0, 0, "no argument"},
-    {Op::kIsEmpty, "isempty", "isempty", 0, 0, "no argument"},
-    {Op::kCopy, "copy", "copy", 0, 0, "no argument"},
-    {Op::kContents, "contents", "contents", 0, 0, "no argument"},
-    {Op::kDescribe, "describe", "disp", 0, 0, "no argument"},
-    {Op::kLive, "live", "live", 0, 0, "no argument"},
+    {Op::kNew, "new", "pairqueue", 0, 2, "no argument, or keys and values", 1},
+    {Op::kFree, "free", "delete", 0, 0, "no argument", 0},
+    {Op::kPush, "push", "push", 2, 2, "keys and values", 0},
+    {Op::kPop, "pop", "pop", 0, 1, "at most one argument, k", 2},
+    {Op::kPeek, "peek", "peek", 0, 0, "no argument", 2},
+    {Op::kCount, "count", "Count", 0, 0, "no argument", 1},
+    {Op::kIsEmpty, "isempty", "isempty", 0, 0, "no argument", 1},
+    {Op::kCopy, "copy", "copy", 0, 0, "no argument", 1},
+    {Op::kContents, "contents", "contents", 0, 0, "no argument", 2},
+    {Op::kDescribe, "describe", "disp", 0, 0, "no argument", 3},
+    {Op::kLive, "live", "live", 0, 0, "no argument", 2},
 };
 
 const Named &named(Op op) {
@@ -133,6 +134,14 @@ void refuse_layout(Op op) {
 void refuse_no_queue(Op op) {
   refuse("pairqueue: the backend's %s takes %s after its name.", named(op).name,
          op == Op::kCopy ? "the queue and the new queue" : "the queue");
+}
+
+void check_result_count(Op op, int asked) {
+  const Named &n = named(op);
+  if (asked <= n.results) return;
+  if (n.results == 0) refuse("pairqueue: %s gives no result.", n.method);
+  refuse("pairqueue: %s gives at most %d result%s, not %d.", n.method,
+         n.results, n.results == 1 ? "" : "s", asked);
 }
 
 void check_argument_count(Op op, int given) {

@@ -73,6 +73,10 @@ Op operation(const char *name, std::size_t length);
 // method, suits op.
 void check_argument_count(Op op, int given);
 
+// Refuses more results than op gives (`asked`: the caller's count; a
+// method file sees it, the interpreter judges it for an m-file).
+void check_result_count(Op op, int asked);
+
 // What a host tells of an array argument without reading its data.
 struct Arg {
   enum class Kind { kNumeric, kLogical, kOther };

@@ -228,6 +228,43 @@ void serve(Host &h, Registry &registry) {
   }
 }
 
+// One call of a method file (pop.oct, pop.mex, ...), which the interpreter
+// gives the method's own arguments, the queue first, and the number of
+// results the caller asked for: pop (q), pop (q, k), push (q, keys,
+// values), peek (q), isempty (q).  The host's ARGS are the arguments after
+// the queue.  Checked in order: the results, the arguments' count, the
+// queue, the arguments themselves.  Holds no object with a destructor, as
+// serve().
+template <class Host>
+void serve_method(Host &h, Registry &registry, Op op, int results) {
+  // The interpreter dispatches only on a queue among the arguments.
+  if (h.count() < 1) refuse_no_queue(op);
+  check_result_count(op, results);
+  check_argument_count(op, h.given());
+  const Object object = h.object(0);
+  if (op == Op::kIsEmpty && object.is_pairqueue && object.numel == 0) {
+    h.give_logical(0, true);
+    return;
+  }
+  Queue &q = find_queue(registry, object);
+  switch (op) {
+    case Op::kPush:
+      backend::push(h, q);
+      return;
+    case Op::kPop:
+      backend::pop(h, q);
+      return;
+    case Op::kPeek:
+      backend::peek(h, q);
+      return;
+    case Op::kIsEmpty:
+      h.give_logical(0, q.count() == 0);
+      return;
+    default:
+      return;
+  }
+}
+
 }  // namespace pairqueue
 
 #endif

@@ -66,7 +66,11 @@ Queue::Room Queue::reserve(int64_t more, bool exact) {
 }
 
 void Queue::push_written(int32_t more) {
-  for (int32_t k = 0; k < more; ++k) heap_insert(count_ + k, x_, y_);
+  if (rebuilds(count_, more)) {
+    heap_build(count_ + more, x_, y_);
+  } else {
+    for (int32_t k = 0; k < more; ++k) heap_insert(count_ + k, x_, y_);
+  }
   count_ += more;
 }
 

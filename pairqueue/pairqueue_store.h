@@ -59,10 +59,20 @@ class Queue {
   double *key_slots() { return x_ + count_; }
   double *value_slots() { return y_ + count_; }
 
-  // The pairs the caller wrote to the first `more` slots join the heap one
-  // at a time in slot order, each by heap_insert: the arrays end as `more`
-  // single pushes leave them.  Requires reserve(more) to have succeeded.
+  // The pairs the caller wrote to the first `more` slots join the heap.
+  // When rebuilds(count(), more), heap_build takes the old pairs and the
+  // new ones behind them, in linear time: the arrays end as heapify leaves
+  // those.  Otherwise they join one at a time in slot order, each by
+  // heap_insert: the arrays end as `more` single pushes leave them.
+  // Requires reserve(more) to have succeeded.
   void push_written(int32_t more);
+
+  // A push of `more` pairs onto `count` rebuilds when it brings at least as
+  // many as the heap holds: from there on one build costs less than the
+  // single insertions (bench/push_bench.cc).
+  static bool rebuilds(int32_t count, int32_t more) {
+    return more > 1 && more >= count;
+  }
 
   // The queue is empty and the caller wrote n pairs to the slots: they
   // become its heap by heap_build.  Requires reserve(n) to have succeeded.

@@ -30,8 +30,11 @@ foreach(f heapify.m popmin.m heappush.m Contents.m)
   list(APPEND _help "${PROJECT_SOURCE_DIR}/mex/help/${f}")
   list(APPEND _files ${f})
 endforeach()
-list(APPEND _help "${PROJECT_SOURCE_DIR}/pairqueue/pairqueue.m")
-list(APPEND _files pairqueue.m)
+# The class folder: the class and its methods over the backend.
+foreach(f IN LISTS PAIRQUEUE_CLASS_FILES)
+  get_filename_component(name ${f} NAME)
+  list(APPEND _files @pairqueue/${name})
+endforeach()
 list(APPEND _files README.txt COPYING)
 
 # The plug-ins go in without their debugging information, a quarter of the
@@ -49,12 +52,16 @@ add_custom_command(
   ${_strip}
   COMMAND ${CMAKE_COMMAND} -E copy ${_help}
           "${CMAKE_CURRENT_BINARY_DIR}/README.txt" "${_stage}/${_name}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${_stage}/${_name}/@pairqueue"
+  COMMAND ${CMAKE_COMMAND} -E copy ${PAIRQUEUE_CLASS_FILES}
+          "${_stage}/${_name}/@pairqueue"
   COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/LICENSE"
           "${_stage}/${_name}/COPYING"
   COMMAND ${CMAKE_COMMAND} -E rm -f "${_zip}"
   COMMAND ${CMAKE_COMMAND} -E chdir "${_stage}"
           ${CMAKE_COMMAND} -E tar cf "${_zip}" --format=zip -- "${_name}"
-  DEPENDS ${_plugins} ${_help} "${CMAKE_CURRENT_BINARY_DIR}/README.txt"
+  DEPENDS ${_plugins} ${_help} ${PAIRQUEUE_CLASS_FILES}
+          "${CMAKE_CURRENT_BINARY_DIR}/README.txt"
           "${PROJECT_SOURCE_DIR}/LICENSE"
   COMMENT "Packing ${_name}.zip"
   VERBATIM)

@@ -30,13 +30,19 @@ mine = fullfile (checkout, "mex", "build_mex.m");
 ## spaces; the current folder and the relative path entry stay as they were.
 d = build_mex ();
 assert (d, fullfile (checkout, "build", "mex-plugins"));
+## The class file an earlier build_mex left beside the plug-ins goes.
+mkdir (fullfile (checkout, "out dir", "plug ins"));
+copyfile (fullfile (root, "pairqueue", "@pairqueue", "pairqueue.m"),
+          fullfile (checkout, "out dir", "plug ins"));
 d = build_mex (fullfile ("out dir", "plug ins"));
 assert (d, fullfile (checkout, "out dir", "plug ins"));
 assert ({pwd(), which("build_mex")}, {checkout, mine});
 assert (sort (cellstr (ls (d)))',
-        {"Contents.m", "heapify.m", "heapify.mex", "heappush.m", ...
-         "heappush.mex", "pairqueue.m", "pairqueue_backend.mex", ...
+        {"@pairqueue", "Contents.m", "heapify.m", "heapify.mex", ...
+         "heappush.m", "heappush.mex", "pairqueue_backend.mex", ...
          "popmin.m", "popmin.mex"});
+assert (sort (cellstr (ls (fullfile (d, "@pairqueue"))))',
+        {"isempty.m", "pairqueue.m", "peek.m", "pop.m", "push.m"});
 
 ## A build that fails leaves the folder, the path and no object behind.
 bad = fullfile (checkout, "bad src");
@@ -102,23 +108,30 @@ for src = {"mex_heapify.cc", "mex_popmin.cc", "mex_heappush.cc"}
 endfor
 rmpath (helpers);
 
-## The pairqueue class beside the plug-ins, with build_mex's backend; its
-## own %! blocks against them.
-for f = {"pairqueue_backend.mex", "pairqueue.m"}
+## The pairqueue class folder beside the plug-ins, its methods m-files over
+## build_mex's backend; the class's own %! blocks against them.
+for f = {"pairqueue_backend.mex", fullfile("@pairqueue", "pairqueue.m")}
   assert (isfile (fullfile (d, f{1})), "build_mex made no %s", f{1});
 endfor
 assert (which ("pairqueue_backend"), fullfile (d, "pairqueue_backend.mex"));
+assert (which ("pairqueue"), fullfile (d, "@pairqueue", "pairqueue.m"));
 q = pairqueue ([5 3 1 4], [1 2 3 4]);
 push (q, 2, 5);
 [keys, values] = pop (q, 3);
 assert ({keys, values, q.Count}, {[1; 2; 3], [3; 5; 2], 2});
 clear q
-[p, t] = test (fullfile (d, "pairqueue.m"), "quiet", stdout);
+[p, t] = test (fullfile (d, "@pairqueue", "pairqueue.m"), "quiet", stdout);
 assert (p == t && t > 0, "pairqueue.m: %d of %d tests passed", p, t);
 printf ("pairqueue.m against build_mex's backend: %d passed, %d failed\n", p,
         t - p);
 assert (! isempty (strfind (evalc ("help pairqueue"),
                             "A priority queue of (key, value) pairs")));
+## The one self-contained backend: no library of queues beside it.
+[status, text] = system (sprintf ("readelf -d '%s'",
+                                  fullfile (d, "pairqueue_backend.mex")));
+assert (status, 0);
+assert (isempty (strfind (text, "libpairqueue")),
+        "build_mex's backend needs a library of queues:\n%s", text);
 
 ## help shows the help files, and Contents.m names this version.
 assert (! isempty (strfind (evalc ("help heapify"), "HEAPIFY(X, Y) rearranges")));

@@ -1,5 +1,6 @@
 ## The Octave package as a user meets it: pkg install of the tarball, pkg
-## load, the commands and their help, pkg test, pkg uninstall; then a copy
+## load, the commands and their help, the class folder with its compiled
+## methods, pkg unload and load again, pkg test, pkg uninstall; then a copy
 ## whose source does not compile, which must not install.
 ## Usage: octave-cli --no-history -q package_test.m TARBALL VERSION
 ## Everything happens under a fresh temporary folder: the package prefix,
@@ -54,21 +55,93 @@ for k = 1:4
 endfor
 assert ({n, x, y}, {4, [1;4;3;5], [3;4;2;1]});
 
-## The pairqueue class from inst/, with its backend from src/.
+## The pairqueue class folder: the class from inst/@pairqueue/, its compiled
+## methods and the library of their queues in the arch folder's @pairqueue/,
+## the backend at the arch folder's root.
 where = which ("pairqueue");
-assert (strncmp (where, list{1}.dir, numel (list{1}.dir)),
-        "pairqueue comes from %s, not from the package", where);
+assert (strcmp (where, fullfile (list{1}.dir, "@pairqueue", "pairqueue.m")),
+        "pairqueue comes from %s, not from the package's class folder", where);
 where = which ("pairqueue_backend");
 assert (strncmp (where, archdir, numel (archdir)) && strcmp (where(end-3:end), ".oct"),
         "pairqueue_backend comes from %s, not from the package", where);
+octdir = fileparts (where);
+classdir = fullfile (octdir, "@pairqueue");
+library = ["libpairqueue-oct-" version "-pkg.so"];
+assert (sort (cellstr (ls (classdir)))',
+        {"isempty.oct", library, "peek.oct", "pop.oct", "push.oct"});
+for m = {"pop", "push", "peek", "isempty"}
+  assert (! exist (fullfile (octdir, [m{1} ".oct"]), "file"),
+          "%s.oct is at the arch folder's root, where it is no method", m{1});
+  assert (isempty (dir (fullfile (list{1}.dir, "@pairqueue", [m{1} ".*"]))),
+          "the package has a %s beside the class", m{1});
+endfor
+## Its own SONAME, so that the loader never takes it for another build's.
+[status, text] = system (sprintf ("readelf -d '%s'", fullfile (classdir, library)));
+assert (status, 0);
+assert (! isempty (strfind (text, ["Library soname: [" library "]"])),
+        "%s names another SONAME:\n%s", library, text);
+## And symbols of its own: Octave opens plug-ins RTLD_GLOBAL, so the same
+## symbol in another build's library, loaded first, would serve instead.
+[status, text] = system (sprintf ("nm -D --defined-only '%s'",
+                                  fullfile (classdir, library)));
+assert (status, 0);
+assert (! isempty (strfind (text, "shared_registry")),
+        "%s exports no registry:\n%s", library, text);
+assert (isempty (regexp (text, '\s_ZN9pairqueue', "once")),
+        "%s exports the queue code under the plain namespace:\n%s", library,
+        text);
 q = pairqueue ([5 3 1 4], [1 2 3 4]);
 push (q, 2, 5);
 [key, value] = pop (q);
 [keys, values] = pop (q, 2);
 assert ({key, value, keys, values, q.Count}, {1, 3, [2; 3], [5; 2], 2});
-clear q
+[key, value] = peek (q);
+assert ({isempty(q), key, value, q.Count}, {false, 4, 4, 2});
+assert (any (strcmp (methods (q), "pop")));
+## Only the compiled methods count the results asked for, in these words.
+function refused (code, expected)
+  try
+    evalin ("caller", code);
+  catch err
+    assert (err.message, expected);
+    return;
+  end_try_catch
+  error ("%s was not refused", code);
+endfunction
+refused ("[a, b, c] = pop (q);", "pairqueue: pop gives at most 2 results, not 3.");
+refused ("[a, b, c] = q.pop ();", "pairqueue: pop gives at most 2 results, not 3.");
+refused ("[a, b, c] = peek (q);", "pairqueue: peek gives at most 2 results, not 3.");
+refused ("[a, b] = isempty (q);", "pairqueue: isempty gives at most 1 result, not 2.");
+refused ("a = push (q, 1, 1);", "pairqueue: push gives no result.");
+## The backend and every method serve one registry, from the package's
+## library, loaded once.
+if (isfile ("/proc/self/maps"))
+  maps = unique (regexp (fileread ("/proc/self/maps"), '/\S*libpairqueue\S*',
+                         "match"));
+  assert (maps, {fullfile(classdir, library)});
+endif
 assert (! isempty (strfind (evalc ("help pairqueue"),
                             "A priority queue of (key, value) pairs")));
+assert (! isempty (strfind (evalc ("help pairqueue.pop"),
+                            "Takes the smallest pair out of the queue")));
+
+## pkg unload takes the class and the commands off the path; pkg load gives
+## them back, and the queues made before live on in the library.
+pkg unload pairheap
+assert (! exist ("pairqueue") && ! exist ("pairqueue_backend")
+        && ! exist ("heapify"), "pkg unload left the package on the path");
+pkg load pairheap
+assert (which ("pairqueue"), fullfile (list{1}.dir, "@pairqueue", "pairqueue.m"));
+assert (q.Count, 2);
+[key, value] = pop (q);
+assert ({key, value, q.Count}, {4, 4, 1});
+r = pairqueue (7, 70);
+refused ("[a, b, c] = pop (r);", "pairqueue: pop gives at most 2 results, not 3.");
+[key, value] = pop (r);
+assert ({key, value, r.Count, isempty(r)}, {7, 70, 0, true});
+[key, value] = q.pop ();
+assert ({key, value, q.Count}, {5, 1, 0});
+clear q r
 
 ## pkg test reports through its printed summary only; the extracted %!
 ## blocks of every source must run, every one passing.
@@ -122,5 +195,5 @@ assert (isempty (dir (fullfile (tmp, "prefix*", "pairheap*"))));
 cd (tempdir ());
 confirm_recursive_rmdir (false, "local");
 rmdir (tmp, "s");
-printf ("package: install, load, help, commands, the class, pkg test (%d), uninstall, broken build refused\n",
+printf ("package: install, load, help, commands, the class and its compiled methods, unload and load, pkg test (%d), uninstall, broken build refused\n",
         total);

@@ -154,14 +154,14 @@ TEST(PairqueueBackend, MatchesTheReference) {
       } else {
         const int32_t more = static_cast<int32_t>(rng() % 4);
         std::vector<double> keys(more), values(more);
+        const int32_t n = static_cast<int32_t>(x.size());
         for (int32_t j = 0; j < more; ++j) {
           keys[j] = kKeys[rng() % std::size(kKeys)];
           values[j] = 100 + step;
           x.push_back(keys[j]);
           y.push_back(values[j]);
-          reference::insert(static_cast<int32_t>(x.size()) - 1, x.data(),
-                            y.data());
         }
+        reference::push_block(n, more, x.data(), y.data());
         ExpectClean(b.call(0, "push", q.get(),
                            Args(mexhost::matrix(1, more, keys), Col(values))));
       }
@@ -251,7 +251,7 @@ TEST(PairqueueBackend, ConvertsEveryClass) {
     EXPECT_EQ(b.contents(made.get()).second, y);
     x = c.want;
     y = positions;
-    for (int32_t j = 1; j < n; ++j) reference::insert(j, x.data(), y.data());
+    reference::push_block(0, n, x.data(), y.data());
     EXPECT_EQ(bits(b.contents(pushed.get()).first), bits(x));
     EXPECT_EQ(b.contents(pushed.get()).second, y);
   }

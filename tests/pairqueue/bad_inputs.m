@@ -135,13 +135,16 @@ function c = kinds_of_pairs (what, base)
   c(:,1) = strcat ({[what ": "]}, c(:,1));
 endfunction
 
-## The queue that keys and values make, alone (base empty) or pushed one
-## at a time onto the heap base = {x, y}: computed here by the exchange
-## form, independent of the plug-ins.
+## The queue that keys and values make, alone (base empty) or pushed onto
+## the heap base = {x, y}: rebuilt whole when they are at least as many as
+## the heap holds (and more than one), otherwise pushed one at a time;
+## computed here by the exchange form, independent of the plug-ins.
 function e = expected (base, keys, values)
   keys = double (full (keys(:)));  values = double (full (values(:)));
   if (isempty (base))
     [x, y] = ref_build (keys, values);
+  elseif (numel (keys) > 1 && numel (keys) >= numel (base{1}))
+    [x, y] = ref_build ([base{1}; keys], [base{2}; values]);
   else
     [x, y] = deal (base{:});
     for j = 1:numel (keys)
@@ -195,7 +198,7 @@ function c = pop_rows ()
     "pop with one result asked for", "three", 1, {}, ok_after(rest{:}, 1);
     "pop with no result asked for", "three", 0, {}, ok_after(rest{:});
     "pop with three results asked for", "three", 3, {}, ...
-        host("^pop: function called with too many outputs$");
+        fails("pairqueue: pop gives at most 2 results, not 3.");
     "pop of two arguments", "three", 2, {1, 1}, ...
         fails("pairqueue: pop takes at most one argument, k.");
     "pop of k = 0", "three", 2, {0}, ok_after([1; 3; 5], [10; 30; 50], zeros(0, 1), zeros(0, 1));
@@ -243,7 +246,7 @@ function c = other_rows ()
         fails("pairqueue: peek of an empty queue.");
     "peek of an argument", "three", 2, @(q, varargin) peek (q, varargin{:}), {1}, none("peek");
     "peek with three results", "three", 3, @(q) peek (q), {}, ...
-        host("^peek: function called with too many outputs$");
+        fails("pairqueue: peek gives at most 2 results, not 3.");
     "isempty", "three", 1, @(q) isempty (q), {}, ok_after(heap{:}, false);
     "isempty of an empty queue", "empty", 1, @(q) isempty (q), {}, ...
         ok_after(zeros(0, 1), zeros(0, 1), true);
@@ -260,7 +263,15 @@ function c = other_rows ()
     "copy of an argument", "three", 1, @(q, varargin) copy (q, varargin{:}), {1}, none("copy");
     "disp of an argument", "three", 0, @(q, varargin) disp (q, varargin{:}), {1}, none("disp");
     "push with a result asked for", "three", 1, @(q, varargin) push (q, varargin{:}), {2, 20}, ...
-        host("^push: function called with too many outputs$");
+        fails("pairqueue: push gives no result.");
+    "isempty with two results", "three", 2, @(q) isempty (q), {}, ...
+        fails("pairqueue: isempty gives at most 1 result, not 2.");
+    "pop with the queue second", "three", 2, @(q) pop (3, q), {}, ...
+        fails("pairqueue: q must be a pairqueue, not double.");
+    "push with the queue last", "three", 0, @(q) push (1, 2, q), {}, ...
+        fails("pairqueue: q must be a pairqueue, not double.");
+    "isempty with the queue second", "three", 1, @(q) isempty ([], q), {}, ...
+        fails("pairqueue: isempty takes no argument.");
   };
 endfunction
 

@@ -16,6 +16,23 @@ no_storage = '^pairqueue: the queue has no storage \(it was saved and loaded, or
 printf ("%s backend: %s\n", flavour, which ("pairqueue_backend"));
 lifetime_claim ("live", 0, "at the start");
 
+## One store per process: the backend and every method file serve the same
+## queues, from the flavour's one library.
+q = pairqueue ([3 1 2], [30 10 20]);
+push (q, 0, 0);
+assert ({peek(q), isempty(q), q.Count}, {0, false, 4});
+[key, value] = pop (q);
+assert ({key, value, q.Count}, {0, 0, 3});
+if (exist ("/proc/self/maps", "file"))
+  maps = regexp (fileread ("/proc/self/maps"),
+                 ['\S*libpairqueue-' flavour '-[^/\s]*\.so'], "match");
+  assert (numel (unique (maps)) == 1,
+          "the flavour's library mapped from %d files", numel (unique (maps)));
+  printf ("  %-58s %s\n", "the backend and the methods share", unique (maps){1});
+endif
+clear q
+lifetime_claim ("live", 0, "that queue cleared");
+
 ## The last handle going releases the storage, however it goes.
 q = pairqueue ([3 1 2], [30 10 20]);
 w = q;
@@ -47,29 +64,35 @@ lifetime_claim ("refused", @() pop (q), no_storage, "pop of the deleted queue");
 clear q r
 lifetime_claim ("live", 0, "clear q r");
 
-## Unloading the backend releases every queue; queues made before have no
-## storage afterwards, and new ones live in the new registry.
+## The queues live in the flavour's library, which the class's method files
+## hold as well as the backend: unloading the backend alone loses none.
 q = pairqueue ([3 1 2], [30 10 20]);
 w = pairqueue (1, 1);
+assert (peek (q), 1);
 clear pairqueue_backend
-lifetime_claim ("live", 0, "clear pairqueue_backend (reloaded by this call)");
-lifetime_claim ("refused", @() q.Count, no_storage, "Count of a queue made before");
-lifetime_claim ("refused", @() pop (q), no_storage, "pop of a queue made before");
-lifetime_claim ("refused", @() push (q, 1, 2), no_storage, "push onto a queue made before");
-n = pairqueue (4, 40);
-lifetime_claim ("live", 1, "a new queue");
+lifetime_claim ("live", 2, "clear pairqueue_backend, a method file still loaded");
+assert ({q.Count, pop(q), pop(w)}, {3, 1, 1});
+push (q, 0, 0);
+assert (peek (q), 0);
 clear q w
-lifetime_claim ("live", 1, "old queues cleared: nothing of the new is released");
-assert (pop (n), 4);
+lifetime_claim ("live", 0, "those queues cleared");
 
+## Nor does unloading every plug-in: the library stays.  Octave no longer
+## finds the compiled methods of an object made before by name until a new
+## object of the class is made; method syntax finds them.
 q = pairqueue ([3 1 2], [30 10 20]);
 clear functions
-lifetime_claim ("live", 0, "clear functions");
-lifetime_claim ("refused", @() q.Count, no_storage, "Count of a queue made before");
-lifetime_claim ("refused", @() q.pop (), no_storage, "q.pop () of a queue made before");
-## Octave no longer finds the methods of an object made before, by name.
+lifetime_claim ("live", 1, "clear functions");
 lifetime_claim ("refused", @() pop (q), "^'pop' undefined", "pop (q) of a queue made before");
-clear q n
+[key, value] = q.pop ();
+assert ([key, value], [1, 10]);
+printf ("  %-58s %g %g\n", "q.pop () of a queue made before", key, value);
+assert (q.Count, 2);
+r = pairqueue ();
+assert (pop (q), 2);
+printf ("  %-58s %d\n", "pop (q) once a new queue was made", 2);
+clear q r
+lifetime_claim ("live", 0, "those queues cleared");
 
 ## Octave saves no pairqueue: before Octave 11 the default format refuses
 ## it; Octave 11 warns and saves it as a struct, as -v7 does everywhere; a

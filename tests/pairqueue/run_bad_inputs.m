@@ -137,10 +137,11 @@ addpath (fileparts (mfilename ("fullpath")));
 ## bit_snapshot, which the table of the commands uses too; last, so that
 ## bad_inputs is this folder's.
 addpath (fullfile (fileparts (mfilename ("fullpath")), "..", "octave"), "-end");
-for f = {"pairqueue", "pairqueue_backend"}
+for f = {"pairqueue", fullfile(dir, "@pairqueue");
+         "pairqueue_backend", dir}'
   where = fileparts (which (f{1}));
-  if (! strcmp (where, dir))
-    error ("run_bad_inputs: %s is %s, not in %s", f{1}, which (f{1}), dir);
+  if (! strcmp (where, f{2}))
+    error ("run_bad_inputs: %s is %s, not in %s", f{1}, which (f{1}), f{2});
   endif
 endfor
 [~, ~, ext] = fileparts (which ("pairqueue_backend"));

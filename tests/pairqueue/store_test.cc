@@ -65,8 +65,10 @@ void write(Queue &q, const std::vector<double> &keys,
 }
 
 // Random constructions, block pushes and pops against the reference: a
-// construction is heap_build, a block push is one heap_insert per pair in
-// order, a pop is heap_del_min and gives the pair from the root.
+// construction is heap_build, a block push is reference::push_block (a
+// build when it brings at least as many pairs as the heap holds, otherwise
+// one insertion per pair in order), a pop is heap_del_min and gives the
+// pair from the root.
 TEST(Queue, MatchesTheReferenceBitForBit) {
   std::mt19937_64 rng(7);
   for (int round = 0; round < 200; ++round) {
@@ -105,12 +107,10 @@ TEST(Queue, MatchesTheReferenceBitForBit) {
         ASSERT_EQ(q.reserve(more), Queue::Room::kOk);
         write(q, keys, values);
         q.push_written(more);
-        for (int32_t j = 0; j < more; ++j) {
-          x.push_back(keys[j]);
-          y.push_back(values[j]);
-          reference::insert(static_cast<int32_t>(x.size()) - 1, x.data(),
-                            y.data());
-        }
+        const int32_t n = static_cast<int32_t>(x.size());
+        x.insert(x.end(), keys.begin(), keys.end());
+        y.insert(y.end(), values.begin(), values.end());
+        reference::push_block(n, more, x.data(), y.data());
       }
       ASSERT_TRUE(same_as(q, x, y));
     }

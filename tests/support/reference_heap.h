@@ -40,6 +40,18 @@ inline int32_t insert(int32_t n, double *x, double *y) {
   return n + 1;
 }
 
+// A push of `more` pairs written behind the heap [0, n): one build of the
+// n + more pairs when more >= n (and more > 1), otherwise one insertion
+// each, in turn.
+inline int32_t push_block(int32_t n, int32_t more, double *x, double *y) {
+  if (more > 1 && more >= n) {
+    build(n + more, x, y);
+  } else {
+    for (int32_t j = 0; j < more; ++j) insert(n + j, x, y);
+  }
+  return n + more;
+}
+
 }  // namespace reference
 
 #endif

@@ -54,24 +54,29 @@ classdef pairqueue < handle
   % ordered (remove them first when the order matters).
   %
   % Every refusal begins with @qcode{"pairqueue: "}, names the argument,
-  % and leaves the queue as it was.  Asking a method for more results than
-  % it gives, or setting @code{Count}, is refused by the interpreter itself,
-  % with a message that names the method (@qcode{"pop: function called
-  % with too many outputs"}): a check of its own would cost a pop a sixth
-  % of its time.
+  % and leaves the queue as it was; so does asking a method for more
+  % results than it gives (@qcode{"pairqueue: pop gives at most 2 results,
+  % not 3."}).  Setting @code{Count} is refused by the interpreter itself.
   %
-  % A queue that was saved and loaded (MATLAB; Octave does not save these
-  % objects) or whose backend was unloaded (@code{clear functions},
-  % @code{clear all}, and in MATLAB @code{clear mex}) has no storage: its
+  % The class lives in the folder @file{@@pairqueue}, beside the backend
+  % @code{pairqueue_backend}: add the folder that holds both to the path
+  % (@file{build/oct}, @file{build/mex}, the folder @code{build_mex} made,
+  % or the unpacked Windows zip), or @code{pkg load pairheap}; keep one of
+  % them on the path.  In Octave the methods a loop calls per element,
+  % @code{pop}, @code{push}, @code{peek} and @code{isempty}, are compiled
+  % files of the class folder (.oct, or .mex in Octave's MEX host), and the
+  % queues live in a library beside them that stays loaded while Octave
+  % runs: a queue made before @code{clear functions} or before its folder
+  % left the path and came back keeps its pairs.  (After @code{clear
+  % functions}, and until a new queue is made, a queue made before finds
+  % those methods only in method syntax, @code{q.pop ()}; @code{pop (q)} is
+  % then undefined and @code{isempty (q)} is the built-in one.)  In MATLAB
+  % the methods are .m files over the MEX plug-in @code{pairqueue_backend},
+  % which holds the queues: after @code{clear mex}, @code{clear functions}
+  % or @code{clear all} a queue made before has no storage, nor has one
+  % that was saved and loaded (Octave does not save these objects): its
   % methods refuse with a message that says so, and its id can never reach
-  % another queue.  (In Octave, after @code{clear functions} and until the
-  % class is used again, a queue made before finds its methods only in
-  % method syntax, @code{q.pop ()}; @code{pop (q)} is then undefined and
-  % @code{isempty (q)} is the built-in one.)
-  %
-  % The storage lives in the plug-in @code{pairqueue_backend}: a loadable
-  % function (.oct) in Octave, a MEX plug-in in MATLAB, or in Octave's MEX
-  % host.  Keep one of the two on the path.
+  % another queue.
   %
   % Example:
   % @example
@@ -100,56 +105,23 @@ classdef pairqueue < handle
     Count
   end
 
+  % The methods that a loop calls once per element, each a file of this
+  % folder: compiled (pop.oct, or pop.mex in Octave's MEX host), or over
+  % the backend (pop.m, for MATLAB).
+  methods
+    push (this, varargin)
+    [key, value] = pop (this, varargin)
+    [key, value] = peek (this, varargin)
+    tf = isempty (this, varargin)
+  end
+
   methods
     function this = pairqueue (varargin)
       this.Id = pairqueue_backend ('new', varargin);
     end
 
-    function push (this, varargin)
-      % -*- texinfo -*-
-      % @deftypefn  {} {} push (@var{q}, @var{key}, @var{value})
-      % @deftypefnx {} {} push (@var{q}, @var{keys}, @var{values})
-      % Adds the pairs (@var{keys}(i), @var{values}(i)) to the queue
-      % @var{q}, one at a time in column-major order, each moved up past
-      % every parent with a greater key.  @var{keys} and @var{values} are
-      % real numeric or logical arrays of the same number of elements,
-      % converted to double.  All pairs go in, or, when one argument is
-      % refused or the 2^30 pairs would be exceeded, none.
-      % @end deftypefn
-      pairqueue_backend ('push', this, varargin);
-    end
-
-    function [key, value] = pop (this, varargin)
-      % -*- texinfo -*-
-      % @deftypefn  {} {[@var{key}, @var{value}] =} pop (@var{q})
-      % @deftypefnx {} {[@var{keys}, @var{values}] =} pop (@var{q}, @var{k})
-      % Takes the smallest pair out of the queue @var{q}.  With @var{k}, a
-      % whole number from 0 to Count, takes the @var{k} smallest out and
-      % gives them in pop order as @var{k}-by-1 columns (two 0-by-1 columns
-      % for @var{k} = 0).  An empty queue refuses a pop.
-      % @end deftypefn
-      [key, value] = pairqueue_backend ('pop', this, varargin);
-    end
-
-    function [key, value] = peek (this, varargin)
-      % -*- texinfo -*-
-      % @deftypefn {} {[@var{key}, @var{value}] =} peek (@var{q})
-      % The smallest pair of the queue @var{q}, left in it: the pair the
-      % next @code{pop} takes.  An empty queue refuses a peek.
-      % @end deftypefn
-      [key, value] = pairqueue_backend ('peek', this, varargin);
-    end
-
     function n = get.Count (this)
       n = pairqueue_backend ('count', this);
-    end
-
-    function tf = isempty (this, varargin)
-      % -*- texinfo -*-
-      % @deftypefn {} {@var{tf} =} isempty (@var{q})
-      % True when the queue @var{q} holds no pair.
-      % @end deftypefn
-      tf = pairqueue_backend ('isempty', this, varargin);
     end
 
     function r = copy (this, varargin)
@@ -311,8 +283,10 @@ end
 %!   assert (isempty (q));
 %! endfor
 
-% Pushes, one pair or a block at a time, leave the arrays heappush leaves;
-% pops in between as popmin gives them.
+% Pushes leave the arrays heappush leaves, one pair at a time, or, for a
+% block of at least as many pairs as the queue holds, the arrays heapify
+% leaves for the old pairs and the new ones behind them; pops in between as
+% popmin gives them.
 %!test
 %! rand ("seed", 12);
 %! q = pairqueue ();
@@ -324,15 +298,24 @@ end
 %!     x = x(1:n);  y = y(1:n);
 %!     assert (bits ([key, value]), bits ([ck, cv]));
 %!   else
-%!     [keys, values] = random_pairs (randi (4) - 1);
+%!     m = randi (4) - 1;
+%!     if (n < 40 && rand () < 0.2)
+%!       m = n + randi (3) - 2;         # about as many as the queue holds
+%!     endif
+%!     [keys, values] = random_pairs (m);
 %!     if (rand () < 0.5)
 %!       push (q, keys', values');      # rows: column-major all the same
 %!     else
 %!       q.push (keys, values);
 %!     endif
-%!     for j = 1:numel (keys)
-%!       [n, x, y] = cmd_heappush (n, x, y, keys(j), values(j));
-%!     endfor
+%!     if (numel (keys) > 1 && numel (keys) >= n)
+%!       [x, y] = cmd_heapify ([x; keys], [y; values]);
+%!       n = numel (x);
+%!     else
+%!       for j = 1:numel (keys)
+%!         [n, x, y] = cmd_heappush (n, x, y, keys(j), values(j));
+%!       endfor
+%!     endif
 %!   endif
 %!   [qx, qy] = contents (q);
 %!   assert ({bits(qx), bits(qy)}, {bits(x), bits(y)});

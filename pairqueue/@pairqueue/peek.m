@@ -1,0 +1,11 @@
+function [key, value] = peek (this, varargin)
+  % -*- texinfo -*-
+  % @deftypefn {} {[@var{key}, @var{value}] =} peek (@var{q})
+  % The smallest pair of the queue @var{q}, left in it: the pair the
+  % next @code{pop} takes.  An empty queue refuses a peek.
+  % @end deftypefn
+
+  % A method of the pairqueue class over its MEX backend, where no compiled
+  % method file serves (the MATLAB plug-ins); beside peek.mex it is the help.
+  [key, value] = pairqueue_backend ('peek', this, varargin);
+end

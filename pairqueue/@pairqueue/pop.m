@@ -1,0 +1,14 @@
+function [key, value] = pop (this, varargin)
+  % -*- texinfo -*-
+  % @deftypefn  {} {[@var{key}, @var{value}] =} pop (@var{q})
+  % @deftypefnx {} {[@var{keys}, @var{values}] =} pop (@var{q}, @var{k})
+  % Takes the smallest pair out of the queue @var{q}.  With @var{k}, a
+  % whole number from 0 to Count, takes the @var{k} smallest out and
+  % gives them in pop order as @var{k}-by-1 columns (two 0-by-1 columns
+  % for @var{k} = 0).  An empty queue refuses a pop.
+  % @end deftypefn
+
+  % A method of the pairqueue class over its MEX backend, where no compiled
+  % method file serves (the MATLAB plug-ins); beside pop.mex it is the help.
+  [key, value] = pairqueue_backend ('pop', this, varargin);
+end

@@ -1,0 +1,16 @@
+function push (this, varargin)
+  % -*- texinfo -*-
+  % @deftypefn  {} {} push (@var{q}, @var{key}, @var{value})
+  % @deftypefnx {} {} push (@var{q}, @var{keys}, @var{values})
+  % Adds the pairs (@var{keys}(i), @var{values}(i)) to the queue
+  % @var{q}, one at a time in column-major order, each moved up past
+  % every parent with a greater key.  @var{keys} and @var{values} are
+  % real numeric or logical arrays of the same number of elements,
+  % converted to double.  All pairs go in, or, when one argument is
+  % refused or the 2^30 pairs would be exceeded, none.
+  % @end deftypefn
+
+  % A method of the pairqueue class over its MEX backend, where no compiled
+  % method file serves (the MATLAB plug-ins); beside push.mex it is the help.
+  pairqueue_backend ('push', this, varargin);
+end
