@@ -130,7 +130,9 @@ class MexHost {
     r.kind = mxIsNumeric(a)   ? pairqueue::Arg::Kind::kNumeric
              : mxIsLogical(a) ? pairqueue::Arg::Kind::kLogical
                               : pairqueue::Arg::Kind::kOther;
-    r.class_name = mxGetClassName(a);
+    // The name only where a refusal may need it.
+    if (r.kind != pairqueue::Arg::Kind::kNumeric)
+      r.class_name = mxGetClassName(a);
     r.complex = mxIsComplex(a);
     r.rows = static_cast<int64_t>(mxGetM(a));
     r.cols = static_cast<int64_t>(mxGetN(a));

@@ -81,7 +81,8 @@ void check_result_count(Op op, int asked);
 struct Arg {
   enum class Kind { kNumeric, kLogical, kOther };
   Kind kind;               // kOther: char, cell, struct, objects, ...
-  const char *class_name;  // as the host names it
+  const char *class_name;  // as the host names it; read only when the kind
+                           // is not kNumeric (a refusal's text)
   bool complex;
   int64_t rows;  // the host's 2-D view: rows, and the product of the
   int64_t cols;  // other dimensions
