@@ -196,6 +196,10 @@ class MexHost {
 
   void give_empty(int slot) { store(slot, mxCreateDoubleMatrix(0, 0, mxREAL)); }
 
+  // The MEX interface tells a plug-in nothing of an interrupt.
+  bool interrupted() { return false; }
+  [[noreturn]] void interrupt() { std::abort(); }
+
  private:
   void store(int slot, mxArray *a) {
     if (slot < slots_) plhs_[slot] = a;

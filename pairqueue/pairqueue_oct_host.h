@@ -141,6 +141,19 @@ class OctaveHost {
 
   void give_empty(int slot) { m_results(slot) = Matrix(); }
 
+  // Octave's own look for a pending interrupt, which throws; kept for
+  // interrupt(), once the queue is as it was.
+  bool interrupted() {
+    try {
+      octave_quit();
+      return false;
+    } catch (const octave::interrupt_exception&) {
+      return true;
+    }
+  }
+
+  [[noreturn]] void interrupt() { throw octave::interrupt_exception(); }
+
   octave_value_list results(void) {
     for (int slot = 0; slot < k_slots; slot++)
       if (m_columns[slot]) m_results(slot) = *m_columns[slot];

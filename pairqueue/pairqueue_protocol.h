@@ -42,8 +42,17 @@ namespace pairqueue {
 //   void give_scalar (int slot, double v);
 //   void give_logical (int slot, bool v);
 //   void give_empty (int slot);      a 0x0 double
+//   bool interrupted ();             whether the user interrupted the call
+//                                    (Ctrl-C); false where the host tells
+//                                    a plug-in nothing of it
+//   void interrupt ();               ends the call as interrupted; never
+//                                    returns
 
 namespace backend {
+
+// Pops between two looks for an interrupt: a look costs about as much as a
+// pop, so one in 2^16 is free, and 2^16 pops take about 10 ms.
+constexpr int32_t kPopsPerLook = 1 << 16;
 
 // pairqueue (), pairqueue (keys, values): the id of a new queue.
 template <class Host>
@@ -66,6 +75,12 @@ void make(Host &h, Registry &registry) {
     q->build_written(n);
   }
   std::memcpy(out, id, sizeof id);
+  // An interrupt pending now would drop the id with the results: the queue
+  // goes back rather than live on out of reach.
+  if (h.interrupted()) {
+    registry.release_pending();
+    h.interrupt();
+  }
   registry.claim();
 }
 
@@ -94,7 +109,22 @@ void pop(Host &h, Queue &q) {
     const int32_t k = check_k_value(h.scalar(0), q.count());
     double *keys = h.give_column(0, k);
     double *values = h.give_column(1, k);
-    for (int32_t j = 0; j < k; ++j) q.pop(keys + j, values + j);
+    // An interrupt, seen during the pops or after the last (the host then
+    // drops the results), puts every pair back: they stay in the arrays
+    // behind the heap, which one build takes in again, in linear time.  The
+    // queue then holds all it held, arranged as heapify arranges them.
+    const int32_t held = q.count();
+    for (int32_t j = 0; j < k; ++j) {
+      if (j % kPopsPerLook == kPopsPerLook - 1 && h.interrupted()) {
+        q.restore(held);
+        h.interrupt();
+      }
+      q.pop(keys + j, values + j);
+    }
+    if (k > 0 && h.interrupted()) {
+      q.restore(held);
+      h.interrupt();
+    }
   }
   q.trim();
 }

@@ -87,6 +87,11 @@ void Queue::pop(double *key, double *value) {
   *value = y_[count_];
 }
 
+void Queue::restore(int32_t held) {
+  heap_build(held, x_, y_);
+  count_ = held;
+}
+
 void Queue::trim() {
   int32_t target = capacity();
   while (target / 2 >= kFloor && count_ < target / 4) target /= 2;

@@ -82,6 +82,11 @@ class Queue {
   // count() >= 1.  Does not shrink the storage (see trim).
   void pop(double *key, double *value);
 
+  // The pairs popped since the queue held `held` (they stay behind the
+  // heap until a push or a trim) join it again by heap_build.  Requires no
+  // push or trim since, and held >= count().
+  void restore(int32_t held);
+
   // Halves the capacity while three quarters of it are unused (never below
   // a small floor); a failed shrink keeps the storage as it is.
   void trim();

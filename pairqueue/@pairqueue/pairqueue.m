@@ -53,6 +53,13 @@ classdef pairqueue < handle
   % their positions in the heap, not by their arrival; NaN keys are not
   % ordered (remove them first when the order matters).
   %
+  % An interrupt (Ctrl-C) during or right after @code{pop (@var{q},
+  % @var{k})} loses no pair in the .oct flavour: the results reach the
+  % caller, or the queue holds every pair it held, arranged anew as
+  % @code{heapify} arranges them.  Octave's MEX host, and MATLAB's, tell a
+  % plug-in nothing of an interrupt: there a pop of many pairs runs to its
+  % end, and an interrupt that comes as it ends drops the results.
+  %
   % Every refusal begins with @qcode{"pairqueue: "}, names the argument,
   % and leaves the queue as it was; so does asking a method for more
   % results than it gives (@qcode{"pairqueue: pop gives at most 2 results,

@@ -5,7 +5,9 @@ function [key, value] = pop (this, varargin)
   % Takes the smallest pair out of the queue @var{q}.  With @var{k}, a
   % whole number from 0 to Count, takes the @var{k} smallest out and
   % gives them in pop order as @var{k}-by-1 columns (two 0-by-1 columns
-  % for @var{k} = 0).  An empty queue refuses a pop.
+  % for @var{k} = 0).  An empty queue refuses a pop.  The MEX interface
+  % tells a plug-in nothing of an interrupt (Ctrl-C): a pop of many runs
+  % to its end, and an interrupt that comes as it ends drops the results.
   % @end deftypefn
 
   % A method of the pairqueue class over its MEX backend, where no compiled
