@@ -46,7 +46,17 @@ void refuse(const char *format, ...) {
 // digits are the same.
 long long rowsOf(const mxArray *a) { return static_cast<long long>(mxGetM(a)); }
 
-long long colsOf(const mxArray *a) { return static_cast<long long>(mxGetN(a)); }
+// Octave's MEX host leaks a range's data when its columns were asked for
+// before the data is read (mxGetN or mxGetDimensions, then mxGetPr): there
+// the columns come from the element count wherever there are rows.  (Other
+// hosts may report sizes whose product a 32-bit size_t cannot hold.)
+long long colsOf(const mxArray *a) {
+#if defined(HAVE_OCTAVE)
+  const std::size_t m = mxGetM(a);
+  if (m > 0) return static_cast<long long>(mxGetNumberOfElements(a) / m);
+#endif
+  return static_cast<long long>(mxGetN(a));
+}
 
 // mxGetPr hands out the storage of any class as if it held doubles (one
 // host even aborts on some classes), and a complex array would be

@@ -22,7 +22,9 @@ namespace {
 // one would lose its imaginary part.  A wrong shape gets the scalar message
 // (as n does), a wrong class the message of the columns.
 const double *assertRealScalar(const mxArray *a, const char *name) {
-  if (mxGetM(a) != 1 || mxGetN(a) != 1 || mxIsSparse(a))
+  // With one row the element count is the column count, asked for without
+  // mxGetN (which in Octave leaks a range's data read after it).
+  if (mxGetM(a) != 1 || mxGetNumberOfElements(a) != 1 || mxIsSparse(a))
     assertScalar(a, name);  // refuses: the shape is not 1x1 dense
   return assertMatrix(a, 1, 1, name);
 }

@@ -135,8 +135,14 @@ class MexHost {
       r.class_name = mxGetClassName(a);
     r.complex = mxIsComplex(a);
     r.rows = static_cast<int64_t>(mxGetM(a));
-    r.cols = static_cast<int64_t>(mxGetN(a));
     r.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
+    // Octave's MEX host leaks a range's data when its columns were asked
+    // for before the data is read: there from the element count.
+#if defined(HAVE_OCTAVE)
+    r.cols = r.rows > 0 ? r.numel / r.rows : static_cast<int64_t>(mxGetN(a));
+#else
+    r.cols = static_cast<int64_t>(mxGetN(a));
+#endif
     return r;
   }
 
@@ -149,11 +155,12 @@ class MexHost {
       scatter(a, out, n);
       return;
     }
+    if (mxIsDouble(a)) {
+      std::memcpy(out, mxGetPr(a), static_cast<std::size_t>(n) * 8);
+      return;
+    }
     const void *data = mxGetData(a);
     switch (mxGetClassID(a)) {
-      case mxDOUBLE_CLASS:
-        std::memcpy(out, mxGetPr(a), static_cast<std::size_t>(n) * 8);
-        return;
       case mxSINGLE_CLASS:
         return widen<float>(data, n, out);
       case mxINT8_CLASS:
