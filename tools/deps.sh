@@ -3,8 +3,8 @@
 # As root it runs apt-get itself; otherwise it prints the exact lines to run
 # and exits 1.  The 32-bit wine (wine32:i386) needs the i386 architecture,
 # which it adds first.  `tools/deps.sh bench` also installs what only the
-# Octave timing's plot needs (bench/plot_popmin.sh); the build and the tests
-# never need it.
+# Octave timing needs (the plots, the Java rows); the build and the tests
+# never need them.
 set -eu
 
 missing=""
@@ -40,9 +40,13 @@ need debootstrap command -v debootstrap
 # The check that every C++ file is formatted (tools/check-format.sh).
 need clang-format command -v clang-format
 
-# Optional: gnuplot for the plot of the Octave timing.
+# Optional: gnuplot for the plot of the Octave timing, and Debian's default
+# Java runtime for its rows against java.util.PriorityQueue (Octave loads
+# the JVM from /usr/lib/jvm/default-java, which that package provides).
 if [ "${1:-}" = bench ]; then
   need gnuplot-nox command -v gnuplot
+  need default-jre-headless \
+    test -f /usr/lib/jvm/default-java/lib/server/libjvm.so
 fi
 
 # One package can be named by several tests.
