@@ -22,8 +22,10 @@ struct Call {
   std::unordered_set<void *> blocks;
   std::vector<std::string> warnings;
   std::vector<std::string> faults;
-  // The text of the host error that ended the call, and where it goes.
+  // The text of the host error that ended the call, its identifier if it
+  // was given one, and where it goes.
   std::optional<std::string> error;
+  std::optional<std::string> error_id;
   std::jmp_buf frame;
 };
 

@@ -4,6 +4,8 @@
 // the plug-ins import them.
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 #include "call.h"
 #include "mex.h"
@@ -12,6 +14,16 @@ extern "C" {
 
 void mexErrMsgTxt(const char *text) {
   mexhost::raise("%s", text != nullptr ? text : "");
+}
+
+void mexErrMsgIdAndTxt(const char *id, const char *format, ...) {
+  char text[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format != nullptr ? format : "", args);
+  va_end(args);
+  mexhost::running("mexErrMsgIdAndTxt").error_id = id != nullptr ? id : "";
+  mexhost::raise("%s", text);
 }
 
 void mexWarnMsgTxt(const char *text) {

@@ -470,6 +470,7 @@ Outcome host_call(int nlhs, const std::function<void(mxArray **)> &body) {
   Outcome out;
   out.slots_given = given;
   out.error = std::move(call.error);
+  out.error_id = std::move(call.error_id);
   out.plhs.resize(slots.size());
   for (size_t k = 0; k < slots.size(); ++k) {
     if (slots[k] == nullptr) continue;

@@ -110,8 +110,10 @@ ArrayPtr clone(const mxArray &a);
 
 // What one call left behind.
 struct Outcome {
-  // The text of the error that ended the call, if one did.
+  // The text of the error that ended the call, if one did, and its
+  // identifier, if the plug-in gave one (mexErrMsgIdAndTxt).
   std::optional<std::string> error;
+  std::optional<std::string> error_id;
   std::vector<std::string> warnings;
   // Every result slot the plug-in was handed: the max(nlhs, 1) slots a host
   // provides, then guard slots that a sound plug-in never writes.  A slot

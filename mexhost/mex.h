@@ -59,6 +59,9 @@ void mxFree(void *p);
 
 /* Ends the running call with this text: nothing after it runs. */
 void mexErrMsgTxt(const char *text) __attribute__((noreturn));
+/* The same with an identifier ("component:what") and a printf format. */
+void mexErrMsgIdAndTxt(const char *id, const char *format, ...)
+    __attribute__((noreturn, format(printf, 2, 3)));
 void mexWarnMsgTxt(const char *text);
 
 #ifdef __cplusplus

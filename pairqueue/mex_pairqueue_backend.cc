@@ -246,12 +246,14 @@ static_assert(std::is_trivially_destructible<MexHost>::value,
 // What the jump leaves holds no object with a destructor
 // (pairqueue_protocol.h).
 std::jmp_buf refusal_frame;
+const char *refusal_id;
 char refusal_text[512];
 
-[[noreturn]] void leave(const char *text) {
+[[noreturn]] void leave(const char *id, const char *text) {
   const std::size_t n = std::min(std::strlen(text), sizeof refusal_text - 1);
   std::memcpy(refusal_text, text, n);
   refusal_text[n] = '\0';
+  refusal_id = id;
   std::longjmp(refusal_frame, 1);
 }
 
@@ -264,16 +266,17 @@ char refusal_text[512];
 #define PAIRQUEUE_SETJMP(buf) setjmp(buf)
 #endif
 
-// The refusal as the host's error.  Octave's mexErrMsgTxt would put the
-// plug-in's name in front ("pairqueue_backend: pairqueue: ..."); its own
-// error function raises the text as it is.  MATLAB keeps the text and
-// shows the plug-in's name apart.
-[[noreturn]] void raise(const char *text) {
+// The refusal as the host's error, with its identifier.  Octave's
+// mexErrMsgIdAndTxt would put the plug-in's name in front
+// ("pairqueue_backend: pairqueue: ..."); its own error function raises the
+// text as it is.  MATLAB keeps the text and shows the plug-in's name apart.
+[[noreturn]] void raise(const char *id, const char *text) {
 #if defined(HAVE_OCTAVE)
-  mxArray *args[2] = {mxCreateString("%s"), mxCreateString(text)};
-  mexCallMATLAB(0, nullptr, 2, args, "error");
+  mxArray *args[3] = {mxCreateString(id), mxCreateString("%s"),
+                      mxCreateString(text)};
+  mexCallMATLAB(0, nullptr, 3, args, "error");
 #endif
-  mexErrMsgTxt(text);
+  mexErrMsgIdAndTxt(id, "%s", text);
   // A host error does not return.  Should one ever, nothing that follows a
   // refusal may run.
   std::abort();
@@ -308,5 +311,5 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     return;
   }
   registry().release_pending();
-  raise(refusal_text);
+  raise(refusal_id, refusal_text);
 }

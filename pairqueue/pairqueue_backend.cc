@@ -23,7 +23,7 @@ be called directly.  See @code{help pairqueue}.\n\
     pairqueue::serve(host, registry);
   } catch (const pairqueue::Refusal& r) {
     registry.release_pending();
-    error("%s", r.text().c_str());
+    error_with_id(r.id(), "%s", r.text().c_str());
   } catch (...) {
     // An error of Octave's own (out of memory, an interrupt).
     registry.release_pending();

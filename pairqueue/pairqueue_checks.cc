@@ -10,16 +10,18 @@ namespace pairqueue {
 namespace {
 
 #if defined(__GNUC__)
-#define PAIRQUEUE_PRINTF_LIKE __attribute__((format(printf, 1, 2)))
+#define PAIRQUEUE_PRINTF_LIKE __attribute__((format(printf, 2, 3)))
 #else
 #define PAIRQUEUE_PRINTF_LIKE
 #endif
 
 RefusalHandler handler = nullptr;
 
-[[noreturn]] void refuse(const char *format, ...) PAIRQUEUE_PRINTF_LIKE;
+// Each kind of refusal has an identifier of its own (the README lists them).
+[[noreturn]] void refuse(const char *id, const char *format,
+                         ...) PAIRQUEUE_PRINTF_LIKE;
 
-void refuse(const char *format, ...) {
+void refuse(const char *id, const char *format, ...) {
   char room[512];
   va_list args;
   va_start(args, format);
@@ -29,10 +31,10 @@ void refuse(const char *format, ...) {
   // names the argument.
   (void)length;
   if (handler != nullptr) {
-    handler(room);
+    handler(id, room);
     std::abort();  // a handler that returns breaks its contract
   }
-  throw Refusal(room);
+  throw Refusal(id, room);
 }
 
 // A double as a message shows it: NaN and Inf in the hosts' spelling, the
@@ -86,15 +88,19 @@ const Named &named(Op op) {
 }
 
 [[noreturn]] void refuse_limit(int64_t total, int32_t limit) {
-  refuse("pairqueue: %lld pairs would exceed the limit of %d per queue.",
+  refuse("pairqueue:limit",
+         "pairqueue: %lld pairs would exceed the limit of %d per queue.",
          static_cast<long long>(total), limit);
 }
 
 void check_array(const Arg &a, const char *name) {
   if (a.kind == Arg::Kind::kOther)
-    refuse("pairqueue: %s must be a real numeric or logical array, not %s.",
+    refuse("pairqueue:badPairs",
+           "pairqueue: %s must be a real numeric or logical array, not %s.",
            name, a.class_name);
-  if (a.complex) refuse("pairqueue: %s must be real, not complex.", name);
+  if (a.complex)
+    refuse("pairqueue:badPairs", "pairqueue: %s must be real, not complex.",
+           name);
 }
 
 }  // namespace
@@ -117,30 +123,35 @@ Op operation(const char *name, std::size_t length) {
   for (; k < length && k < 32; ++k)
     shown_name[k] = name[k] >= ' ' && name[k] <= '~' ? name[k] : '?';
   shown_name[k] = '\0';
-  refuse("pairqueue: '%s' is no operation of the backend.", shown_name);
+  refuse("pairqueue:backend", "pairqueue: '%s' is no operation of the backend.",
+         shown_name);
 }
 
 void refuse_no_operation() {
-  refuse("pairqueue: the backend takes an operation name first.");
+  refuse("pairqueue:backend",
+         "pairqueue: the backend takes an operation name first.");
 }
 
 void refuse_layout(Op op) {
-  refuse(
-      "pairqueue: the backend's %s takes the method's arguments as one "
-      "cell.",
-      named(op).name);
+  refuse("pairqueue:backend",
+         "pairqueue: the backend's %s takes the method's arguments as one "
+         "cell.",
+         named(op).name);
 }
 
 void refuse_no_queue(Op op) {
-  refuse("pairqueue: the backend's %s takes %s after its name.", named(op).name,
+  refuse("pairqueue:backend",
+         "pairqueue: the backend's %s takes %s after its name.", named(op).name,
          op == Op::kCopy ? "the queue and the new queue" : "the queue");
 }
 
 void check_result_count(Op op, int asked) {
   const Named &n = named(op);
   if (asked <= n.results) return;
-  if (n.results == 0) refuse("pairqueue: %s gives no result.", n.method);
-  refuse("pairqueue: %s gives at most %d result%s, not %d.", n.method,
+  if (n.results == 0)
+    refuse("pairqueue:results", "pairqueue: %s gives no result.", n.method);
+  refuse("pairqueue:results",
+         "pairqueue: %s gives at most %d result%s, not %d.", n.method,
          n.results, n.results == 1 ? "" : "s", asked);
 }
 
@@ -148,7 +159,7 @@ void check_argument_count(Op op, int given) {
   const Named &n = named(op);
   // pairqueue (keys) alone is no queue: values are as many as keys.
   if (given < n.fewest || given > n.most || (op == Op::kNew && given == 1))
-    refuse("pairqueue: %s takes %s.", n.method, n.takes);
+    refuse("pairqueue:arguments", "pairqueue: %s takes %s.", n.method, n.takes);
 }
 
 int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
@@ -156,11 +167,11 @@ int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
   check_array(keys, "keys");
   check_array(values, "values");
   if (keys.numel != values.numel)
-    refuse(
-        "pairqueue: keys and values must have the same number of elements, "
-        "not %lld and %lld.",
-        static_cast<long long>(keys.numel),
-        static_cast<long long>(values.numel));
+    refuse("pairqueue:badPairs",
+           "pairqueue: keys and values must have the same number of elements, "
+           "not %lld and %lld.",
+           static_cast<long long>(keys.numel),
+           static_cast<long long>(values.numel));
   const int64_t total = static_cast<int64_t>(count) + keys.numel;
   if (total > limit) refuse_limit(total, limit);
   return static_cast<int32_t>(keys.numel);
@@ -168,28 +179,34 @@ int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
 
 void check_k(const Arg &k) {
   if (k.kind != Arg::Kind::kNumeric)
-    refuse("pairqueue: k must be a real numeric scalar, not %s.", k.class_name);
-  if (k.complex) refuse("pairqueue: k must be real, not complex.");
+    refuse("pairqueue:badK",
+           "pairqueue: k must be a real numeric scalar, not %s.", k.class_name);
+  if (k.complex)
+    refuse("pairqueue:badK", "pairqueue: k must be real, not complex.");
   if (k.numel != 1)
-    refuse("pairqueue: k must be a scalar, not %lldx%lld.",
+    refuse("pairqueue:badK", "pairqueue: k must be a scalar, not %lldx%lld.",
            static_cast<long long>(k.rows), static_cast<long long>(k.cols));
 }
 
 int32_t check_k_value(double value, int32_t count) {
   if (!(value >= 0) || value != std::floor(value))
-    refuse("pairqueue: k must be a whole number from 0 to Count, not %s.",
+    refuse("pairqueue:badK",
+           "pairqueue: k must be a whole number from 0 to Count, not %s.",
            shown(value).text);
   if (value > count)
-    refuse("pairqueue: k is %s, but the queue holds %d pair%s.",
+    refuse("pairqueue:badK",
+           "pairqueue: k is %s, but the queue holds %d pair%s.",
            shown(value).text, count, count == 1 ? "" : "s");
   return static_cast<int32_t>(value);
 }
 
 Queue *find_queue_or_null(const Registry &registry, const Object &q) {
   if (!q.is_pairqueue)
-    refuse("pairqueue: q must be a pairqueue, not %s.", q.class_name);
+    refuse("pairqueue:notQueue", "pairqueue: q must be a pairqueue, not %s.",
+           q.class_name);
   if (q.numel != 1)
-    refuse("pairqueue: q must be one pairqueue, not an array of %lld.",
+    refuse("pairqueue:notQueue",
+           "pairqueue: q must be one pairqueue, not an array of %lld.",
            static_cast<long long>(q.numel));
   return registry.find(q.id, q.id_length);
 }
@@ -197,15 +214,16 @@ Queue *find_queue_or_null(const Registry &registry, const Object &q) {
 Queue &find_queue(const Registry &registry, const Object &q) {
   Queue *queue = find_queue_or_null(registry, q);
   if (queue == nullptr)
-    refuse(
-        "pairqueue: the queue has no storage (it was saved and loaded, or "
-        "its backend was unloaded).");
+    refuse("pairqueue:noStorage",
+           "pairqueue: the queue has no storage (it was saved and loaded, or "
+           "its backend was unloaded).");
   return *queue;
 }
 
 void check_not_empty(Op op, const Queue &q) {
   if (q.count() == 0)
-    refuse("pairqueue: %s of an empty queue.", method_name(op));
+    refuse("pairqueue:empty", "pairqueue: %s of an empty queue.",
+           method_name(op));
 }
 
 void check_room(Queue::Room room, const Queue &q, int64_t more) {
@@ -221,7 +239,8 @@ void check_room(Queue::Room room, const Queue &q, int64_t more) {
 }
 
 void refuse_memory(int64_t pairs) {
-  refuse("pairqueue: out of memory for a queue of %lld pairs.",
+  refuse("pairqueue:outOfMemory",
+         "pairqueue: out of memory for a queue of %lld pairs.",
          static_cast<long long>(pairs));
 }
 

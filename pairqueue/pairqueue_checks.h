@@ -23,15 +23,19 @@ namespace pairqueue {
 // a handler may leave by longjmp.
 class Refusal {
  public:
-  explicit Refusal(std::string text) : text_(std::move(text)) {}
+  Refusal(const char *id, std::string text) : id_(id), text_(std::move(text)) {}
+  // The kind of refusal, "pairqueue:WHAT": static storage.
+  const char *id() const { return id_; }
   const std::string &text() const { return text_; }
 
  private:
+  const char *id_;
   std::string text_;
 };
 
-// Takes the refusal's text (valid during the call) and never returns.
-using RefusalHandler = void (*)(const char *text);
+// Takes the refusal's identifier (static) and text (valid during the call)
+// and never returns.
+using RefusalHandler = void (*)(const char *id, const char *text);
 
 // Sets how refusals leave (null: thrown as Refusal) and gives the previous.
 RefusalHandler set_refusal_handler(RefusalHandler handler);

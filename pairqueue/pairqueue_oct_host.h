@@ -187,7 +187,7 @@ inline octave_value_list serve_method(const octave_value_list& args,
   try {
     pairqueue::serve_method(host, pairqueue::shared_registry(), op, nargout);
   } catch (const pairqueue::Refusal& r) {
-    error("%s", r.text().c_str());
+    error_with_id(r.id(), "%s", r.text().c_str());
   }
   return host.results();
 }

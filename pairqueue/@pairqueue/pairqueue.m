@@ -160,7 +160,7 @@ classdef pairqueue < handle
       % queue @var{q}, or that it has no storage.
       % @end deftypefn
       if nargin > 1
-        error ('pairqueue: disp takes no argument.');
+        error ('pairqueue:arguments', 'pairqueue: disp takes no argument.');
       end
       if numel (this) ~= 1
         fprintf ('  %s array of pairqueue\n', ...

@@ -530,6 +530,13 @@ TEST(PairqueueBackend, Refusals) {
     const Outcome out = b.call(2, c.op, c.queue, c.given());
     ASSERT_TRUE(out.error.has_value());
     EXPECT_EQ(*out.error, c.message);
+    // Every refusal has an identifier of its kind (the table of bad inputs
+    // in Octave holds each one).
+    ASSERT_TRUE(out.error_id.has_value());
+    EXPECT_EQ(out.error_id->rfind("pairqueue:", 0), 0u) << *out.error_id;
+    if (c.message == "pairqueue: pop of an empty queue.") {
+      EXPECT_EQ(*out.error_id, "pairqueue:empty");
+    }
     EXPECT_EQ(out.results_stored(), 0);
     EXPECT_TRUE(out.warnings.empty());
     EXPECT_TRUE(out.faults.empty());

@@ -20,8 +20,9 @@
 ## on, @code{same_as (k)} for the very variable passed as argument k;
 ## @item want
 ## made by @code{ok} (results...), @code{ok_after} (keys, values,
-## results...) for a call that changes the queue, @code{fails} (text) for
-## a refusal of the class, or @code{host} (pattern) for one of the host's
+## results...) for a call that changes the queue, @code{fails} (id, text)
+## for a refusal of the class with its identifier, or @code{host} (pattern)
+## for one of the host's
 ## own (a count of results, or a property set from outside).
 ## @end table
 ##
@@ -38,7 +39,7 @@ endfunction
 ## pairqueue (keys, values) with keys and values of every kind.
 function c = construction_rows ()
   make = @(q, varargin) pairqueue (varargin{:});
-  count = fails ("pairqueue: pairqueue takes no argument, or keys and values.");
+  count = fails ("pairqueue:arguments", "pairqueue: pairqueue takes no argument, or keys and values.");
   c = {
     "no argument", {}, ok_after(zeros(0, 1), zeros(0, 1));
     "one argument", {[1 2]}, count;
@@ -52,20 +53,20 @@ endfunction
 ## push (q, keys, values) onto a queue of three.
 function c = push_rows ()
   push_ = @(q, varargin) push (q, varargin{:});
-  count = fails ("pairqueue: push takes keys and values.");
+  count = fails ("pairqueue:arguments", "pairqueue: push takes keys and values.");
   c = {
     "push of nothing", {}, count;
     "push of keys alone", {1}, count;
     "push of three arguments", {1, 2, 3}, count;
     "push of the queue itself as keys", {the_queue(), 1}, ...
-        fails("pairqueue: keys must be a real numeric or logical array, not pairqueue.");
+        fails("pairqueue:badPairs", "pairqueue: keys must be a real numeric or logical array, not pairqueue.");
     "push of the queue itself as values", {1, the_queue()}, ...
-        fails("pairqueue: values must be a real numeric or logical array, not pairqueue.");
+        fails("pairqueue:badPairs", "pairqueue: values must be a real numeric or logical array, not pairqueue.");
     "push of one variable as keys and values", {[2; 4], same_as(1)}, ...
         ok_after([1; 2; 5; 3; 4], [10; 2; 50; 30; 4]);
     ## 3 + 2^30 - 2 pairs: judged before a single element is converted.
     "push beyond 2^30 by one", {sparse(2^30 - 2, 1), sparse(2^30 - 2, 1)}, ...
-        fails("pairqueue: 1073741825 pairs would exceed the limit of 1073741824 per queue.");
+        fails("pairqueue:limit", "pairqueue: 1073741825 pairs would exceed the limit of 1073741824 per queue.");
   };
   c = [c; kinds_of_pairs("push", {[1; 3; 5], [10; 30; 50]})];
   c = [c(:,1), repmat({"three", 0, push_}, rows (c), 1), c(:,2:end)];
@@ -84,9 +85,9 @@ function c = kinds_of_pairs (what, base)
   if (! isempty (base))
     held = numel (base{1});
   endif
-  cls = @(name, c) fails (sprintf ("pairqueue: %s must be a real numeric or logical array, not %s.", name, c));
-  cplx = @(name) fails (sprintf ("pairqueue: %s must be real, not complex.", name));
-  numel_ = @(a, b) fails (sprintf ("pairqueue: keys and values must have the same number of elements, not %d and %d.", a, b));
+  cls = @(name, c) fails ("pairqueue:badPairs", sprintf ("pairqueue: %s must be a real numeric or logical array, not %s.", name, c));
+  cplx = @(name) fails ("pairqueue:badPairs", sprintf ("pairqueue: %s must be real, not complex.", name));
+  numel_ = @(a, b) fails ("pairqueue:badPairs", sprintf ("pairqueue: keys and values must have the same number of elements, not %d and %d.", a, b));
   c = {
     "keys char", {"ab", [1 2]}, cls("keys", "char");
     "values char", {[1 2], "ab"}, cls("values", "char");
@@ -109,7 +110,8 @@ function c = kinds_of_pairs (what, base)
     "no key, one value", {zeros(1, 0), 7}, numel_(0, 1);
     "counts before the limit", {sparse(2^30 + 1, 1), 1}, numel_(2^30 + 1, 1);
     "beyond 2^30", {sparse(2^30 + 1, 1), sparse(2^30 + 1, 1)}, ...
-        fails(sprintf("pairqueue: %d pairs would exceed the limit of 1073741824 per queue.", ...
+        fails("pairqueue:limit", ...
+              sprintf("pairqueue: %d pairs would exceed the limit of 1073741824 per queue.", ...
                       2^30 + 1 + held));
     ## Accepted: every real numeric class, logical, sparse, ranges, empty
     ## and N-d shapes, in column-major order, converted to double.
@@ -187,20 +189,20 @@ endfunction
 ## pop (q) and pop (q, k) on the queue [5 3 1] with values [50 30 10].
 function c = pop_rows ()
   pop1 = @(q, varargin) pop (q, varargin{:});
-  whole = @(v) fails (sprintf ("pairqueue: k must be a whole number from 0 to Count, not %s.", v));
-  beyond = @(v) fails (sprintf ("pairqueue: k is %s, but the queue holds 3 pairs.", v));
-  scalar = @(r, c) fails (sprintf ("pairqueue: k must be a scalar, not %dx%d.", r, c));
-  numeric = @(c) fails (sprintf ("pairqueue: k must be a real numeric scalar, not %s.", c));
+  whole = @(v) fails ("pairqueue:badK", sprintf ("pairqueue: k must be a whole number from 0 to Count, not %s.", v));
+  beyond = @(v) fails ("pairqueue:badK", sprintf ("pairqueue: k is %s, but the queue holds 3 pairs.", v));
+  scalar = @(r, c) fails ("pairqueue:badK", sprintf ("pairqueue: k must be a scalar, not %dx%d.", r, c));
+  numeric = @(c) fails ("pairqueue:badK", sprintf ("pairqueue: k must be a real numeric scalar, not %s.", c));
   rest = {[3; 5], [30; 50]};
   c = {
     "pop", "three", 2, {}, ok_after(rest{:}, 1, 10);
-    "pop of an empty queue", "empty", 2, {}, fails("pairqueue: pop of an empty queue.");
+    "pop of an empty queue", "empty", 2, {}, fails("pairqueue:empty", "pairqueue: pop of an empty queue.");
     "pop with one result asked for", "three", 1, {}, ok_after(rest{:}, 1);
     "pop with no result asked for", "three", 0, {}, ok_after(rest{:});
     "pop with three results asked for", "three", 3, {}, ...
-        fails("pairqueue: pop gives at most 2 results, not 3.");
+        fails("pairqueue:results", "pairqueue: pop gives at most 2 results, not 3.");
     "pop of two arguments", "three", 2, {1, 1}, ...
-        fails("pairqueue: pop takes at most one argument, k.");
+        fails("pairqueue:arguments", "pairqueue: pop takes at most one argument, k.");
     "pop of k = 0", "three", 2, {0}, ok_after([1; 3; 5], [10; 30; 50], zeros(0, 1), zeros(0, 1));
     "pop of k = -0", "three", 2, {-0}, ok_after([1; 3; 5], [10; 30; 50], zeros(0, 1), zeros(0, 1));
     "pop of k = 0 from an empty queue", "empty", 2, {0}, ...
@@ -229,24 +231,24 @@ function c = pop_rows ()
     "pop of k struct", "three", 2, {struct()}, numeric("struct");
     "pop of k function handle", "three", 2, {@() 1}, numeric("function_handle");
     "pop of k the queue", "three", 2, {the_queue()}, numeric("pairqueue");
-    "pop of k complex", "three", 2, {1i}, fails("pairqueue: k must be real, not complex.");
+    "pop of k complex", "three", 2, {1i}, fails("pairqueue:badK", "pairqueue: k must be real, not complex.");
     "pop of k complex with zero imaginary part", "three", 2, {complex(1, 0)}, ...
-        fails("pairqueue: k must be real, not complex.");
+        fails("pairqueue:badK", "pairqueue: k must be real, not complex.");
   };
   c = [c(:,1:2), c(:,3), repmat({pop1}, rows (c), 1), c(:,4:end)];
 endfunction
 
 ## The other methods.
 function c = other_rows ()
-  none = @(m) fails (sprintf ("pairqueue: %s takes no argument.", m));
+  none = @(m) fails ("pairqueue:arguments", sprintf ("pairqueue: %s takes no argument.", m));
   heap = {[1; 3; 5], [10; 30; 50]};
   c = {
     "peek", "three", 2, @(q) peek (q), {}, ok_after(heap{:}, 1, 10);
     "peek of an empty queue", "empty", 2, @(q) peek (q), {}, ...
-        fails("pairqueue: peek of an empty queue.");
+        fails("pairqueue:empty", "pairqueue: peek of an empty queue.");
     "peek of an argument", "three", 2, @(q, varargin) peek (q, varargin{:}), {1}, none("peek");
     "peek with three results", "three", 3, @(q) peek (q), {}, ...
-        fails("pairqueue: peek gives at most 2 results, not 3.");
+        fails("pairqueue:results", "pairqueue: peek gives at most 2 results, not 3.");
     "isempty", "three", 1, @(q) isempty (q), {}, ok_after(heap{:}, false);
     "isempty of an empty queue", "empty", 1, @(q) isempty (q), {}, ...
         ok_after(zeros(0, 1), zeros(0, 1), true);
@@ -263,15 +265,15 @@ function c = other_rows ()
     "copy of an argument", "three", 1, @(q, varargin) copy (q, varargin{:}), {1}, none("copy");
     "disp of an argument", "three", 0, @(q, varargin) disp (q, varargin{:}), {1}, none("disp");
     "push with a result asked for", "three", 1, @(q, varargin) push (q, varargin{:}), {2, 20}, ...
-        fails("pairqueue: push gives no result.");
+        fails("pairqueue:results", "pairqueue: push gives no result.");
     "isempty with two results", "three", 2, @(q) isempty (q), {}, ...
-        fails("pairqueue: isempty gives at most 1 result, not 2.");
+        fails("pairqueue:results", "pairqueue: isempty gives at most 1 result, not 2.");
     "pop with the queue second", "three", 2, @(q) pop (3, q), {}, ...
-        fails("pairqueue: q must be a pairqueue, not double.");
+        fails("pairqueue:notQueue", "pairqueue: q must be a pairqueue, not double.");
     "push with the queue last", "three", 0, @(q) push (1, 2, q), {}, ...
-        fails("pairqueue: q must be a pairqueue, not double.");
+        fails("pairqueue:notQueue", "pairqueue: q must be a pairqueue, not double.");
     "isempty with the queue second", "three", 1, @(q) isempty ([], q), {}, ...
-        fails("pairqueue: isempty takes no argument.");
+        fails("pairqueue:arguments", "pairqueue: isempty takes no argument.");
   };
 endfunction
 
@@ -297,7 +299,8 @@ endfunction
 
 ## Results, bit for bit and of class double; the queue as it was.
 function e = ok (varargin)
-  e = struct ("outcome", "ok", "out", {varargin}, "after", {{}}, "pattern", "");
+  e = struct ("outcome", "ok", "out", {varargin}, "after", {{}}, "id", "",
+              "pattern", "");
 endfunction
 
 ## Results, and the queue's arrays afterwards.
@@ -306,16 +309,16 @@ function e = ok_after (keys, values, varargin)
   e.after = {keys, values};
 endfunction
 
-## A refusal of the class, with exactly this text.
-function e = fails (text)
-  e = struct ("outcome", "error", "out", {{}}, "after", {{}}, ...
+## A refusal of the class, with exactly this identifier and text.
+function e = fails (id, text)
+  e = struct ("outcome", "error", "out", {{}}, "after", {{}}, "id", id, ...
               "pattern", ["^" regexptranslate("escape", text) "$"]);
 endfunction
 
 ## A refusal in the host's own words (this pattern), before the class's
 ## code runs or after it.
 function e = host (pattern)
-  e = fails ("");
+  e = fails ("", "");
   e.pattern = pattern;
   e.outcome = "host";
 endfunction

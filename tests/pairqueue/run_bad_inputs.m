@@ -86,6 +86,9 @@ function [status, detail] = run_case (cs)
     elseif (strcmp (e.outcome, "error") && ! strncmp (err.message, "pairqueue: ", 11))
       status = "fail";
       detail = sprintf ("error does not name the class: %s", err.message);
+    elseif (strcmp (e.outcome, "error") && ! strcmp (err.identifier, e.id))
+      status = "fail";
+      detail = sprintf ("identifier '%s', want '%s'", err.identifier, e.id);
     elseif (! all (cellfun (@(o) isequal (o, unset), out)))
       status = "fail";
       detail = sprintf ("refused (%s), but results were set", err.message);
