@@ -1,4 +1,4 @@
-classdef pairqueue < handle
+classdef (Sealed) pairqueue < handle
   % -*- texinfo -*-
   % @deftypefn  {} {@var{q} =} pairqueue ()
   % @deftypefnx {} {@var{q} =} pairqueue (@var{keys}, @var{values})
@@ -43,7 +43,8 @@ classdef pairqueue < handle
   % the keys or values given, and literals in functions, stay as they were.
   % The storage grows and shrinks geometrically and is released when the
   % last handle to the queue goes (@code{clear q}, or a function returning).
-  % A queue holds at most 2^30 pairs.
+  % A queue holds at most 2^30 pairs.  The class is sealed: it has no
+  % subclasses.
   %
   % The order is the one of the commands @code{heapify}, @code{popmin} and
   % @code{heappush}, bit for bit, ties and NaN keys included: a queue made by

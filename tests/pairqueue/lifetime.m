@@ -33,6 +33,11 @@ endif
 clear q
 lifetime_claim ("live", 0, "that queue cleared");
 
+## The class is sealed: a subclass is refused before any storage is made.
+lifetime_claim ("refused", @() pairqueue_subclass ([3 1 2], [30 10 20]),
+                "cannot inherit from 'pairqueue'", "a subclass of pairqueue");
+lifetime_claim ("live", 0, "after the subclass was refused");
+
 ## The last handle going releases the storage, however it goes.
 q = pairqueue ([3 1 2], [30 10 20]);
 w = q;

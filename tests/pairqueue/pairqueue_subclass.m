@@ -1,0 +1,4 @@
+## A subclass of pairqueue, which the class refuses (it is sealed): used by
+## lifetime.m.
+classdef pairqueue_subclass < pairqueue
+end
