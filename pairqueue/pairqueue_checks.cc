@@ -78,6 +78,7 @@ const Named kOperations[] = {
     {Op::kCopy, "copy", "copy", 0, 0, "no argument", 1},
     {Op::kContents, "contents", "contents", 0, 0, "no argument", 2},
     {Op::kDescribe, "describe", "disp", 0, 0, "no argument", 3},
+    {Op::kLoad, "load", "loadobj", 2, 2, "keys and values", 0},
     {Op::kLive, "live", "live", 0, 0, "no argument", 2},
 };
 
@@ -236,6 +237,12 @@ void check_room(Queue::Room room, const Queue &q, int64_t more) {
     case Queue::Room::kMemory:
       refuse_memory(total);
   }
+}
+
+void refuse_load_into_pairs() {
+  refuse("pairqueue:backend",
+         "pairqueue: the backend's load takes a new queue, not one with "
+         "pairs.");
 }
 
 void refuse_memory(int64_t pairs) {

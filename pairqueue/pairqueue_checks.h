@@ -51,6 +51,7 @@ enum class Op {
   kCopy,      // copy (q) into a new queue r: (q, r)
   kContents,  // [keys, values] = contents (q)
   kDescribe,  // for disp: count (-1 without storage), smallest key, value
+  kLoad,      // pairqueue.loadobj (s): the saved arrays into the new queue q
   kLive,      // the number of live queues, and the bytes they hold
 };
 
@@ -128,6 +129,10 @@ void check_not_empty(Op op, const Queue &q);
 void check_room(Queue::Room room, const Queue &q, int64_t more);
 
 [[noreturn]] void refuse_memory(int64_t pairs);
+
+// Refuses a load into a queue that already holds pairs (the class loads
+// into a new one).
+[[noreturn]] void refuse_load_into_pairs();
 
 }  // namespace pairqueue
 

@@ -144,6 +144,18 @@ void copy(Host &h, Registry &registry, const Queue &q) {
   if (&r != &q && r.assign(q) != Queue::Room::kOk) refuse_memory(q.count());
 }
 
+// loadobj: the pairs of a saved queue into the new queue q, in their
+// positions when they are a heap.
+template <class Host>
+void load(Host &h, Queue &q) {
+  if (q.count() != 0) refuse_load_into_pairs();
+  const int32_t n = check_pairs(h.arg(0), h.arg(1), 0, q.limit());
+  if (q.reserve(n, true) != Queue::Room::kOk) refuse_memory(n);
+  h.convert(0, n, q.key_slots());
+  h.convert(1, n, q.value_slots());
+  q.adopt_written(n);
+}
+
 template <class Host>
 void contents(Host &h, const Queue &q) {
   const int32_t n = q.count();
@@ -252,6 +264,9 @@ void serve(Host &h, Registry &registry) {
       return;
     case Op::kContents:
       backend::contents(h, q);
+      return;
+    case Op::kLoad:
+      backend::load(h, q);
       return;
     default:
       return;

@@ -79,6 +79,16 @@ void Queue::build_written(int32_t n) {
   count_ = n;
 }
 
+void Queue::adopt_written(int32_t n) {
+  for (int32_t c = 1; c < n; ++c) {
+    if (x_[(c - 1) / 2] > x_[c]) {
+      build_written(n);
+      return;
+    }
+  }
+  count_ = n;
+}
+
 void Queue::pop(double *key, double *value) {
   // heap_del_min moves the smallest pair from position 0 to position
   // count_ - 1, bit for bit.

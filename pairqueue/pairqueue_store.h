@@ -78,6 +78,11 @@ class Queue {
   // become its heap by heap_build.  Requires reserve(n) to have succeeded.
   void build_written(int32_t n);
 
+  // The same for pairs written in heap positions (a saved queue's): kept
+  // as they are when they are in heap order as heap.h states it (no parent
+  // key greater than a child's), otherwise built into a heap.
+  void adopt_written(int32_t n);
+
   // Takes the smallest pair out by heap_del_min and gives it.  Requires
   // count() >= 1.  Does not shrink the storage (see trim).
   void pop(double *key, double *value);

@@ -81,10 +81,17 @@ classdef (Sealed) pairqueue < handle
   % then undefined and @code{isempty (q)} is the built-in one.)  In MATLAB
   % the methods are .m files over the MEX plug-in @code{pairqueue_backend},
   % which holds the queues: after @code{clear mex}, @code{clear functions}
-  % or @code{clear all} a queue made before has no storage, nor has one
-  % that was saved and loaded (Octave does not save these objects): its
-  % methods refuse with a message that says so, and its id can never reach
-  % another queue.
+  % or @code{clear all} a queue made before has no storage, as has one that
+  % was deleted: its methods refuse with a message that says so, and its id
+  % can never reach another queue.
+  %
+  % Saving: MATLAB's @code{save} and @code{load} keep a queue's pairs, in
+  % their positions, through @code{saveobj} and @code{loadobj}.  Octave
+  % calls neither, and its @code{save} keeps no pairs of a queue (its own
+  % format refuses one; @code{-v7} writes a struct of no use): save the
+  % struct that @code{saveobj} gives, and make the queue anew from it,
+  % @code{s = saveobj (q); save ("-v7", "f.mat", "s")}, then
+  % @code{load ("f.mat"); q = pairqueue.loadobj (s)}.
   %
   % Example:
   % @example
@@ -184,12 +191,92 @@ classdef (Sealed) pairqueue < handle
       end
     end
 
+    function s = saveobj (this)
+      % -*- texinfo -*-
+      % @deftypefn {} {@var{s} =} saveobj (@var{q})
+      % The pairs of the queue @var{q} as a struct that @code{save} keeps:
+      % @code{Format} (1), and @code{Keys} and @code{Values}, its heap arrays
+      % in their positions, Count-by-1 columns.  MATLAB calls it when it
+      % saves a queue; Octave does not (see @code{help pairqueue}).
+      % @end deftypefn
+      [keys, values] = pairqueue_backend ('contents', this, {});
+      s = struct ('Format', 1, 'Keys', keys, 'Values', values);
+    end
+
     function delete (this)
       % Releases the storage of the last handle's queue.  A backend no
       % longer reachable released it when it was unloaded, or will.
       try
         pairqueue_backend ('free', this);
       catch
+      end
+    end
+  end
+
+  methods (Static)
+    function q = loadobj (s)
+      % -*- texinfo -*-
+      % @deftypefn {} {@var{q} =} pairqueue.loadobj (@var{s})
+      % A new queue with the pairs of @var{s}, a struct that @code{saveobj}
+      % made, in their positions, bit for bit.  Arrays that are not in heap
+      % order (no key greater than a child's) are arranged into a heap, as
+      % @code{pairqueue (keys, values)} arranges them.  A struct that holds
+      % no such pairs is refused, never trusted.  MATLAB calls it when it
+      % loads a queue; in Octave call it yourself.
+      % @end deftypefn
+      if (isa (s, 'pairqueue'))
+        q = s;       % MATLAB may give back what it could load itself
+        return;
+      end
+      if (~ isstruct (s))
+        error ('pairqueue:badSaved', ...
+               'pairqueue: loadobj takes a struct that saveobj made, not %s.', ...
+               pairqueue.shown_class (s));
+      end
+      if (numel (s) ~= 1)
+        error ('pairqueue:badSaved', ['pairqueue: loadobj takes one struct ' ...
+               'that saveobj made, not a %s struct array.'], ...
+               strjoin (arrayfun (@num2str, size (s), 'UniformOutput', false), ...
+                        'x'));
+      end
+      if (~ isfield (s, 'Keys') || ~ isfield (s, 'Values'))
+        if (isfield (s, 'Id'))
+          error ('pairqueue:badSaved', ['pairqueue: this struct is a queue ' ...
+                 'that save -v7 wrote, which keeps no pairs; save saveobj (q) ' ...
+                 'instead.']);
+        end
+        error ('pairqueue:badSaved', ...
+               'pairqueue: the struct has no Keys and Values of a saved queue.');
+      end
+      if (~ isfield (s, 'Format') || ~ isequal (s.Format, 1))
+        error ('pairqueue:badSaved', ...
+               'pairqueue: the struct is of no format this class reads.');
+      end
+      for f = {'Keys', 'Values'}
+        a = s.(f{1});
+        if (~ isa (a, 'double') || issparse (a) || ~ isreal (a))
+          error ('pairqueue:badSaved', ...
+                 'pairqueue: the saved %s must be real full doubles, not %s.', ...
+                 f{1}, pairqueue.shown_class (a));
+        end
+      end
+      if (numel (s.Keys) ~= numel (s.Values))
+        error ('pairqueue:badSaved', ['pairqueue: the saved Keys and Values ' ...
+               'must have the same number of elements, not %d and %d.'], ...
+               numel (s.Keys), numel (s.Values));
+      end
+      q = pairqueue ();
+      pairqueue_backend ('load', q, {s.Keys, s.Values});
+    end
+  end
+
+  methods (Static, Access = private)
+    function c = shown_class (a)
+      c = class (a);
+      if (isnumeric (a) && ~ isreal (a))
+        c = ['complex ' c];
+      elseif (issparse (a))
+        c = ['sparse ' c];
       end
     end
   end
@@ -469,10 +556,64 @@ end
 %! assert (! isempty (strfind (s, "q =")));
 %! assert (! isempty (strfind (s, "pairqueue of 1 pair")));
 
+% saveobj and loadobj give back the queue bit for bit, through a file too
+% (Octave calls neither itself): NaN keys and payloads, signed zeros.
+%!test
+%! p = typecast (uint64 (0x7FF8000000001234), "double");
+%! q = pairqueue ([3 NaN 1 -0 0 2 p 4], [p -0 1 2 3 NaN 0 -Inf]);
+%! push (q, 5, 6);
+%! pop (q);
+%! s = saveobj (q);
+%! assert (fieldnames (s), {"Format"; "Keys"; "Values"});
+%! f = [tempname() ".mat"];
+%! save ("-v7", f, "s");
+%! t = load (f);
+%! unlink (f);
+%! [a, b] = contents (q);
+%! for r = {pairqueue.loadobj(s), pairqueue.loadobj(t.s)}
+%!   [c, d] = contents (r{1});
+%!   assert ({bits(c), bits(d)}, {bits(a), bits(b)});
+%! endfor
+%! e = pairqueue.loadobj (saveobj (pairqueue ()));
+%! assert (isempty (e));
+
+% A struct not in heap order is arranged into a heap of its pairs; one that
+% holds no sound pairs is refused, never trusted.
+%!test
+%! s = saveobj (pairqueue ([5 3 8 1 9 2], [50 30 80 10 90 20]));
+%! r = s;
+%! r.Keys = flipud (s.Keys);
+%! r.Values = flipud (s.Values);
+%! [x, y] = cmd_heapify (r.Keys, r.Values);
+%! [c, d] = contents (pairqueue.loadobj (r));
+%! assert ({c, d}, {x, y});
+%! bad = {
+%!   3, "loadobj takes a struct that saveobj made, not double.";
+%!   struct(), "the struct has no Keys and Values of a saved queue.";
+%!   struct("Id", [1 2], "Count", 6), "this struct is a queue that save -v7 wrote";
+%!   setfield(s, "Keys", s.Keys(1:end-1)), "must have the same number of elements, not 5 and 6.";
+%!   setfield(s, "Keys", complex(s.Keys)), "the saved Keys must be real full doubles, not complex double.";
+%!   setfield(s, "Values", int32(s.Values)), "the saved Values must be real full doubles, not int32.";
+%!   setfield(s, "Format", 2), "of no format this class reads.";
+%!   [s s], "not a 1x2 struct array.";
+%! };
+%! for k = 1:rows (bad)
+%!   msg = "accepted";
+%!   id = "";
+%!   try
+%!     pairqueue.loadobj (bad{k,1});
+%!   catch err
+%!     [msg, id] = deal (err.message, err.identifier);
+%!   end_try_catch
+%!   assert (strncmp (msg, "pairqueue: ", 11) && ! isempty (strfind (msg, bad{k,2})),
+%!           "case %d gave '%s'", k, msg);
+%!   assert (id, "pairqueue:badSaved");
+%! endfor
+
 %!test
 %! s = evalc ("help pairqueue");
 %! assert (! isempty (strfind (s, "A priority queue of (key, value) pairs")));
-%! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp"}
+%! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "loadobj"}
 %!   s = evalc (["help pairqueue." m{1}]);
 %!   assert (! isempty (strfind (s, [m{1} " ("])), m{1});
 %! endfor
