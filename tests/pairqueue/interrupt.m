@@ -4,8 +4,10 @@
 ## Usage: octave-cli --no-history -q interrupt.m DIR during|after
 ##   during  SIGINT from another process two seconds into a pop of
 ##           3*10^7 - 5 pairs out of 3*10^7
-##   after   SIGINT raised while the arguments of a pop of 1000 pairs are
-##           evaluated, so that it is pending when the pops end
+##   after   SIGINT raised while the arguments of a pop of 2^16 - 1 pairs
+##           are evaluated, so that it is pending when the pops end: the
+##           pop looks for one only after its last step (the signal may
+##           reach another thread first: the pops give it milliseconds)
 ## The interrupt ends the script; the claim is checked on the way out and
 ## printed only when it holds ("interrupt: ... holds").
 args = argv ();
@@ -19,7 +21,7 @@ if (strcmp (mode, "during"))
   k = n - 5;
 else
   n = 1e6;
-  k = 1000;
+  k = 2^16 - 1;
 endif
 ## The values number the pairs, so the pairs are told apart by them.
 q = pairqueue (rand (n, 1), (1:n)');
