@@ -1,16 +1,26 @@
-// libFuzzer target for the pairqueue backend: pairqueue_backend.mexa64 of
-// the build, called through the stand-in host as the class calls it, in
-// random sequences of every operation, calls on released queues and
-// unloadings of the plug-in, with arguments of every class, shape and
-// count.  Each call must end as a model of the queues and of the checks'
-// documented order says (see Session), with no host fault and no warning;
-// ASan and UBSan watch the plug-in.
+// libFuzzer target for the pairqueue plug-ins through the stand-in host:
+// the plain backend pairqueue_backend.mexa64 of the build, over queues of
+// its own, and the class folder of the fuzz build (fuzz-methods/), whose
+// backend and compiled methods pop, push, peek and isempty serve the
+// queues of one shared library.  Random sequences of every operation, made
+// as the class makes them through a backend or as the interpreter calls a
+// method (the queue first, the arguments flat, any number of results
+// asked), with another array, an array of queues, a queue without storage
+// or nothing where the queue stands, on released queues, on queues of the
+// other registry and across unloadings of the plain backend, with
+// arguments of every class, shape and count.  Each call must end as one
+// model of all the queues and of the checks' documented order says (see
+// Session), with no host fault and no warning; ASan and UBSan watch the
+// plug-ins.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -170,41 +180,131 @@ std::string judge_pairs(const Argument &keys, const Argument &values,
   return "";
 }
 
+// The two registries: the plain backend's own, and the shared library's,
+// which its backend and the compiled methods serve.
+enum Home { kPlain, kShared };
+
+Home other(Home h) { return h == kPlain ? kShared : kPlain; }
+
+const char *home_name(Home h) { return h == kPlain ? "plain" : "shared"; }
+
+// The compiled methods; a backend call asks for the results the class's
+// m-file asks for, the most each gives.
+enum Method { kPop, kPush, kPeek, kIsEmpty };
+const char *const kMethodNames[] = {"pop", "push", "peek", "isempty"};
+constexpr int kMostResults[] = {2, 0, 2, 1};
+
 // A queue as the class holds it, and the model of it.
 struct Slot {
   ArrayPtr object;  // null: nothing made in this slot yet
-  bool live = false;
+  Home home = kPlain;
+  bool live = false;  // in its home registry
   std::vector<double> x, y;
 };
 
+// How a call reaches a queue: through a backend as the class calls it
+// (OPERATION, q, ARGS), or through the compiled method as the interpreter
+// calls it (q, args..., nlhs the results asked for); and what stands where
+// the queue should.
+struct Via {
+  enum First { kQueue, kOther, kArray, kLoaded, kNone };
+  bool method = false;
+  Home backend = kPlain;  // of a backend call
+  uint8_t ask = 0;        // of a method call: picks its nlhs
+  First first = kQueue;
+  Argument other;  // kOther: stands first, the queue after it
+  int queue_at = 0;
+  int32_t rows = 0, cols = 0;  // kArray: an array of queues, never 1x1
+  int loaded = 0;              // kLoaded: which Id
+
+  Home registry() const { return method ? kShared : backend; }
+
+  // Mostly as many results as the method gives or fewer, now and then
+  // more.
+  int nlhs(Method m) const {
+    const int most = kMostResults[m];
+    if (!method) return most;
+    if (ask % 8 != 7) return (ask >> 3) % (most + 1);
+    return most + 1 + (ask >> 3) % 3;
+  }
+
+  // A method call with another array first passes the queue after it in
+  // place of the last argument, so that the count may still fit.
+  void fit(std::vector<Argument> &args) const {
+    if (method && first == kOther && !args.empty()) args.pop_back();
+  }
+
+  // The arguments after the first.
+  int given(const std::vector<Argument> &args) const {
+    const int n = static_cast<int>(args.size());
+    return method && first == kOther ? n + 1 : n;
+  }
+
+  std::string name(Method m) const {
+    static const char *const firsts[] = {
+        "", ", another array first", ", an array of queues first",
+        ", a queue without storage first", ", no argument"};
+    std::string s = kMethodNames[m];
+    s += method ? " (the method, nlhs " + std::to_string(nlhs(m))
+                : std::string(" (the ") + home_name(backend) + " backend";
+    return s + firsts[first] + ")";
+  }
+};
+
 // Every call is judged against the model (the exchange-form reference over
-// vectors of its own), which names exactly one outcome:
-//   - a refusal: exactly the predicted text, no result stored, and every
-//     queue's arrays bit for bit as they were;
-//   - an acceptance: the results the model gives (popped and peeked pairs
-//     bit for bit, counts, ids), and the arrays of the queue it worked on
-//     bit for bit the model's afterwards.
-// A host fault: data asked of an array that only reports its size, or a
-// slot written beyond those given.  The backend's count of live queues must
-// be the model's.
+// vectors of its own, one for all the queues of both registries), which
+// names exactly one outcome:
+//   - a refusal: exactly the predicted text and its kind's identifier, no
+//     result stored, and every queue's arrays bit for bit as they were;
+//   - an acceptance: the results the model gives, as many as asked (popped
+//     and peeked pairs bit for bit, counts, ids), and the arrays of the
+//     queue it worked on bit for bit the model's afterwards.
+// The checks come in their documented order: a method's results, the
+// arguments' count, the queue (of this registry), then the arguments.  A
+// host fault: data asked of an array that only reports its size, or a slot
+// written beyond those given.  Each backend's count of live queues must be
+// the model's for its registry; the shared one's is the methods' too.
 struct Session {
-  std::unique_ptr<mexhost::Plugin> plugin;
+  // The shared plug-ins are loaded first and never unloaded: libFuzzer
+  // keeps one counter table per loaded module and takes a module loaded
+  // again for the same only when it was the last one loaded.
+  std::unique_ptr<mexhost::Plugin> backends[2];
+  std::unique_ptr<mexhost::Plugin> methods[4];
   Slot slots[kSlots];
   uint64_t seed = 0;
 
+  void load_shared() {
+    backends[kShared] = std::make_unique<mexhost::Plugin>(
+        mexhost::plugin_path(PAIRQUEUE_METHODS_DIR, "pairqueue_backend"));
+    for (int m = 0; m < 4; ++m)
+      methods[m] = std::make_unique<mexhost::Plugin>(mexhost::plugin_path(
+          PAIRQUEUE_METHODS_DIR "/@pairqueue", kMethodNames[m]));
+  }
+
   void load() {
-    plugin = std::make_unique<mexhost::Plugin>(
+    backends[kPlain] = std::make_unique<mexhost::Plugin>(
         mexhost::plugin_path(PAIRHEAP_PLUGIN_DIR, "pairqueue_backend"));
   }
 
-  // As a host unloads a plug-in: its exit functions, then the file.
+  // As a host unloads the plain backend: its exit functions, then the
+  // file.  The shared registry registers none: its queues stay.
   void unload() {
     mexhost::run_exit_functions();
-    plugin.reset();
-    for (Slot &s : slots) s.live = false;
+    backends[kPlain].reset();
+    for (Slot &s : slots)
+      if (s.home == kPlain) s.live = false;
   }
 
-  Outcome call(int nlhs, const char *op, const mxArray *q,
+  Outcome invoke(const mexhost::Plugin &p, int nlhs,
+                 const std::vector<const mxArray *> &prhs,
+                 const std::string &what) {
+    Outcome out = p.call(nlhs, prhs);
+    if (!out.faults.empty()) fail(what + ": " + out.faults[0]);
+    if (!out.warnings.empty()) fail(what + ": a warning");
+    return out;
+  }
+
+  Outcome call(Home b, int nlhs, const char *op, const mxArray *q,
                std::vector<Argument> &args, const mxArray *r = nullptr) {
     std::vector<ArrayPtr> elements;
     for (Argument &a : args) elements.push_back(std::move(a.array));
@@ -214,36 +314,54 @@ struct Session {
     if (q != nullptr) prhs.push_back(q);
     prhs.push_back(cell.get());
     if (r != nullptr) prhs.push_back(r);
-    Outcome out = plugin->call(nlhs, prhs);
-    if (!out.faults.empty()) fail(std::string(op) + ": " + out.faults[0]);
-    if (!out.warnings.empty()) fail(std::string(op) + ": a warning");
-    return out;
+    return invoke(*backends[b], nlhs, prhs,
+                  std::string(op) + " (the " + home_name(b) + " backend)");
   }
 
-  Outcome call(int nlhs, const char *op, const mxArray *q) {
+  Outcome call(Home b, int nlhs, const char *op, const mxArray *q) {
     std::vector<Argument> none;
-    return call(nlhs, op, q, none);
+    return call(b, nlhs, op, q, none);
   }
 
-  // The outcome must be this refusal, with nothing stored.
-  void refused(const Outcome &out, const std::string &want, const char *op) {
-    if (!out.error.has_value())
-      fail(std::string(op) + ": accepted, expected: " + want);
+  // The identifier of a refusal of this text: that of its kind, as the
+  // README's table gives them.
+  static std::string identifier(const std::string &text) {
+    const auto has = [&](const char *part) {
+      return text.find(part) != std::string::npos;
+    };
+    if (has(" has no storage ")) return "pairqueue:noStorage";
+    if (has(" the backend")) return "pairqueue:backend";
+    if (has(" gives ")) return "pairqueue:results";
+    if (has(" takes ")) return "pairqueue:arguments";
+    if (has(": q must be ")) return "pairqueue:notQueue";
+    if (has(": k ")) return "pairqueue:badK";
+    if (has(" would exceed the limit ")) return "pairqueue:limit";
+    if (has(" of an empty queue.")) return "pairqueue:empty";
+    if (has(": out of memory ")) return "pairqueue:outOfMemory";
+    return "pairqueue:badPairs";
+  }
+
+  // The outcome must be this refusal, with its identifier and nothing
+  // stored.
+  void refused(const Outcome &out, const std::string &want,
+               const std::string &op) {
+    if (!out.error.has_value()) fail(op + ": accepted, expected: " + want);
     if (*out.error != want)
-      fail(std::string(op) + ": refused with '" + *out.error + "', expected '" +
-           want + "'");
-    if (out.results_stored() != 0)
-      fail(std::string(op) + ": refused but stored results");
+      fail(op + ": refused with '" + *out.error + "', expected '" + want + "'");
+    const std::string id = identifier(want);
+    if (out.error_id.value_or("(none)") != id)
+      fail(op + ": refused as " + out.error_id.value_or("(none)") +
+           ", expected " + id);
+    if (out.results_stored() != 0) fail(op + ": refused but stored results");
   }
 
-  void accepted(const Outcome &out, const char *op) {
-    if (out.error.has_value())
-      fail(std::string(op) + ": refused with '" + *out.error + "'");
+  void accepted(const Outcome &out, const std::string &op) {
+    if (out.error.has_value()) fail(op + ": refused with '" + *out.error + "'");
   }
 
   // The backend's arrays of a live slot are the model's, bit for bit.
   void check(const Slot &s, const char *after) {
-    const Outcome out = call(2, "contents", s.object.get());
+    const Outcome out = call(s.home, 2, "contents", s.object.get());
     accepted(out, "contents");
     const mxArray *k = out.result(0);
     const mxArray *v = out.result(1);
@@ -259,17 +377,196 @@ struct Session {
   void check_all(const char *after) {
     for (const Slot &s : slots)
       if (s.live) check(s, after);
-    const Outcome out = call(1, "live", nullptr);
-    accepted(out, "live");
-    size_t live = 0;
-    for (const Slot &s : slots) live += s.live;
-    if (out.result(0) == nullptr ||
-        out.result(0)->re[0] != static_cast<double>(live))
-      fail(std::string("after ") + after + ": live count differs");
+    for (Home b : {kPlain, kShared}) {
+      const Outcome out = call(b, 1, "live", nullptr);
+      accepted(out, "live");
+      size_t live = 0;
+      for (const Slot &s : slots) live += s.live && s.home == b;
+      if (out.result(0) == nullptr ||
+          out.result(0)->re[0] != static_cast<double>(live))
+        fail(std::string("after ") + after + ": live count of the " +
+             home_name(b) + " registry differs");
+    }
   }
 
-  // new, with keys and values or without; the object takes the id given.
-  void make(Slot &s, Reader &in, bool with_pairs) {
+  // The route of a call on slot s, from the route bits of its operation
+  // byte: 0 the slot's backend; 1 and 2 the method; 3 either with
+  // something else where the queue stands, or the other registry's
+  // backend.
+  Via via(int route, const Slot &s, Reader &in) {
+    Via v;
+    v.backend = s.home;
+    if (route == 0) return v;
+    if (route < 3) {
+      v.method = true;
+      v.ask = in.byte();
+      return v;
+    }
+    const uint8_t b = in.byte();
+    v.method = (b & 1) != 0;
+    if (v.method) v.ask = in.byte();
+    const uint8_t c = in.byte();
+    switch ((b >> 1) % 5) {
+      case 0:
+        v.first = Via::kOther;
+        v.other = make_argument(in, seed);
+        v.queue_at = c % 2;
+        break;
+      case 1:
+        v.first = Via::kArray;
+        v.rows = c % 3;
+        v.cols = c / 3 % 3;
+        if (v.rows == 1 && v.cols == 1) v.cols = 2;
+        break;
+      case 2:
+        v.first = Via::kLoaded;
+        v.loaded = c % 5;
+        break;
+      case 3:
+        v.first = Via::kNone;
+        break;
+      case 4:
+        v.method = false;
+        v.backend = other(s.home);
+        break;
+    }
+    return v;
+  }
+
+  static const mxArray &id_of(const Slot &s) {
+    for (const auto &p : s.object->properties)
+      if (p.first == "Id") return *p.second;
+    fail("a slot's object without Id");
+  }
+
+  // A queue whose Id reaches no queue: as a saved and loaded one holds it
+  // (empty), of another class, of another length, a number never given,
+  // or none at all.
+  static ArrayPtr loaded_queue(int kind, const Slot &s) {
+    const mxArray &id = id_of(s);
+    const double tag = id.re[0], n = id.re[1];
+    std::vector<std::pair<std::string, ArrayPtr>> p;
+    switch (kind) {
+      case 0:
+        p.emplace_back("Id", mexhost::matrix(1, 0, {}));
+        break;
+      case 1:
+        p.emplace_back("Id", mexhost::numeric(Class::kSingle, 1, 2, {tag, n}));
+        break;
+      case 2:
+        p.emplace_back("Id", mexhost::matrix(1, 3, {tag, n, 0}));
+        break;
+      case 3:
+        p.emplace_back("Id", mexhost::matrix(1, 2, {tag, n + 0.5}));
+        break;
+      default:
+        break;
+    }
+    return mexhost::object("pairqueue", std::move(p));
+  }
+
+  // What a call of m with `given` arguments after the first must refuse
+  // before the checks of its own arguments, or "" to go on; *empty_array:
+  // the call is isempty of an empty array of queues, which gives true.
+  static std::string judge_call(const Via &v, Method m, int given,
+                                const Slot &s, bool *empty_array) {
+    const char *name = kMethodNames[m];
+    *empty_array = false;
+    if (v.first == Via::kNone)
+      return text_of(
+          "pairqueue: the backend's %s takes the queue after its name.", name);
+    const int most = kMostResults[m];
+    if (v.method && v.nlhs(m) > most) {
+      if (most == 0) return text_of("pairqueue: %s gives no result.", name);
+      return text_of("pairqueue: %s gives at most %d result%s, not %d.", name,
+                     most, most == 1 ? "" : "s", v.nlhs(m));
+    }
+    switch (m) {
+      case kPop:
+        if (given > 1) return "pairqueue: pop takes at most one argument, k.";
+        break;
+      case kPush:
+        if (given != 2) return "pairqueue: push takes keys and values.";
+        break;
+      default:
+        if (given != 0)
+          return text_of("pairqueue: %s takes no argument.", name);
+        break;
+    }
+    switch (v.first) {
+      case Via::kOther:
+        return "pairqueue: q must be a pairqueue, not " + v.other.class_name +
+               ".";
+      case Via::kArray:
+        if (m == kIsEmpty && v.rows * v.cols == 0) {
+          *empty_array = true;
+          return "";
+        }
+        return text_of(
+            "pairqueue: q must be one pairqueue, not an array of %d.",
+            v.rows * v.cols);
+      case Via::kLoaded:
+        return kNoStorage;
+      default:
+        if (!s.live || s.home != v.registry()) return kNoStorage;
+        return "";
+    }
+  }
+
+  // The call of m on slot s by way of v, with the user's arguments args
+  // (fitted by v).
+  Outcome deliver(const Via &v, Method m, const Slot &s,
+                  std::vector<Argument> &args) {
+    const char *name = kMethodNames[m];
+    ArrayPtr stand_in;
+    const mxArray *q = s.object.get();
+    switch (v.first) {
+      case Via::kOther:
+        q = v.other.array.get();
+        break;
+      case Via::kArray: {
+        std::vector<std::pair<std::string, ArrayPtr>> p;
+        p.emplace_back("Id", mexhost::clone(id_of(s)));
+        stand_in = mexhost::object("pairqueue", std::move(p), v.rows, v.cols);
+        q = stand_in.get();
+        break;
+      }
+      case Via::kLoaded:
+        stand_in = loaded_queue(v.loaded, s);
+        q = stand_in.get();
+        break;
+      default:
+        break;
+    }
+    if (!v.method) {
+      if (v.first != Via::kNone)
+        return call(v.backend, v.nlhs(m), name, q, args);
+      const ArrayPtr op =
+          mexhost::text(std::u16string(name, name + strlen(name)));
+      return invoke(*backends[v.backend], v.nlhs(m), {op.get()}, v.name(m));
+    }
+    std::vector<const mxArray *> prhs;
+    if (v.first != Via::kNone) {
+      for (const Argument &a : args) prhs.push_back(a.array.get());
+      if (v.first == Via::kOther) {
+        const size_t at = std::min<size_t>(v.queue_at, prhs.size());
+        prhs.insert(prhs.begin() + at, s.object.get());
+      }
+      prhs.insert(prhs.begin(), q);
+    }
+    return invoke(*methods[m], v.nlhs(m), prhs, v.name(m));
+  }
+
+  // A result of n pairs: an n-by-1 double column (a scalar for n = 1).
+  static void column(const mxArray *a, int64_t n, const std::string &op) {
+    if (a == nullptr || a->cls != Class::kDouble || a->sparse || a->complex ||
+        a->rows != n || a->cols != 1 || static_cast<int64_t>(a->re.size()) != n)
+      fail(op + ": a result of another class or size");
+  }
+
+  // new, with keys and values or without, in the registry `home`; the
+  // object takes the id given.
+  void make(Slot &s, Reader &in, bool with_pairs, Home home) {
     std::vector<Argument> args;
     if (with_pairs) {
       args.push_back(make_argument(in, seed));
@@ -282,42 +579,43 @@ struct Session {
       y = args[1].doubles;
       reference::build(static_cast<int32_t>(x.size()), x.data(), y.data());
     }
-    const Outcome out = call(1, "new", nullptr, args);
+    const Outcome out = call(home, 1, "new", nullptr, args);
     if (!want.empty()) return refused(out, want, "new");
     accepted(out, "new");
     const mxArray *id = out.result(0);
     if (id == nullptr || id->cls != Class::kDouble || id->re.size() != 2)
       fail("new: no id");
     // The old object goes; its queue with it, as the class's delete does.
-    if (s.live) accepted(call(0, "free", s.object.get()), "free");
+    if (s.live) accepted(call(s.home, 0, "free", s.object.get()), "free");
     s.object = mexhost::object("pairqueue", {});
     mexhost::set_property(*s.object, "Id", mexhost::clone(*id));
+    s.home = home;
     s.live = true;
     s.x = x;
     s.y = y;
   }
 
-  void push(Slot &s, Reader &in) {
+  void push(Slot &s, Reader &in, const Via &v) {
     std::vector<Argument> args;
     const int count = in.byte() % 8 == 0 ? in.byte() % 4 : 2;
     for (int j = 0; j < count; ++j) args.push_back(make_argument(in, seed));
+    v.fit(args);
     // The argument count is judged before the queue, the queue before
     // the pairs.
-    std::string want;
-    if (count != 2)
-      want = "pairqueue: push takes keys and values.";
-    else if (!s.live)
-      want = kNoStorage;
-    else
+    bool empty_array;
+    std::string want = judge_call(v, kPush, v.given(args), s, &empty_array);
+    if (want.empty())
       want = judge_pairs(args[0], args[1], static_cast<int64_t>(s.x.size()));
     std::vector<double> keys, values;
     if (want.empty()) {
       keys = args[0].doubles;
       values = args[1].doubles;
     }
-    const Outcome out = call(0, "push", s.object.get(), args);
-    if (!want.empty()) return refused(out, want, "push");
-    accepted(out, "push");
+    const std::string op = v.name(kPush);
+    const Outcome out = deliver(v, kPush, s, args);
+    if (!want.empty()) return refused(out, want, op);
+    accepted(out, op);
+    if (out.results_stored() != 0) fail(op + ": a result stored");
     const int32_t n = static_cast<int32_t>(s.x.size());
     s.x.insert(s.x.end(), keys.begin(), keys.end());
     s.y.insert(s.y.end(), values.begin(), values.end());
@@ -326,13 +624,13 @@ struct Session {
   }
 
   // pop (q), pop (q, k) with k of every kind, and peek (q).
-  void pop(Slot &s, Reader &in, bool peek) {
+  void pop(Slot &s, Reader &in, bool peek, const Via &v) {
     const uint8_t b = in.byte();
     std::vector<Argument> args;
-    std::string want;
+    std::string k_want;
     int64_t k = 1;
     const int64_t count = static_cast<int64_t>(s.x.size());
-    const char *op = peek ? "peek" : "pop";
+    const Method m = peek ? kPeek : kPop;
     if ((b & 1) != 0) {
       Argument a;
       const double candidates[] = {0,
@@ -363,54 +661,59 @@ struct Session {
           break;
       }
       if (a.numel == 0 && a.array->rows == 1 && a.array->cols == 1) a.numel = 1;
-      const double v = a.array->cls == Class::kDouble && !a.array->re.empty() &&
+      const double x = a.array->cls == Class::kDouble && !a.array->re.empty() &&
                                !a.array->sparse
                            ? a.array->re[0]
                            : (a.doubles.empty() ? 0 : a.doubles[0]);
-      if (peek)
-        want = "pairqueue: peek takes no argument.";
-      else if (!s.live)
-        want = kNoStorage;
-      else if (a.kind != Argument::kNumeric)
-        want = "pairqueue: k must be a real numeric scalar, not " +
-               a.class_name + ".";
+      if (a.kind != Argument::kNumeric)
+        k_want = "pairqueue: k must be a real numeric scalar, not " +
+                 a.class_name + ".";
       else if (a.complex)
-        want = "pairqueue: k must be real, not complex.";
+        k_want = "pairqueue: k must be real, not complex.";
       else if (a.numel != 1)
-        want = text_of("pairqueue: k must be a scalar, not %dx%d.",
-                       a.array->rows, a.array->cols);
-      else if (!(v >= 0) || v != std::floor(v))
-        want = "pairqueue: k must be a whole number from 0 to Count, not " +
-               shown(v) + ".";
-      else if (v > count)
-        want = "pairqueue: k is " + shown(v) + ", but the queue holds " +
-               std::to_string(count) + (count == 1 ? " pair." : " pairs.");
-      k = static_cast<int64_t>(v >= 0 && v <= count ? v : 0);
+        k_want = text_of("pairqueue: k must be a scalar, not %dx%d.",
+                         a.array->rows, a.array->cols);
+      else if (!(x >= 0) || x != std::floor(x))
+        k_want = "pairqueue: k must be a whole number from 0 to Count, not " +
+                 shown(x) + ".";
+      else if (x > count)
+        k_want = "pairqueue: k is " + shown(x) + ", but the queue holds " +
+                 std::to_string(count) + (count == 1 ? " pair." : " pairs.");
+      k = static_cast<int64_t>(x >= 0 && x <= count ? x : 0);
       args.push_back(std::move(a));
-    } else if (!s.live) {
-      want = kNoStorage;
-    } else if (count == 0) {
-      want = std::string("pairqueue: ") + op + " of an empty queue.";
     }
+    v.fit(args);
     const bool one = args.empty();
-    const Outcome out = call(2, op, s.object.get(), args);
+    bool empty_array;
+    std::string want = judge_call(v, m, v.given(args), s, &empty_array);
+    if (want.empty()) {
+      if (!one)
+        want = k_want;
+      else if (count == 0)
+        want = std::string("pairqueue: ") + kMethodNames[m] +
+               " of an empty queue.";
+    }
+    const std::string op = v.name(m);
+    const Outcome out = deliver(v, m, s, args);
     if (!want.empty()) return refused(out, want, op);
     accepted(out, op);
+    if (one) k = 1;
+    // The first result even for nlhs 0: it becomes ans.
+    const int asked = std::max(v.nlhs(m), 1);
+    if (out.results_stored() != asked) fail(op + ": results not as asked");
     const mxArray *keys = out.result(0);
-    const mxArray *values = out.result(1);
-    if (keys == nullptr || values == nullptr || keys->rows != k ||
-        keys->cols != 1 || values->rows != k || values->cols != 1 ||
-        (one && k != 1))
-      fail(std::string(op) + ": results of another size");
+    const mxArray *values = asked > 1 ? out.result(1) : nullptr;
+    column(keys, k, op);
+    if (asked > 1) column(values, k, op);
     for (int64_t j = 0; j < k; ++j) {
       if (bits(keys->re[j]) != bits(s.x[0]) ||
-          bits(values->re[j]) != bits(s.y[0]))
-        fail(std::string(op) + ": a pair other than the model's root");
+          (values != nullptr && bits(values->re[j]) != bits(s.y[0])))
+        fail(op + ": a pair other than the model's root");
       if (!peek) {
-        const int32_t m = reference::del_min(static_cast<int32_t>(s.x.size()),
+        const int32_t n = reference::del_min(static_cast<int32_t>(s.x.size()),
                                              s.x.data(), s.y.data());
-        s.x.resize(m);
-        s.y.resize(m);
+        s.x.resize(n);
+        s.y.resize(n);
       }
     }
   }
@@ -427,65 +730,82 @@ struct Session {
     return "";
   }
 
-  // copy (q) into the queue of another slot, which is made afresh first.
-  void copy(Slot &from, Slot &to) {
+  // copy (q) into the queue of another slot, which is made afresh first,
+  // in from's registry or (route 3) in the other.
+  void copy(Slot &from, Slot &to, int route) {
     Reader none(nullptr, 0);
-    make(to, none, false);
+    make(to, none, false, route == 3 ? other(from.home) : from.home);
     std::vector<Argument> args;
     const Outcome out =
-        call(0, "copy", from.object.get(), args, to.object.get());
+        call(from.home, 0, "copy", from.object.get(), args, to.object.get());
     if (&from == &to) {
       // The slot was just made afresh: an empty copy of itself.
       accepted(out, "copy");
       return;
     }
-    if (!from.live) return refused(out, kNoStorage, "copy");
+    if (!from.live || to.home != from.home)
+      return refused(out, kNoStorage, "copy");
     accepted(out, "copy");
     to.x = from.x;
     to.y = from.y;
   }
 
-  void count(Slot &s) {
-    const Outcome n = call(1, "count", s.object.get());
-    const Outcome e = call(1, "isempty", s.object.get());
-    const Outcome d = call(3, "describe", s.object.get());
+  // Count, isempty and describe; isempty by way of v, the others through
+  // the slot's backend.
+  void count(Slot &s, const Via &v) {
+    const Outcome n = call(s.home, 1, "count", s.object.get());
+    const Outcome d = call(s.home, 3, "describe", s.object.get());
     accepted(d, "describe");
     if (!s.live) {
       refused(n, kNoStorage, "count");
-      refused(e, kNoStorage, "isempty");
       if (d.result(0)->re[0] != -1) fail("describe: storage seen");
-      return;
+    } else {
+      accepted(n, "count");
+      if (n.result(0)->re[0] != static_cast<double>(s.x.size()))
+        fail("count differs");
+      if (d.result(0)->re[0] != static_cast<double>(s.x.size()))
+        fail("describe: count differs");
     }
-    accepted(n, "count");
-    accepted(e, "isempty");
-    if (n.result(0)->re[0] != static_cast<double>(s.x.size()))
-      fail("count differs");
-    if (e.result(0)->cls != Class::kLogical ||
-        e.result(0)->raw[0] != (s.x.empty() ? 1 : 0))
-      fail("isempty differs");
-    if (d.result(0)->re[0] != static_cast<double>(s.x.size()))
-      fail("describe: count differs");
+    std::vector<Argument> args;
+    bool empty_array;
+    const std::string want =
+        judge_call(v, kIsEmpty, v.given(args), s, &empty_array);
+    const std::string op = v.name(kIsEmpty);
+    const Outcome e = deliver(v, kIsEmpty, s, args);
+    if (!want.empty()) return refused(e, want, op);
+    accepted(e, op);
+    const mxArray *r = e.result(0);
+    if (e.results_stored() != 1 || r == nullptr || r->cls != Class::kLogical ||
+        r->rows != 1 || r->cols != 1 || r->raw.size() != 1 ||
+        r->raw[0] != (empty_array || s.x.empty() ? 1 : 0))
+      fail(op + " differs");
   }
 
   // A call with more arguments than the method takes, on any slot.
-  void too_many(Slot &s, Reader &in) {
-    const char *ops[] = {"peek", "contents", "isempty", "pop", "push"};
-    const char *texts[] = {"pairqueue: peek takes no argument.",
-                           "pairqueue: contents takes no argument.",
-                           "pairqueue: isempty takes no argument.",
-                           "pairqueue: pop takes at most one argument, k.",
-                           "pairqueue: push takes keys and values."};
+  void too_many(Slot &s, Reader &in, const Via &v) {
+    // peek, contents, isempty, pop, push; contents has no method file.
     const uint8_t which = in.byte() % 5;
     std::vector<Argument> args;
     for (int j = 0; j < 3; ++j) args.push_back(make_argument(in, seed));
-    const Outcome out = call(2, ops[which], s.object.get(), args);
-    refused(out, texts[which], ops[which]);
+    if (which == 1) {
+      const Outcome out = call(s.home, 2, "contents", s.object.get(), args);
+      return refused(out, "pairqueue: contents takes no argument.", "contents");
+    }
+    const Method of[] = {kPeek, kPeek, kIsEmpty, kPop, kPush};
+    const Method m = of[which];
+    v.fit(args);
+    bool empty_array;
+    const std::string want = judge_call(v, m, v.given(args), s, &empty_array);
+    if (want.empty()) fail("too many arguments judged acceptable");
+    const std::string op = v.name(m);
+    refused(deliver(v, m, s, args), want, op);
   }
 };
 
 Session &session() {
   static Session s = [] {
     Session t;
+    t.load_shared();
     t.load();
     return t;
   }();
@@ -496,8 +816,10 @@ Session &session() {
 
 // Input layout (bytes; reading past the end gives zeros):
 //   0..7   seed of the keys and values
-//   then up to kMaxCalls calls, each: one byte, the operation (the switch
-//          below), and the bytes the operation reads.
+//   then up to kMaxCalls calls, each: one byte, the operation (its low
+//          four bits, the switch below), the slot (the next two) and the
+//          route (the top two, Session::via); the bytes of the route
+//          unless it is 0; the bytes the operation reads.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   Session &s = session();
   Reader in(data, size);
@@ -508,43 +830,56 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (int call = 0; call < kMaxCalls && !in.done(); ++call) {
     const uint8_t op = in.byte();
     Slot &q = s.slots[(op >> 4) % kSlots];
-    if (q.object == nullptr && op % 16 != 15) s.make(q, none, false);
+    const int route = op >> 6;
+    // Queues made for the methods live where the methods look.
+    const Home home = route == 0 ? kPlain : kShared;
+    if (q.object == nullptr && op % 16 != 15) s.make(q, none, false, home);
     switch (op % 16) {
       case 0:
-        s.make(q, in, false);
+        s.make(q, in, false, home);
         break;
       case 1:
       case 2:
-        s.make(q, in, true);
+        s.make(q, in, true, home);
         break;
       case 3:
       case 4:
-      case 5:
-        s.push(q, in);
+      case 5: {
+        const Via v = s.via(route, q, in);
+        s.push(q, in, v);
         break;
+      }
       case 6:
       case 7:
       case 8:
-        s.pop(q, in, false);
+      case 9: {
+        const Via v = s.via(route, q, in);
+        s.pop(q, in, op % 16 == 9, v);
         break;
-      case 9:
-        s.pop(q, in, true);
+      }
+      case 10: {
+        const Via v = s.via(route, q, in);
+        s.count(q, v);
         break;
-      case 10:
-        s.count(q);
-        break;
+      }
       case 11:
-        s.copy(q, s.slots[in.byte() % kSlots]);
+        s.copy(q, s.slots[in.byte() % kSlots], route);
         break;
       case 12:
         // Released as the class's delete releases it; the object stays,
-        // without storage.
-        s.accepted(s.call(0, "free", q.object.get()), "free");
-        q.live = false;
+        // without storage.  The other registry releases nothing of it.
+        if (route == 3) {
+          s.accepted(s.call(other(q.home), 0, "free", q.object.get()), "free");
+        } else {
+          s.accepted(s.call(q.home, 0, "free", q.object.get()), "free");
+          q.live = false;
+        }
         break;
-      case 13:
-        s.too_many(q, in);
+      case 13: {
+        const Via v = s.via(route, q, in);
+        s.too_many(q, in, v);
         break;
+      }
       case 14:
         if (in.byte() == 0xA5) {  // rare: dlclose and dlopen are slow
           s.unload();
@@ -558,7 +893,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   // Nothing outlives the input: release what is live.
   for (Slot &slot : s.slots) {
-    if (slot.live) s.accepted(s.call(0, "free", slot.object.get()), "free");
+    if (slot.live)
+      s.accepted(s.call(slot.home, 0, "free", slot.object.get()), "free");
     slot = Slot();
   }
   return 0;

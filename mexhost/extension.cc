@@ -17,11 +17,13 @@ void mexErrMsgTxt(const char *text) {
 }
 
 void mexErrMsgIdAndTxt(const char *id, const char *format, ...) {
-  char text[1024];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format != nullptr ? format : "", args);
-  va_end(args);
+  char text[1024] = "";
+  if (format != nullptr) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+  }
   mexhost::running("mexErrMsgIdAndTxt").error_id = id != nullptr ? id : "";
   mexhost::raise("%s", text);
 }
