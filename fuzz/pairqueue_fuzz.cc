@@ -42,8 +42,8 @@ constexpr int kSlots = 4;
 constexpr int64_t kLimit = int64_t{1} << 30;
 
 const std::string kNoStorage =
-    "pairqueue: the queue has no storage (it was saved and loaded, or its "
-    "backend was unloaded).";
+    "pairqueue: the queue has no storage (it was deleted, or its backend "
+    "was unloaded).";
 
 [[noreturn]] void fail(const std::string &why) {
   std::fprintf(stderr, "pairqueue_fuzz: %s\n", why.c_str());

@@ -216,8 +216,8 @@ Queue &find_queue(const Registry &registry, const Object &q) {
   Queue *queue = find_queue_or_null(registry, q);
   if (queue == nullptr)
     refuse("pairqueue:noStorage",
-           "pairqueue: the queue has no storage (it was saved and loaded, or "
-           "its backend was unloaded).");
+           "pairqueue: the queue has no storage (it was deleted, or its "
+           "backend was unloaded).");
   return *queue;
 }
 

@@ -178,8 +178,8 @@ classdef (Sealed) pairqueue < handle
       end
       [n, key, value] = pairqueue_backend ('describe', this);
       if n < 0
-        fprintf (['  pairqueue without storage (it was saved and loaded, ' ...
-                  'or its backend was unloaded)\n']);
+        fprintf (['  pairqueue without storage (it was deleted, or its ' ...
+                  'backend was unloaded)\n']);
       elseif n == 0
         fprintf ('  pairqueue, empty\n');
       elseif n == 1

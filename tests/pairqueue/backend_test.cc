@@ -45,8 +45,8 @@ std::u16string wide(const std::string &s) {
 }
 
 const std::string kNoStorage =
-    "pairqueue: the queue has no storage (it was saved and loaded, or its "
-    "backend was unloaded).";
+    "pairqueue: the queue has no storage (it was deleted, or its backend "
+    "was unloaded).";
 
 // One load of the plug-in.  Going away, it runs the exit functions first,
 // as a host does before it unloads a plug-in.

@@ -11,7 +11,7 @@ endif
 flavour = args{1};
 addpath (canonicalize_file_name (args{2}));
 addpath (fileparts (mfilename ("fullpath")));
-no_storage = '^pairqueue: the queue has no storage \(it was saved and loaded, or its backend was unloaded\)\.$';
+no_storage = '^pairqueue: the queue has no storage \(it was deleted, or its backend was unloaded\)\.$';
 
 printf ("%s backend: %s\n", flavour, which ("pairqueue_backend"));
 lifetime_claim ("live", 0, "at the start");

@@ -472,8 +472,8 @@ TEST(Checks, TheQueueArgument) {
   Queue *q = r.create(id);
   double stale[2] = {id[0], 2};
   const std::string none =
-      "pairqueue: the queue has no storage (it was saved and loaded, or its "
-      "backend was unloaded).";
+      "pairqueue: the queue has no storage (it was deleted, or its backend "
+      "was unloaded).";
   const struct {
     const char *name;
     Object o;
