@@ -1,39 +1,13 @@
-// libFuzzer target for the heap core: random sequences of builds, deletions,
-// sift-downs and insertions over sub-counts of one pair of arrays, each
-// checked bit for bit against the exchange-form reference, with guard zones
-// around the arrays that must stay untouched (ASan reports any access to
-// them; their pattern is checked after every operation).  Keys come from a
-// small alphabet of ties, signed zeros, infinities and NaNs; the heap
-// invariant is checked whenever it must hold.  x and y are separate arrays,
-// one array, or two overlapping windows of one buffer.
-//
-// Built twice: fuzz_core writes every key and companion in the input and
-// stays short and fast; fuzz_core_large (PAIRHEAP_FUZZ_GENERATED) generates
-// them from a seed, for heaps long and deep enough for every path of the
-// core, at the price of far fewer executions per second.
-//
-// Input layout (bytes; an input too short for its header does nothing):
-//   0      flags: bits 0-1 the layout (0 and 3 separate, 1 one array as
-//          x and y, 2 overlapping); for generated keys bit 2 a deep heap
-//          (from kDeepLen on)
-//   written keys:
-//     2    length, little endian, modulo kMaxLen + 1
-//     len  one byte per key: an index into kKeys
-//     len  one byte per companion: its position, or an entry of
-//          kCompanions for bytes >= 0xF0
-//   generated keys:
-//     2    length, little endian, modulo kMaxGenLen + 1; for a deep heap
-//          kDeepLen plus it modulo 4096
-//     8    seed of the key generator
-//     1    key mode: below 0xF0 keys from the first 1 + mode % |kKeys|
-//          entries of kKeys; 0xF0 ascending, 0xF1 descending, other modes
-//          arbitrary 64-bit patterns; companions are the positions
-//   overlapping layout only:
-//     2    shift of y against x, in [-(len - 1), len - 1] and not 0
-//   5 * k  operations (at most kMaxOps, kMaxGenOps for generated keys):
-//          opcode, then two 16-bit little-endian operands (see run_op)
+// libFuzzer target for the heap core: random sequences of builds,
+// deletions, sift-downs and insertions over sub-counts of one pair of
+// arrays (separate, one array, or overlapping windows of one buffer), each
+// checked bit for bit against the exchange-form reference, with the heap
+// order checked wherever it must hold.  Guard zones around the arrays must
+// stay untouched: ASan reports any access, and their pattern is checked
+// after every operation.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -73,6 +47,7 @@ constexpr uint64_t kGuardBits = 0x7FF80000DEADBEEFull;
 
 const double kInf = std::numeric_limits<double>::infinity();
 
+// A small alphabet of ties, signed zeros, infinities and NaNs.
 const double kKeys[] = {
     1.0,
     2.0,
@@ -295,8 +270,61 @@ uint64_t splitmix64(uint64_t &state) {
   return z ^ (z >> 31);
 }
 
+// Key i of a generated input, r the generator's next word (modes: see the
+// input layout).  Keys that ascend make heap paths ordered, so that pushes
+// take the core's windows; NaN keys among them stop those.
+double generated_key(uint8_t mode, int32_t i, uint64_t r) {
+  const bool nan = r >> 58 == 0;  // one in 64
+  const double tie = std::floor(i / 4.0);
+  switch (mode) {
+    case 0xF0:
+      return i;
+    case 0xF1:
+      return -i;
+    case 0xF2:
+      if (nan) return kKeys[5];
+      return r % 8 == 0
+                 ? std::floor(static_cast<double>((r >> 3) % (i + 1)) / 4)
+                 : tie;
+    case 0xF3:
+      return nan ? kKeys[11] : -i;
+    case 0xF4:
+      return r % 4 == 0 ? kKeys[(r >> 2) % kNumKeys] : tie;
+    default:
+      return mode < 0xF0 ? kKeys[r % (1 + mode % kNumKeys)] : from_bits(r);
+  }
+}
+
 }  // namespace
 
+// Built twice: fuzz_core reads every key and companion from the input and
+// stays short and fast; fuzz_core_large (PAIRHEAP_FUZZ_GENERATED) generates
+// them from a seed, for heaps long and deep enough for every path of the
+// core, at the price of far fewer executions per second.
+//
+// Input layout (bytes; an input too short for its header does nothing):
+//   0      flags: bits 0-1 the layout (0 and 3 separate, 1 one array as
+//          x and y, 2 overlapping); for generated keys bit 2 a deep heap
+//          (from kDeepLen on)
+//   written keys:
+//     2    length, little endian, modulo kMaxLen + 1
+//     len  one byte per key: an index into kKeys
+//     len  one byte per companion: its position, or an entry of
+//          kCompanions for bytes >= 0xF0
+//   generated keys:
+//     2    length, little endian, modulo kMaxGenLen + 1; for a deep heap
+//          kDeepLen plus it modulo 4096
+//     8    seed of the key generator
+//     1    key mode: below 0xF0 keys from the first 1 + mode % |kKeys|
+//          entries of kKeys; 0xF0 ascending, 0xF1 descending; 0xF2
+//          ascending by fours, one key in 8 smaller, one in 64 a NaN; 0xF3
+//          descending, one in 64 a NaN; 0xF4 ascending by fours, one key in
+//          4 from kKeys; other modes arbitrary 64-bit patterns; companions
+//          are the positions
+//   overlapping layout only:
+//     2    shift of y against x, in [-(len - 1), len - 1] and not 0
+//   5 * k  operations (at most kMaxOps, kMaxGenOps for generated keys):
+//          opcode, then two 16-bit little-endian operands (see run_op)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   Reader in(data, size);
   if (in.left() < 1) return 0;
@@ -322,10 +350,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     companions.resize(len);
     for (int32_t i = 0; i < len; ++i) {
       const uint64_t r = splitmix64(seed);
-      keys[i] = mode < 0xF0    ? kKeys[r % (1 + mode % kNumKeys)]
-                : mode == 0xF0 ? static_cast<double>(i)
-                : mode == 0xF1 ? static_cast<double>(-i)
-                               : from_bits(r);
+      keys[i] = generated_key(mode, i, r);
       companions[i] = static_cast<double>(i);
     }
   } else {

@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "heap.h"
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include "double_bits.h"
+#include "heap.h"
 #include "reference_heap.h"
 
 namespace {
@@ -21,8 +25,8 @@ const double kInf = std::numeric_limits<double>::infinity();
 ::testing::AssertionResult same_bits(const std::vector<double> &got,
                                      const std::vector<double> &want) {
   if (got.size() != want.size())
-    return ::testing::AssertionFailure() << "sizes " << got.size() << " vs "
-                                         << want.size();
+    return ::testing::AssertionFailure()
+           << "sizes " << got.size() << " vs " << want.size();
   for (size_t i = 0; i < got.size(); ++i)
     if (bits(got[i]) != bits(want[i]))
       return ::testing::AssertionFailure()
@@ -71,6 +75,7 @@ const double kInf = std::numeric_limits<double>::infinity();
 // and without payload, signed zeros, infinities, a subnormal), companion bit
 // patterns (quiet-NaN payloads, -0), and the pattern of the guard zones
 // around the arrays.
+// clang-format off
 const double alphabet[] = {kNaN, from_bits(0x7FF8000000000123ull),
                            0.0,  -0.0,
                            kInf, -kInf,
@@ -80,6 +85,7 @@ const double alphabet[] = {kNaN, from_bits(0x7FF8000000000123ull),
 const uint64_t companions[] = {0x7FF8000000000001ull, 0xFFF800000000BEEFull,
                                bits(-0.0), bits(0.0), bits(kInf),
                                0x000FFFFFFFFFFFFFull};
+// clang-format on
 const size_t guard = 16;
 const uint64_t guard_bits = 0x7FF80000DEADBEEFull;
 
@@ -93,6 +99,7 @@ struct Case {
   int32_t want_result;  // del_min and insert
 };
 
+// clang-format off
 const Case kCases[] = {
     {"build distinct", Op::kBuild, 3, {3, 1, 2}, {10, 20, 30}, {1, 3, 2},
      {20, 10, 30}, 0},
@@ -159,6 +166,7 @@ const Case kCases[] = {
     {"insert n = -9 touches nothing", Op::kInsert, -9, {2, 1}, {20, 10},
      {2, 1}, {20, 10}, 0},
 };
+// clang-format on
 
 TEST(HeapCore, TableOfCases) {
   for (const Case &c : kCases) {
@@ -349,7 +357,8 @@ TEST(HeapCore, MatchesReferenceBitForBit) {
   std::mt19937_64 rng(20261222);
   for (int round = 0; round < 3000; ++round) {
     const int32_t len = static_cast<int32_t>(rng() % 70);
-    const int32_t count = len == 0 ? 0 : static_cast<int32_t>(rng() % (len + 1));
+    const int32_t count =
+        len == 0 ? 0 : static_cast<int32_t>(rng() % (len + 1));
     std::vector<double> x(len + 2 * guard, from_bits(guard_bits));
     std::vector<double> y = x;
     for (int32_t i = 0; i < len; ++i) {
@@ -393,7 +402,7 @@ TEST(HeapCore, LargeHeapsMatchReference) {
   const double alphabet[] = {kNaN, 0.0, -0.0, kInf, -kInf, 1.0, 2.0, 3.0};
   std::mt19937_64 rng(4242);
   std::uniform_real_distribution<double> uniform(-1.0, 1.0);
-  const int32_t counts[] = {(1 << 14) - 1, 1 << 14, (1 << 14) + 1,
+  const int32_t counts[] = {(1 << 14) - 1,     1 << 14,       (1 << 14) + 1,
                             (1 << 15) + 12345, (1 << 17) - 1, (1 << 17) + 2};
   for (int32_t count : counts) {
     for (int kind = 0; kind < 3; ++kind) {
@@ -427,5 +436,301 @@ TEST(HeapCore, LargeHeapsMatchReference) {
     }
   }
 }
+
+// ---- heap_insert against the exchange form ----------------------------
+
+// Depth of position p >= 0, and its ancestor `levels` levels up.
+int depth_of(int32_t p) {
+  int d = 0;
+  for (uint64_t q = static_cast<uint64_t>(p) + 1; q > 1; q >>= 1) ++d;
+  return d;
+}
+
+int32_t ancestor(int32_t p, int levels) {
+  return static_cast<int32_t>((static_cast<uint64_t>(p) + 1) >> levels) - 1;
+}
+
+// Stores a pattern through memory, so that signalling NaNs stay signalling
+// on 32-bit x86 too (double_bits.h).
+void put_bits(double *p, uint64_t u) { std::memcpy(p, &u, sizeof u); }
+
+enum class Arrays { kSeparate, kSame, kOverlapping };
+
+// The pair at n, with key `key`, joins [0, n) of arrays whose keys are ten
+// times the depth of their position (a heap with ties along each level) and
+// whose companions are 1000 plus the position.  `rises` is how many levels
+// the exchange form lifts the pair (-1: not checked).  `set` changes keys
+// first: at the ancestor j levels above n for j > 0, at n + j for j < 0.
+// Overlapping arrays put y at x + shift.
+struct InsertCase {
+  const char *name;
+  int32_t n;
+  double key;
+  int rises;
+  std::vector<std::pair<int, double>> set;
+  Arrays arrays = Arrays::kSeparate;
+  int32_t shift = 0;
+};
+
+const double kSub = 4.9406564584124654e-324;  // smallest subnormal
+const int32_t kDeep = (1 << 20) + 12345;      // depth 20
+const int32_t kDeepFirst = (1 << 20) - 1, kDeepLast = (1 << 21) - 2;
+
+// clang-format off
+const InsertCase kInsertCases[] = {
+  // n = 40 is at depth 5: its ancestors hold 40, 30, 20, 10 and 0.
+  {"n = 0 changes nothing",                     0,          -1,    0,  {}},
+  {"n = 1 rises to the root",                   1,          -1,    1,  {}},
+  {"n = 2 stays below an equal root",           2,          0,     0,  {}},
+  {"n = 14, no window, to the root",            14,         -1,    3,  {}},
+  {"n = 15, one window to the root",            15,         -1,    4,  {}},
+  {"n = 16, one window, below its top",         16,         5,     3,  {}},
+  {"n = 30, last of depth 4",                   30,         15,    2,  {}},
+  {"n = 31, window and one level",              31,         -1,    5,  {}},
+  {"key above its parent stays",                40,         45,    0,  {}},
+  {"key equal to its parent stays",             40,         40,    0,  {}},
+  {"rises one level",                           40,         35,    1,  {}},
+  {"stops below an equal grandparent",          40,         30,    1,  {}},
+  {"rises two levels",                          40,         25,    2,  {}},
+  {"rises three levels",                        40,         15,    3,  {}},
+  {"rises through the window",                  40,         5,     4,  {}},
+  {"stops below an equal root",                 40,         0,     4,  {}},
+  {"rises to the root",                         40,         -1,    5,  {}},
+  {"NaN key stays",                             40,         kNaN,  0,  {}},
+  {"NaN key with a NaN parent stays",           40,         kNaN,  0,  {{1, kNaN}}},
+  {"NaN parent stops it",                       40,         -1,    0,  {{1, kNaN}}},
+  {"NaN grandparent stops it",                  40,         -1,    1,  {{2, kNaN}}},
+  {"NaN three up stops it",                     40,         -1,    2,  {{3, kNaN}}},
+  {"NaN at the window's top stops it",          40,         -1,    3,  {{4, kNaN}}},
+  {"NaN root above the window stops it",        40,         -1,    4,  {{5, kNaN}}},
+  {"NaN above where it stops",                  40,         35,    1,  {{3, kNaN}}},
+  {"NaN payload on the path",                   40,         -1,    1,  {{2, -kNaN}}},
+  {"smaller ancestor under a greater one",      40,         35,    1,  {{2, 0}, {3, 50}}},
+  {"parent smaller than the key, above not",    40,         27,    0,  {{1, 25}}},
+  {"greater keys out of order",                 40,         -1,    5,  {{1, 5}, {2, 50}}},
+  {"-0 stays below a +0 parent",                40,         -0.0,  0,  {{1, 0.0}}},
+  {"+0 stays below a -0 parent",                40,         0.0,   0,  {{1, -0.0}}},
+  {"passes zeros of both signs",                40,         -1,    5,  {{1, -0.0}, {2, 0.0}, {3, -0.0}, {4, 0.0}}},
+  {"stops at once below mixed zeros",           40,         -0.0,  0,  {{1, -0.0}, {2, 0.0}, {3, -0.0}, {4, 0.0}}},
+  {"+inf parent, rises one",                    40,         45,    1,  {{1, kInf}}},
+  {"-inf key to the root",                      40,         -kInf, 5,  {}},
+  {"+inf key stays",                            40,         kInf,  0,  {}},
+  {"-inf key below a -inf root",                40,         -kInf, 4,  {{5, -kInf}}},
+  {"subnormals along the path",                 40,         kSub,  2,  {{1, 3 * kSub}, {2, 2 * kSub}, {3, kSub}, {4, 0.0}}},
+  {"negative subnormal key",                    40,         -kSub, 5,  {{1, 3 * kSub}, {2, 2 * kSub}, {3, kSub}, {4, 0.0}}},
+  {"ties through the window",                   40,         7,     0,  {{1, 7}, {2, 7}, {3, 7}, {4, 7}}},
+  {"below ties through the window",             40,         6,     4,  {{1, 7}, {2, 7}, {3, 7}, {4, 7}}},
+  {"ascending run, parent not greater",        40,         55,    0,  {}},
+  {"ascending run, parent greater",            40,         55,    1,  {{1, 60}}},
+  {"descending run, parent not greater",       40,         55,    0,  {{-1, 54}, {-2, 53}, {-3, 54}}},
+  {"left neighbour greater, parent not",        40,         55,    0,  {{-1, 56}}},
+  {"deep: to the root",                         kDeep,      -1,    20, {}},
+  {"deep: three windows and one level",         kDeep,      65,    13, {}},
+  {"deep: two windows and one level",           kDeep,      105,   9,  {}},
+  {"deep: stops below an equal key",            kDeep,      100,   9,  {}},
+  {"deep: NaN in the second window",            kDeep,      -1,    5,  {{6, kNaN}}},
+  {"deep: NaN at the second window's top",      kDeep,      -1,    7,  {{8, kNaN}}},
+  {"deep: NaN just above two windows",          kDeep,      -1,    8,  {{9, kNaN}}},
+  {"deep: NaN one below the root",              kDeep,      -1,    18, {{19, kNaN}}},
+  {"deep: out of order in the third window",    kDeep,      -1,    20, {{10, 500}}},
+  {"deep: first of depth 20",                   kDeepFirst, -1,    20, {}},
+  {"deep: last of depth 20",                    kDeepLast,  55,    14, {}},
+  {"one array changes nothing",                 40,         -1,    -1, {}, Arrays::kSame, 0},
+  {"one array, deep, changes nothing",          kDeep,      -1,    -1, {{6, kNaN}}, Arrays::kSame, 0},
+  {"overlap, y one after x",                    40,         -1,    -1, {}, Arrays::kOverlapping, 1},
+  {"overlap, y three before x",                 40,         -1,    -1, {}, Arrays::kOverlapping, -3},
+  {"overlap, y half way along x",               40,         25,    -1, {{2, kNaN}}, Arrays::kOverlapping, 20},
+  {"overlap, deep, y one before x",             kDeep,      -1,    -1, {}, Arrays::kOverlapping, -1},
+  {"y right after x's [0, n]: separate",        40,         -1,    -1, {}, Arrays::kOverlapping, 41},
+};
+// clang-format on
+
+TEST(HeapInsert, TableOfCasesMatchesReference) {
+  for (const InsertCase &c : kInsertCases) {
+    SCOPED_TRACE(c.name);
+    const int32_t tail = 3;  // positions past n, never touched
+    const int32_t len = c.n + 1 + tail;
+    const size_t gap = static_cast<size_t>(c.shift < 0 ? -c.shift : c.shift);
+    // Separate: x and y in one buffer each.  One array: x.  Overlapping:
+    // one buffer with y at x + shift.
+    std::vector<double> bx(len + gap),
+        by(c.arrays == Arrays::kSeparate ? len : 0);
+    double *x = bx.data() + (c.shift < 0 ? gap : 0);
+    double *y = c.arrays == Arrays::kSeparate ? by.data()
+                : c.arrays == Arrays::kSame   ? x
+                                              : x + c.shift;
+    for (int32_t i = 0; i < len; ++i) y[i] = 1000 + i;
+    put_bits(y + c.n, 0x7FF0000000000001ull);  // a signalling NaN
+    for (int32_t i = 0; i < len; ++i) x[i] = 10.0 * depth_of(i);
+    for (const auto &s : c.set)
+      x[s.first > 0 ? ancestor(c.n, s.first) : c.n + s.first] = s.second;
+    x[c.n] = c.key;
+    const std::vector<double> before_x = bx;
+    std::vector<double> rx = bx, ry = by;
+    double *ref_x = rx.data() + (x - bx.data());
+    double *ref_y =
+        c.arrays == Arrays::kSeparate ? ry.data() : rx.data() + (y - bx.data());
+    EXPECT_EQ(heap_insert(c.n, x, y), c.n + 1);
+    EXPECT_EQ(reference::insert(c.n, ref_x, ref_y), c.n + 1);
+    EXPECT_TRUE(same_bits(bx, rx));
+    EXPECT_TRUE(same_bits(by, ry));
+    if (c.arrays == Arrays::kSame) {
+      EXPECT_TRUE(same_bits(bx, before_x));
+    }
+    if (c.rises >= 0) {
+      // The reference itself lifted the pair as far as the case says.
+      const int32_t at = ancestor(c.n, c.rises);
+      EXPECT_EQ(bits(ry[at]), 0x7FF0000000000001ull) << "at " << at;
+      EXPECT_EQ(bits(rx[at]), bits(c.key)) << "at " << at;
+    }
+  }
+}
+
+// Inserts at arbitrary positions of arbitrary arrays (in no order, heaps
+// but around NaN keys, ascending keys with and without NaN keys among
+// them), as single inserts and as runs of pushes; both arrays and their
+// guard zones must match the reference bit for bit after each.
+TEST(HeapInsert, ArbitraryArraysMatchReference) {
+  std::mt19937_64 rng(31337);
+  for (int round = 0; round < 1500; ++round) {
+    const int32_t len = 1 + static_cast<int32_t>(rng() % 3000);
+    const int kind = static_cast<int>(rng() % 4);
+    std::vector<double> x(len + 2 * guard, from_bits(guard_bits));
+    std::vector<double> y = x;
+    double *const px = x.data() + guard, *const py = y.data() + guard;
+    for (int32_t i = 0; i < len; ++i) {
+      px[i] = kind >= 2 ? static_cast<double>(i / 7)  // ascending ties
+                        : alphabet[rng() % std::size(alphabet)];
+      py[i] = rng() % 3 == 0 ? from_bits(companions[rng() % 6])
+                             : static_cast<double>(i);
+    }
+    if (kind == 2)
+      for (int32_t k = 0; k < len / 50; ++k) px[rng() % len] = kNaN;
+    if (kind == 1) reference::build(len, px, py);  // heap around NaN keys
+    std::vector<double> rx = x, ry = y;
+    double *const rpx = rx.data() + guard, *const rpy = ry.data() + guard;
+    SCOPED_TRACE("round " + std::to_string(round) + ", len " +
+                 std::to_string(len) + ", kind " + std::to_string(kind));
+    // Half the inserted keys are new: from the alphabet, or in the range of
+    // the ascending keys so that they rise some way.
+    const auto fresh_key = [&]() {
+      return rng() % 4 == 0
+                 ? alphabet[rng() % std::size(alphabet)]
+                 : static_cast<double>(
+                       static_cast<int32_t>(rng() % (len / 7 + 2)) - 1);
+    };
+    for (int op = 0; op < 8; ++op) {
+      const int32_t n = static_cast<int32_t>(rng() % len);
+      const int32_t last = rng() % 2 ? n : std::min(len - 1, n + 63);
+      for (int32_t k = n; k <= last; ++k) {
+        if (rng() % 2) px[k] = rpx[k] = fresh_key();
+        ASSERT_EQ(heap_insert(k, px, py), reference::insert(k, rpx, rpy));
+      }
+      ASSERT_TRUE(same_bits(x, rx)) << "after operation " << op;
+      ASSERT_TRUE(same_bits(y, ry)) << "after operation " << op;
+    }
+  }
+}
+
+// Pushes onto growing heaps deep enough for several windows, with keys that
+// rise little (random), through whole windows (descending), not at all
+// (ascending), ties, and NaN keys scattered on the paths.
+TEST(HeapInsert, PushesOntoDeepHeapsMatchReference) {
+  std::mt19937_64 rng(2718);
+  std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+  const int32_t counts[] = {(1 << 17) - 1, (1 << 17) + 3, 300001};
+  for (int32_t count : counts) {
+    for (int kind = 0; kind < 6; ++kind) {
+      SCOPED_TRACE("count " + std::to_string(count) + ", kind " +
+                   std::to_string(kind));
+      const int32_t len = count + 3;  // a tail the heap never owns
+      std::vector<double> x(len), y(len);
+      for (int32_t i = 0; i < len; ++i) {
+        double k = uniform(rng);
+        if (kind == 1) k = -i;
+        if (kind == 2) k = i;
+        if (kind == 3) k = static_cast<double>(rng() % 16);
+        if (kind == 4 && rng() % 64 == 0) k = kNaN;
+        if (kind == 5) k = rng() % 2 ? -i : (rng() % 2 ? 0.0 : -0.0);
+        x[i] = k;
+        y[i] = i;
+      }
+      std::vector<double> rx = x, ry = y;
+      for (int32_t n = 0; n < count; ++n) {
+        ASSERT_EQ(heap_insert(n, x.data(), y.data()),
+                  reference::insert(n, rx.data(), ry.data()));
+        if (n % 4093 == 0) {
+          ASSERT_TRUE(same_bits(x, rx)) << "after insert " << n;
+          ASSERT_TRUE(same_bits(y, ry)) << "after insert " << n;
+        }
+      }
+      ASSERT_TRUE(same_bits(x, rx));
+      ASSERT_TRUE(same_bits(y, ry));
+      if (kind != 4) {
+        ASSERT_TRUE(heap_ordered(x, count));
+      }
+    }
+  }
+}
+
+// Pushes where y overlaps x at an offset (each exchange then moves keys
+// through the companions): the exchange form's result, bit for bit.
+TEST(HeapInsert, OverlappingArraysMatchReference) {
+  std::mt19937_64 rng(404);
+  for (int32_t offset : {1, 2, 5, 17, 150, -1, -3, -40}) {
+    SCOPED_TRACE("offset " + std::to_string(offset));
+    const int32_t count = 300;
+    const size_t pad = 160;
+    std::vector<double> buf(count + 2 * pad);
+    for (double &d : buf) d = static_cast<double>(rng() % 9) - 4;
+    for (int k = 0; k < 6; ++k) buf[rng() % buf.size()] = kNaN;
+    std::vector<double> ref = buf;
+    double *x = buf.data() + pad, *rx = ref.data() + pad;
+    for (int32_t n = 0; n < count; ++n) {
+      ASSERT_EQ(heap_insert(n, x, x + offset),
+                reference::insert(n, rx, rx + offset));
+      ASSERT_TRUE(same_bits(buf, ref)) << "after insert " << n;
+    }
+  }
+}
+
+// One array as x and y: every insert changes nothing, deep heaps included.
+TEST(HeapInsert, SameArrayChangesNothing) {
+  std::vector<double> v(5000);
+  for (size_t i = 0; i < v.size(); ++i) v[i] = -static_cast<double>(i);
+  v[77] = kNaN;
+  const std::vector<double> before = v;
+  for (int32_t n = 0; n < static_cast<int32_t>(v.size()); ++n)
+    ASSERT_EQ(heap_insert(n, v.data(), v.data()), n + 1);
+  EXPECT_TRUE(same_bits(v, before));
+}
+
+#if defined(__SSE2__)
+// Callers may run with denormals-are-zero and flush-to-zero set (a library
+// built with fast-math sets them for the whole process): pairs must still
+// move bit for bit.  Comparisons then see subnormals as zeros, in the
+// reference too.
+TEST(HeapInsert, SubnormalsMoveUnchangedUnderDenormalsAreZero) {
+  std::mt19937_64 rng(5);
+  const int32_t count = 20000;
+  std::vector<double> x(count), y(count);
+  for (int32_t i = 0; i < count; ++i) {
+    const uint64_t mantissa = (rng() & 0x000FFFFFFFFFFFFFull) | 1;
+    put_bits(&x[i], rng() % 2 ? mantissa : mantissa | 0x8000000000000000ull);
+    if (rng() % 4 == 0) x[i] = static_cast<double>(rng() % 5) - 2;
+    put_bits(&y[i], mantissa);
+  }
+  std::vector<double> rx = x, ry = y;
+  const unsigned csr = _mm_getcsr();
+  _mm_setcsr(csr | 0x8040);  // flush-to-zero, denormals-are-zero
+  for (int32_t n = 0; n < count; ++n) {
+    heap_insert(n, x.data(), y.data());
+    reference::insert(n, rx.data(), ry.data());
+  }
+  _mm_setcsr(csr);
+  EXPECT_TRUE(same_bits(x, rx));
+  EXPECT_TRUE(same_bits(y, ry));
+}
+#endif
 
 }  // namespace
