@@ -67,11 +67,12 @@ class Queue {
   // Requires reserve(more) to have succeeded.
   void push_written(int32_t more);
 
-  // A push of `more` pairs onto `count` rebuilds when it brings at least as
-  // many as the heap holds: from there on one build costs less than the
-  // single insertions (bench/push_bench.cc).
+  // A push of `more` pairs onto `count` rebuilds when it brings more than
+  // one and at least a third as many as the heap holds: from about there on
+  // one build costs less than the single insertions of random keys
+  // (bench/push_bench.cc: the two cost the same at 0.3 times the heap).
   static bool rebuilds(int32_t count, int32_t more) {
-    return more > 1 && more >= count;
+    return more > 1 && 3 * static_cast<int64_t>(more) >= count;
   }
 
   // The queue is empty and the caller wrote n pairs to the slots: they

@@ -15,7 +15,7 @@ classdef (Sealed) pairqueue < handle
   % @table @code
   % @item push (@var{q}, @var{key}, @var{value})
   % @itemx push (@var{q}, @var{keys}, @var{values})
-  % adds one pair, or many, one at a time in column-major order; all or none.
+  % adds one pair, or many; all or none.
   % @item [@var{key}, @var{value}] = pop (@var{q})
   % takes the smallest pair out.
   % @item [@var{keys}, @var{values}] = pop (@var{q}, @var{k})
@@ -34,7 +34,8 @@ classdef (Sealed) pairqueue < handle
   %
   % Method syntax works as well: @code{q.push (k, v)}, @code{q.pop ()}.
   % Each call costs O(log n) for a queue of n pairs (a push of m pairs
-  % O(m log (n + m)), a construction O(m)), and no call copies the queue.
+  % O(m log (n + m)), or O(n + m) when it rebuilds, a construction O(m)),
+  % and no call copies the queue.
   %
   % A pairqueue is a handle: after @code{w = q}, @var{w} and @var{q} are the
   % same queue, and a push through one shows in the other; @code{copy}
@@ -50,7 +51,10 @@ classdef (Sealed) pairqueue < handle
   % @code{heappush}, bit for bit, ties and NaN keys included: a queue made by
   % @code{pairqueue (x, y)} pops the pairs that @code{[x, y] = heapify (x,
   % y)} and then @code{popmin} give, in the same order, and pushes leave the
-  % arrays that @code{heappush} leaves.  Equal keys leave in an order set by
+  % arrays that @code{heappush} leaves, one pair at a time; a push of more
+  % than one pair and at least a third as many as the queue holds rebuilds
+  % the heap in linear time instead, leaving the arrays that @code{heapify}
+  % leaves for the old pairs followed by the new ones.  Equal keys leave in an order set by
   % their positions in the heap, not by their arrival; NaN keys are not
   % ordered (remove them first when the order matters).
   %
@@ -379,9 +383,9 @@ end
 %! endfor
 
 % Pushes leave the arrays heappush leaves, one pair at a time, or, for a
-% block of at least as many pairs as the queue holds, the arrays heapify
-% leaves for the old pairs and the new ones behind them; pops in between as
-% popmin gives them.
+% block of at least a third as many pairs as the queue holds, the arrays
+% heapify leaves for the old pairs and the new ones behind them; pops in
+% between as popmin gives them.
 %!test
 %! rand ("seed", 12);
 %! q = pairqueue ();
@@ -394,8 +398,8 @@ end
 %!     assert (bits ([key, value]), bits ([ck, cv]));
 %!   else
 %!     m = randi (4) - 1;
-%!     if (n < 40 && rand () < 0.2)
-%!       m = n + randi (3) - 2;         # about as many as the queue holds
+%!     if (n < 60 && rand () < 0.2)
+%!       m = ceil (n / 3) + randi (3) - 2;   # about a third of the queue
 %!     endif
 %!     [keys, values] = random_pairs (m);
 %!     if (rand () < 0.5)
@@ -403,7 +407,7 @@ end
 %!     else
 %!       q.push (keys, values);
 %!     endif
-%!     if (numel (keys) > 1 && numel (keys) >= n)
+%!     if (numel (keys) > 1 && 3 * numel (keys) >= n)
 %!       [x, y] = cmd_heapify ([x; keys], [y; values]);
 %!       n = numel (x);
 %!     else

@@ -138,14 +138,15 @@ function c = kinds_of_pairs (what, base)
 endfunction
 
 ## The queue that keys and values make, alone (base empty) or pushed onto
-## the heap base = {x, y}: rebuilt whole when they are at least as many as
-## the heap holds (and more than one), otherwise pushed one at a time;
+## the heap base = {x, y}: rebuilt whole when they are at least a third as
+## many as the heap holds (and more than one), otherwise pushed one at a
+## time;
 ## computed here by the exchange form, independent of the plug-ins.
 function e = expected (base, keys, values)
   keys = double (full (keys(:)));  values = double (full (values(:)));
   if (isempty (base))
     [x, y] = ref_build (keys, values);
-  elseif (numel (keys) > 1 && numel (keys) >= numel (base{1}))
+  elseif (numel (keys) > 1 && 3 * numel (keys) >= numel (base{1}))
     [x, y] = ref_build ([base{1}; keys], [base{2}; values]);
   else
     [x, y] = deal (base{:});

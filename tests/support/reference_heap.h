@@ -41,10 +41,10 @@ inline int32_t insert(int32_t n, double *x, double *y) {
 }
 
 // A push of `more` pairs written behind the heap [0, n): one build of the
-// n + more pairs when more >= n (and more > 1), otherwise one insertion
+// n + more pairs when 3 more >= n (and more > 1), otherwise one insertion
 // each, in turn.
 inline int32_t push_block(int32_t n, int32_t more, double *x, double *y) {
-  if (more > 1 && more >= n) {
+  if (more > 1 && 3 * static_cast<int64_t>(more) >= n) {
     build(n + more, x, y);
   } else {
     for (int32_t j = 0; j < more; ++j) insert(n + j, x, y);
