@@ -99,6 +99,21 @@ printf ("  %-58s %d\n", "pop (q) once a new queue was made", 2);
 clear q r
 lifetime_claim ("live", 0, "those queues cleared");
 
+## Nor does the folder leaving the path and coming back, whose plug-ins
+## Octave then loads anew.
+q = pairqueue ([3 1 2], [30 10 20]);
+folder = canonicalize_file_name (args{2});
+rmpath (folder);
+clear functions
+addpath (folder);
+r = pairqueue ();
+[key, value] = pop (q);
+assert ([key, value], [1, 10]);
+printf ("  %-58s %g %g\n", "pop (q) after rmpath, clear functions, addpath", key,
+        value);
+clear q r
+lifetime_claim ("live", 0, "those queues cleared");
+
 ## Octave saves no pairqueue: before Octave 11 the default format refuses
 ## it; Octave 11 warns and saves it as a struct, as -v7 does everywhere; a
 ## struct has no methods.  (An empty message makes assert pass: each one
