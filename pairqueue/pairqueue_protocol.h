@@ -182,6 +182,46 @@ void describe(Host &h, const Queue *q) {
   }
 }
 
+// op on the queue the object stands for, once the layout and the count of
+// the arguments are judged: the backend's calls and the method files'.
+template <class Host>
+void on_object(Host &h, Registry &registry, Op op, const Object &object) {
+  // isempty of an empty array of queues is true, as for any array.
+  if (op == Op::kIsEmpty && object.is_pairqueue && object.numel == 0) {
+    h.give_logical(0, true);
+    return;
+  }
+  Queue &q = find_queue(registry, object);
+  switch (op) {
+    case Op::kPush:
+      push(h, q);
+      return;
+    case Op::kPop:
+      pop(h, q);
+      return;
+    case Op::kPeek:
+      peek(h, q);
+      return;
+    case Op::kCount:
+      h.give_scalar(0, q.count());
+      return;
+    case Op::kIsEmpty:
+      h.give_logical(0, q.count() == 0);
+      return;
+    case Op::kCopy:
+      copy(h, registry, q);
+      return;
+    case Op::kContents:
+      contents(h, q);
+      return;
+    case Op::kLoad:
+      load(h, q);
+      return;
+    default:
+      return;
+  }
+}
+
 }  // namespace backend
 
 // One call of the backend, as the class makes it:
@@ -232,45 +272,10 @@ void serve(Host &h, Registry &registry) {
     case Op::kDescribe:
       backend::describe(h, find_queue_or_null(registry, object));
       return;
-    case Op::kIsEmpty:
-      // isempty of an empty array of queues is true, as for any array.
-      if (object.is_pairqueue && object.numel == 0) {
-        h.give_logical(0, true);
-        return;
-      }
-      break;
     default:
       break;
   }
-  Queue &q = find_queue(registry, object);
-  switch (op) {
-    case Op::kPush:
-      backend::push(h, q);
-      return;
-    case Op::kPop:
-      backend::pop(h, q);
-      return;
-    case Op::kPeek:
-      backend::peek(h, q);
-      return;
-    case Op::kCount:
-      h.give_scalar(0, q.count());
-      return;
-    case Op::kIsEmpty:
-      h.give_logical(0, q.count() == 0);
-      return;
-    case Op::kCopy:
-      backend::copy(h, registry, q);
-      return;
-    case Op::kContents:
-      backend::contents(h, q);
-      return;
-    case Op::kLoad:
-      backend::load(h, q);
-      return;
-    default:
-      return;
-  }
+  backend::on_object(h, registry, op, object);
 }
 
 // One call of a method file (pop.oct, pop.mex, ...), which the interpreter
@@ -286,28 +291,7 @@ void serve_method(Host &h, Registry &registry, Op op, int results) {
   if (h.count() < 1) refuse_no_queue(op);
   check_result_count(op, results);
   check_argument_count(op, h.given());
-  const Object object = h.object(0);
-  if (op == Op::kIsEmpty && object.is_pairqueue && object.numel == 0) {
-    h.give_logical(0, true);
-    return;
-  }
-  Queue &q = find_queue(registry, object);
-  switch (op) {
-    case Op::kPush:
-      backend::push(h, q);
-      return;
-    case Op::kPop:
-      backend::pop(h, q);
-      return;
-    case Op::kPeek:
-      backend::peek(h, q);
-      return;
-    case Op::kIsEmpty:
-      h.give_logical(0, q.count() == 0);
-      return;
-    default:
-      return;
-  }
+  backend::on_object(h, registry, op, h.object(0));
 }
 
 }  // namespace pairqueue
