@@ -8,11 +8,65 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace bench_main {
+
+// Prints as the console reporter does, and keeps the counter `counter` of
+// each benchmark named in `keys` under its Key, for a summary at the end:
+// the median aggregate when there are repetitions, else the single run.
+template <class Key>
+class SampleReporter : public benchmark::ConsoleReporter {
+ public:
+  SampleReporter(OutputOptions options, const std::map<std::string, Key> &keys,
+                 const char *counter)
+      : ConsoleReporter(options), keys_(keys), counter_(counter) {}
+
+  void ReportRuns(const std::vector<Run> &runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run &run : runs) {
+      if (run.error_occurred) continue;
+      const bool single =
+          run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median =
+          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!single && !median) continue;
+      auto key = keys_.find(run.run_name.function_name);
+      auto counter = run.counters.find(counter_);
+      if (key == keys_.end() || counter == run.counters.end()) continue;
+      samples_[key->second].push_back(counter->second.value);
+    }
+  }
+
+ protected:
+  // The median of the samples kept under key, or 0 when there are none.
+  double Median(const Key &key) const {
+    auto it = samples_.find(key);
+    if (it == samples_.end() || it->second.empty()) return 0;
+    std::vector<double> v = it->second;
+    std::sort(v.begin(), v.end());
+    const size_t mid = v.size() / 2;
+    return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+  }
+
+  // a / b with the format, or "-" when either is missing.
+  static std::string Format(const char *format, double a, double b) {
+    if (a <= 0 || b <= 0) return "-";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, format, a / b);
+    return buf;
+  }
+
+ private:
+  const std::map<std::string, Key> &keys_;
+  const char *counter_;
+  std::map<Key, std::vector<double>> samples_;
+};
 
 inline bool has_flag(int argc, char **argv, const char *flag) {
   for (int i = 1; i < argc; ++i)

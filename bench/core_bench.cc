@@ -169,29 +169,11 @@ void bench(benchmark::State &state, Op op, Impl impl, Keys keys, int32_t n) {
 using Key = std::tuple<int, int, int, int32_t>;  // op, impl, keys, n
 std::map<std::string, Key> benchmark_keys;
 
-// Prints as the console reporter does, and keeps the ns per element of each
-// benchmark for the table at the end: the median aggregate when there are
-// repetitions, else the single run.
-class SummaryReporter : public benchmark::ConsoleReporter {
+// The summary at the end: tables of the medians kept by SampleReporter.
+class SummaryReporter : public bench_main::SampleReporter<Key> {
  public:
-  explicit SummaryReporter(OutputOptions options) : ConsoleReporter(options) {}
-
-  void ReportRuns(const std::vector<Run> &runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run &run : runs) {
-      if (run.error_occurred) continue;
-      const bool single =
-          run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      const bool median =
-          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (!single && !median) continue;
-      auto key = benchmark_keys.find(run.run_name.function_name);
-      auto counter = run.counters.find("ns/elem");
-      if (key == benchmark_keys.end() || counter == run.counters.end())
-        continue;
-      samples_[key->second].push_back(counter->second.value);
-    }
-  }
+  explicit SummaryReporter(OutputOptions options)
+      : SampleReporter(options, benchmark_keys, "ns/elem") {}
 
   // Two tables in Markdown, then the worst ratio of the core to the standard
   // library's heap over all inputs.
@@ -234,25 +216,6 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         std::printf("worst core/std %s: %.3f (goal <= %.2f)\n", kOpName[op],
                     worst[op], goal[op]);
   }
-
- private:
-  double Median(const Key &key) const {
-    auto it = samples_.find(key);
-    if (it == samples_.end() || it->second.empty()) return 0;
-    std::vector<double> v = it->second;
-    std::sort(v.begin(), v.end());
-    const size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-  }
-  // a / b with the format, or "-" when either is missing.
-  static std::string Format(const char *format, double a, double b) {
-    if (a <= 0 || b <= 0) return "-";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, format, a / b);
-    return buf;
-  }
-
-  std::map<Key, std::vector<double>> samples_;
 };
 
 void register_all() {

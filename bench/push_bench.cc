@@ -198,29 +198,11 @@ int32_t Appended(int32_t n, double fraction) {
 using Key = std::tuple<int, int, int32_t, int32_t>;
 std::map<std::string, Key> benchmark_keys;
 
-// Prints as the console reporter does, and keeps the ns per pair of each
-// benchmark for the tables at the end: the median aggregate when there are
-// repetitions, else the single run.
-class SummaryReporter : public benchmark::ConsoleReporter {
+// The summary at the end: tables of the medians kept by SampleReporter.
+class SummaryReporter : public bench_main::SampleReporter<Key> {
  public:
-  explicit SummaryReporter(OutputOptions options) : ConsoleReporter(options) {}
-
-  void ReportRuns(const std::vector<Run> &runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run &run : runs) {
-      if (run.error_occurred) continue;
-      const bool single =
-          run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      const bool median =
-          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (!single && !median) continue;
-      auto key = benchmark_keys.find(run.run_name.function_name);
-      auto counter = run.counters.find("ns/pair");
-      if (key == benchmark_keys.end() || counter == run.counters.end())
-        continue;
-      samples_[key->second].push_back(counter->second.value);
-    }
-  }
+  explicit SummaryReporter(OutputOptions options)
+      : SampleReporter(options, benchmark_keys, "ns/pair") {}
 
   void PrintSummary() const {
     std::printf("\nMedian ns per pair; ratios of times in this run.\n");
@@ -299,23 +281,6 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     const double reb = Median(Key(1, IMPL_BUILD, n, m));
     return ins > 0 && reb > 0 ? ins / reb : 0;
   }
-  double Median(const Key &key) const {
-    auto it = samples_.find(key);
-    if (it == samples_.end() || it->second.empty()) return 0;
-    std::vector<double> v = it->second;
-    std::sort(v.begin(), v.end());
-    const size_t mid = v.size() / 2;
-    return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
-  }
-  // a / b with the format, or "-" when either is missing.
-  static std::string Format(const char *format, double a, double b) {
-    if (a <= 0 || b <= 0) return "-";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, format, a / b);
-    return buf;
-  }
-
-  std::map<Key, std::vector<double>> samples_;
 };
 
 void register_all() {
