@@ -15,8 +15,14 @@ constexpr int32_t kFloor = 16;
 
 // realloc keeps the contents up to the smaller size and, for large blocks,
 // moves pages instead of copying them; it gives null and leaves the block
-// as it was when it cannot.
+// as it was when it cannot.  A capacity of 0 frees the block (realloc to
+// 0 bytes may free it and give null, which would read as a failure).
 bool reallocate(double **block, int32_t capacity) {
+  if (capacity == 0) {
+    std::free(*block);
+    *block = nullptr;
+    return true;
+  }
   const uint64_t bytes = static_cast<uint64_t>(capacity) * sizeof(double);
   if (bytes > std::numeric_limits<std::size_t>::max()) return false;
   void *p = std::realloc(*block, static_cast<std::size_t>(bytes));
@@ -35,18 +41,22 @@ Queue::~Queue() {
   std::free(y_);
 }
 
-// Both arrays to this capacity (>= count_, > 0).  When the second cannot
-// be had the first may have changed size, but never its first count_
-// pairs; capacity() is the smaller of the two.
+// Both arrays to this capacity (>= count_, > 0), or, when either cannot be
+// had, both as they were: a refused growth keeps no memory it could not
+// use.  Shrinking a block back keeps its first count_ pairs.
 bool Queue::resize(int32_t capacity) {
+  const int32_t before = cap_x_;
   if (cap_x_ != capacity) {
     if (!reallocate(&x_, capacity)) return false;
     cap_x_ = capacity;
   }
-  if (cap_y_ != capacity) {
-    if (!reallocate(&y_, capacity)) return false;
-    cap_y_ = capacity;
+  if (cap_y_ != capacity && !reallocate(&y_, capacity)) {
+    // A grown block goes back (glibc returns a shrunk block's pages);
+    // should that shrink fail, the larger block is kept and counted.
+    if (cap_x_ > before && reallocate(&x_, before)) cap_x_ = before;
+    return false;
   }
+  cap_y_ = capacity;
   return true;
 }
 
@@ -62,7 +72,11 @@ Queue::Room Queue::reserve(int64_t more, bool exact) {
     if (target < kFloor) target = kFloor;
     if (target > limit_) target = limit_;
   }
-  return resize(static_cast<int32_t>(target)) ? Room::kOk : Room::kMemory;
+  if (resize(static_cast<int32_t>(target))) return Room::kOk;
+  // Where doubling cannot be had, exactly what the call needs may still
+  // fit: near the end of memory a push succeeds rather than fails.
+  if (target > need && resize(static_cast<int32_t>(need))) return Room::kOk;
+  return Room::kMemory;
 }
 
 void Queue::push_written(int32_t more) {

@@ -49,8 +49,9 @@ class Queue {
 
   // Room for `more` pairs behind the current ones.  kLimit when count() +
   // more exceeds limit() (more < 0 counts as 0), kMemory when the storage
-  // cannot be had; either way the pairs are as they were.  Grows to at
-  // least twice the capacity, or exactly to what is needed when `exact`.
+  // cannot be had; either way the pairs and the storage are as they were.
+  // Grows to at least twice the capacity, or, when that cannot be had or
+  // when `exact`, exactly to what is needed.
   Room reserve(int64_t more, bool exact = false);
 
   // The slots behind the heap, capacity() - count() of each, for the caller

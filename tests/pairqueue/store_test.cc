@@ -7,11 +7,18 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "double_bits.h"
 #include "pairqueue_checks.h"
@@ -202,6 +209,72 @@ TEST(Queue, AssignCopiesPairsAndPositions) {
   Queue empty;
   ASSERT_EQ(b.assign(empty), Queue::Room::kOk);
   EXPECT_EQ(b.count(), 0);
+}
+
+// Near the end of memory, in a child process whose address space is capped
+// a little above what it holds: a growth that cannot double grows by what
+// it needs; one that cannot be had at all, or a copy, keeps the storage as
+// it was, and the queue goes away cleanly afterwards.  Only where the cap
+// can be set, and not under a sanitizer, whose runtime reserves terabytes
+// of address space.
+#if defined(__SANITIZE_ADDRESS__)
+#define PAIRHEAP_CAPPED_MEMORY 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAIRHEAP_CAPPED_MEMORY 0
+#endif
+#endif
+#if !defined(PAIRHEAP_CAPPED_MEMORY) && defined(__linux__)
+#define PAIRHEAP_CAPPED_MEMORY 1
+#endif
+
+#if PAIRHEAP_CAPPED_MEMORY
+// The address space this process holds, in bytes.
+int64_t address_space() {
+  std::FILE *f = std::fopen("/proc/self/statm", "r");
+  long pages = 0;
+  if (f == nullptr || std::fscanf(f, "%ld", &pages) != 1) pages = -1;
+  if (f != nullptr) std::fclose(f);
+  return static_cast<int64_t>(pages) * sysconf(_SC_PAGESIZE);
+}
+
+// Caps the address space at what the process holds plus `room` bytes.
+bool cap(int64_t room) {
+  const rlimit limit{static_cast<rlim_t>(address_space() + room),
+                     RLIM_INFINITY};
+  return setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+int capped_growth() {
+  constexpr int32_t n = 1 << 22;  // 64 MB of pairs
+  Queue q;
+  if (q.reserve(n, true) != Queue::Room::kOk) return 10;
+  for (int32_t j = 0; j < n; ++j) q.key_slots()[j] = q.value_slots()[j] = j;
+  q.build_written(n);
+  // Room for n doubles: a doubling takes 2 n, a copy 2 n.
+  if (!cap(int64_t{8} * n)) return 11;
+  if (q.reserve(1) != Queue::Room::kOk || q.capacity() != n + 1) return 12;
+  const int64_t bytes = q.bytes();
+  const int64_t held = address_space();
+  // The keys fit, the values not: the grown keys go back.
+  if (q.reserve(n / 4 * 3, true) != Queue::Room::kMemory) return 13;
+  if (q.bytes() != bytes || address_space() > held + 4096) return 14;
+  if (q.reserve(n) != Queue::Room::kMemory || q.bytes() != bytes) return 15;
+  Queue copy;
+  if (copy.assign(q) != Queue::Room::kMemory) return 16;
+  if (copy.count() != 0 || copy.bytes() != 0) return 17;
+  if (q.count() != n || q.keys()[0] != 0) return 18;
+  return 0;
+}
+#endif
+
+TEST(Queue, GrowsByWhatItNeedsNearTheEndOfMemory) {
+#if PAIRHEAP_CAPPED_MEMORY
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(capped_growth()), ::testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "no cap on the address space here";
+#endif
 }
 
 TEST(Registry, IdsReachOnlyTheirLiveQueue) {
