@@ -188,8 +188,7 @@ Home other(Home h) { return h == kPlain ? kShared : kPlain; }
 
 const char *home_name(Home h) { return h == kPlain ? "plain" : "shared"; }
 
-// The compiled methods; a backend call asks for the results the class's
-// m-file asks for, the most each gives.
+// The compiled methods, and the most results each gives.
 enum Method { kPop, kPush, kPeek, kIsEmpty };
 const char *const kMethodNames[] = {"pop", "push", "peek", "isempty"};
 constexpr int kMostResults[] = {2, 0, 2, 1};
@@ -210,7 +209,8 @@ struct Via {
   enum First { kQueue, kOther, kArray, kLoaded, kNone };
   bool method = false;
   Home backend = kPlain;  // of a backend call
-  uint8_t ask = 0;        // of a method call: picks its nlhs
+  bool asked = false;     // an nlhs picked by `ask`; otherwise the most
+  uint8_t ask = 0;
   First first = kQueue;
   Argument other;  // kOther: stands first, the queue after it
   int queue_at = 0;
@@ -220,10 +220,10 @@ struct Via {
   Home registry() const { return method ? kShared : backend; }
 
   // Mostly as many results as the method gives or fewer, now and then
-  // more.
+  // more (the class's m-code asks its backend for what it was asked).
   int nlhs(Method m) const {
     const int most = kMostResults[m];
-    if (!method) return most;
+    if (!asked) return most;
     if (ask % 8 != 7) return (ask >> 3) % (most + 1);
     return most + 1 + (ask >> 3) % 3;
   }
@@ -245,8 +245,9 @@ struct Via {
         "", ", another array first", ", an array of queues first",
         ", a queue without storage first", ", no argument"};
     std::string s = kMethodNames[m];
-    s += method ? " (the method, nlhs " + std::to_string(nlhs(m))
+    s += method ? " (the method"
                 : std::string(" (the ") + home_name(backend) + " backend";
+    s += ", nlhs " + std::to_string(nlhs(m));
     return s + firsts[first] + ")";
   }
 };
@@ -399,12 +400,14 @@ struct Session {
     if (route == 0) return v;
     if (route < 3) {
       v.method = true;
+      v.asked = true;
       v.ask = in.byte();
       return v;
     }
     const uint8_t b = in.byte();
     v.method = (b & 1) != 0;
-    if (v.method) v.ask = in.byte();
+    v.asked = true;
+    v.ask = in.byte();
     const uint8_t c = in.byte();
     switch ((b >> 1) % 5) {
       case 0:
@@ -472,15 +475,21 @@ struct Session {
                                 const Slot &s, bool *empty_array) {
     const char *name = kMethodNames[m];
     *empty_array = false;
+    const int most = kMostResults[m];
+    // The backend judges the results right after the operation's name; a
+    // method file sees no queue at all before it judges them.
+    const bool too_many = v.nlhs(m) > most;
+    std::string results;
+    if (too_many && most == 0)
+      results = text_of("pairqueue: %s gives no result.", name);
+    else if (too_many)
+      results = text_of("pairqueue: %s gives at most %d result%s, not %d.",
+                        name, most, most == 1 ? "" : "s", v.nlhs(m));
+    if (!v.method && too_many) return results;
     if (v.first == Via::kNone)
       return text_of(
           "pairqueue: the backend's %s takes the queue after its name.", name);
-    const int most = kMostResults[m];
-    if (v.method && v.nlhs(m) > most) {
-      if (most == 0) return text_of("pairqueue: %s gives no result.", name);
-      return text_of("pairqueue: %s gives at most %d result%s, not %d.", name,
-                     most, most == 1 ? "" : "s", v.nlhs(m));
-    }
+    if (too_many) return results;
     switch (m) {
       case kPop:
         if (given > 1) return "pairqueue: pop takes at most one argument, k.";
@@ -738,14 +747,15 @@ struct Session {
     std::vector<Argument> args;
     const Outcome out =
         call(from.home, 0, "copy", from.object.get(), args, to.object.get());
-    if (&from == &to) {
-      // The slot was just made afresh: an empty copy of itself.
-      accepted(out, "copy");
-      return;
-    }
-    if (!from.live || to.home != from.home)
+    if (&from != &to && (!from.live || to.home != from.home))
       return refused(out, kNoStorage, "copy");
     accepted(out, "copy");
+    // The new queue is the result, as ans: the same handle.
+    if (out.result(0) == nullptr ||
+        out.result(0)->properties != to.object->properties)
+      fail("copy: the result is not the new queue");
+    // The slot was just made afresh: an empty copy of itself.
+    if (&from == &to) return;
     to.x = from.x;
     to.y = from.y;
   }
@@ -868,7 +878,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       case 12:
         // Released as the class's delete releases it; the object stays,
         // without storage.  The other registry releases nothing of it.
-        if (route == 3) {
+        // An array of two queues: each that this registry holds.
+        if (route == 2) {
+          Slot &r = s.slots[in.byte() % kSlots];
+          if (r.object == nullptr) s.make(r, none, false, home);
+          std::vector<ArrayPtr> both;
+          both.push_back(mexhost::clone(*q.object));
+          both.push_back(mexhost::clone(*r.object));
+          const ArrayPtr pair = mexhost::objects(std::move(both), 1, 2);
+          s.accepted(s.call(q.home, 0, "free", pair.get()), "free");
+          const Home freed = q.home;
+          for (Slot *t : {&q, &r})
+            if (t->home == freed) t->live = false;
+        } else if (route == 3) {
           s.accepted(s.call(other(q.home), 0, "free", q.object.get()), "free");
         } else {
           s.accepted(s.call(q.home, 0, "free", q.object.get()), "free");

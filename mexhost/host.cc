@@ -693,6 +693,19 @@ ArrayPtr object(const std::string &class_name,
   return a;
 }
 
+ArrayPtr objects(std::vector<ArrayPtr> elements, int32_t rows, int32_t cols) {
+  if (elements.empty() ||
+      static_cast<size_t>(rows) * static_cast<size_t>(cols) != elements.size())
+    throw std::invalid_argument("mexhost: rows x cols objects, at least one");
+  ArrayPtr a = object(elements[0]->object_class, {}, rows, cols);
+  for (auto &e : elements) {
+    if (e->object_class != a->object_class || e->rows != 1 || e->cols != 1)
+      throw std::invalid_argument("mexhost: objects of one class, one each");
+    a->elements.push_back(shared(std::move(e)));
+  }
+  return a;
+}
+
 ArrayPtr cell(std::vector<ArrayPtr> elements) {
   ArrayPtr a = opaque(Class::kCell, 1, static_cast<int32_t>(elements.size()));
   for (auto &e : elements) a->elements.push_back(shared(std::move(e)));
@@ -768,15 +781,32 @@ void *mxGetData(const mxArray *a) {
   }
 }
 
+mxChar *mxGetChars(const mxArray *a) {
+  mexhost::count_request(a, "mxGetChars");
+  if (a->cls != Class::kChar || !a->object_class.empty()) return nullptr;
+  return const_cast<char16_t *>(a->text.data());
+}
+
 mxArray *mxGetProperty(const mxArray *a, mwIndex index, const char *name) {
   mexhost::running("mxGetProperty");
-  // Only the first element of an object array carries properties here.
-  if (a->object_class.empty() || name == nullptr || index != 0 ||
-      a->rows == 0 || a->cols == 0)
+  if (a->object_class.empty() || name == nullptr || index < 0 ||
+      static_cast<size_t>(index) >= mxGetNumberOfElements(a))
     return nullptr;
-  for (const auto &p : a->properties)
+  // An array made by mexhost::objects holds its elements; in any other
+  // only the first element carries properties.
+  const mxArray *element = a;
+  if (!a->elements.empty())
+    element = a->elements[static_cast<size_t>(index)].get();
+  else if (index != 0)
+    return nullptr;
+  for (const auto &p : element->properties)
     if (p.first == name) return mexhost::adopt(mexhost::clone(*p.second));
   return nullptr;
+}
+
+mxArray *mxDuplicateArray(const mxArray *a) {
+  mexhost::running("mxDuplicateArray");
+  return mexhost::adopt(mexhost::clone(*a));
 }
 
 mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity) {

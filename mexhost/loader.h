@@ -183,6 +183,10 @@ ArrayPtr object(const std::string &class_name,
                 std::vector<std::pair<std::string, ArrayPtr>> properties,
                 int32_t rows = 1, int32_t cols = 1);
 
+// A rows x cols array of these objects, each 1x1, of one class, in
+// column-major order: mxGetProperty gives each one's properties.
+ArrayPtr objects(std::vector<ArrayPtr> elements, int32_t rows, int32_t cols);
+
 // A 1 x n cell array of these elements (mxGetCell gives them).
 ArrayPtr cell(std::vector<ArrayPtr> elements);
 

@@ -120,6 +120,17 @@ size_t mxGetNumberOfElements(const mxArray *a);
  * handle and object arrays. */
 void *mxGetData(const mxArray *a);
 
+/* A character: a UTF-16 code unit. */
+#ifdef __cplusplus
+typedef char16_t mxChar;
+#else
+typedef uint16_t mxChar;
+#endif
+
+/* The characters of a char array, column by column; null for any other
+ * class. */
+mxChar *mxGetChars(const mxArray *a);
+
 /* Element `index` of a cell array, owned by the cell; null beyond it or
  * where the cell holds no array. */
 mxArray *mxGetCell(const mxArray *a, mwIndex index);
@@ -132,6 +143,9 @@ mxArray *mxGetProperty(const mxArray *a, mwIndex index, const char *name);
 /* A zero-filled m x n double array. */
 mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
 mxArray *mxCreateLogicalScalar(mxLogical value);
+/* A copy of a, owned by the call; a copy of an object array refers to the
+ * same objects, as handles do. */
+mxArray *mxDuplicateArray(const mxArray *a);
 /* Releases an array this call made and has not stored in a result slot. */
 void mxDestroyArray(mxArray *a);
 

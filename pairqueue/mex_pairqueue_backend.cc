@@ -13,6 +13,7 @@
 // converted to double; doubles are copied bit for bit.
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -74,7 +75,11 @@ void scatter(const mxArray *a, double *out, int32_t n) {
 class MexHost {
  public:
   MexHost(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[])
-      : slots_(nlhs < 1 ? 1 : nlhs), plhs_(plhs), nrhs_(nrhs), prhs_(prhs) {
+      : nlhs_(nlhs),
+        slots_(nlhs < 1 ? 1 : nlhs),
+        plhs_(plhs),
+        nrhs_(nrhs),
+        prhs_(prhs) {
 #if defined(PAIRQUEUE_METHOD)
     given_ = nrhs < 1 ? 0 : nrhs - 1;
 #endif
@@ -82,14 +87,35 @@ class MexHost {
 
   int count() const { return nrhs_; }
 
-  bool operation(const char **name, std::size_t *length) {
-    const mxArray *a = prhs_[0];
-    if (!mxIsChar(a) || mxGetM(a) != 1 ||
-        static_cast<std::size_t>(mxGetN(a)) >= sizeof name_)
+  int results() const { return nlhs_; }
+
+  // The characters one by one, each ASCII one as its byte and any other as
+  // 0x80, so that the .oct host's bytes and these judge a name alike
+  // (MATLAB's characters are UTF-16, Octave's MEX host's bytes).  Only as
+  // many as a refusal shows are kept: a longer name is none.
+  bool text(int k, const char **chars, std::size_t *length) {
+    const mxArray *a = prhs_[k];
+    if (!mxIsChar(a) || mxGetM(a) != 1) return false;
+    const std::size_t n = static_cast<std::size_t>(mxGetN(a));
+    const mxChar *c = mxGetChars(a);
+    const std::size_t kept = std::min(n, pairqueue::kShownName);
+    for (std::size_t j = 0; j < kept; ++j) {
+      const auto code = static_cast<std::make_unsigned<mxChar>::type>(c[j]);
+      name_[j] = code < 0x80 ? static_cast<char>(code) : '\x80';
+    }
+    *chars = name_;
+    *length = n;
+    return true;
+  }
+
+  bool whole(int k, int *value) {
+    const mxArray *a = prhs_[k];
+    if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a) ||
+        mxGetNumberOfElements(a) != 1)
       return false;
-    if (mxGetString(a, name_, sizeof name_) != 0) return false;
-    *name = name_;
-    *length = std::strlen(name_);
+    const double d = *mxGetPr(a);
+    if (!(d >= 0 && d <= 2147483647.0) || d != std::floor(d)) return false;
+    *value = static_cast<int>(d);
     return true;
   }
 
@@ -100,18 +126,16 @@ class MexHost {
     // The name only for a refusal's text: asking costs a lookup per call.
     o.class_name = o.is_pairqueue ? "pairqueue" : mxGetClassName(a);
     o.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
-    if (o.is_pairqueue && o.numel == 1) {
-      // A copy of the property, released as soon as it is read.
-      mxArray *id = mxGetProperty(a, 0, "Id");
-      if (id != nullptr && mxIsDouble(id) && !mxIsComplex(id) &&
-          !mxIsSparse(id)) {
-        o.id_length = mxGetNumberOfElements(id);
-        const std::size_t held = std::min(o.id_length, pairqueue::kIdLength);
-        if (held > 0) std::memcpy(id_, mxGetPr(id), held * sizeof(double));
-        o.id = id_;
-      }
-      if (id != nullptr) mxDestroyArray(id);
-    }
+    if (o.is_pairqueue && o.numel == 1) read_id(a, 0, o);
+    return o;
+  }
+
+  pairqueue::Object element(int k, int64_t j) {
+    pairqueue::Object o{};
+    o.is_pairqueue = true;
+    o.class_name = "pairqueue";
+    o.numel = 1;
+    read_id(prhs_[k], j, o);
     return o;
   }
 
@@ -190,11 +214,29 @@ class MexHost {
 
   // Every result is made, so that the job is the same whatever nlhs is; the
   // ones beyond the host's slots are left to it to release at the end of
-  // the call.
+  // the call.  Octave's MEX host raises its own error when the memory
+  // cannot be had, a C++ exception that may be caught here; MATLAB's ends
+  // the call with its own error.  Either way before anything changed.
   double *give_column(int slot, int32_t n) {
-    mxArray *a = mxCreateDoubleMatrix(n, 1, mxREAL);
+    mxArray *a = nullptr;
+#if defined(HAVE_OCTAVE)
+    try {
+      a = mxCreateDoubleMatrix(n, 1, mxREAL);
+    } catch (...) {
+      a = nullptr;
+    }
+    // Outside the handler: a refusal may leave by longjmp.
+    if (a == nullptr) pairqueue::refuse_memory_for_results(n);
+#else
+    a = mxCreateDoubleMatrix(n, 1, mxREAL);
+#endif
     store(slot, a);
     return mxGetPr(a);
+  }
+
+  // The same handle: a duplicate of an object array refers to the objects.
+  void give_argument(int slot, int k) {
+    store(slot, mxDuplicateArray(prhs_[k]));
   }
 
   void give_scalar(int slot, double v) { store(slot, mxCreateDoubleScalar(v)); }
@@ -207,9 +249,29 @@ class MexHost {
   bool interrupted() { return false; }
   [[noreturn]] void interrupt() { std::abort(); }
 
+  void keep_class() {
+#if defined(HAVE_OCTAVE) && defined(PAIRQUEUE_SHARED_REGISTRY)
+    pairqueue::keep_class();
+#endif
+  }
+
  private:
   void store(int slot, mxArray *a) {
     if (slot < slots_) plhs_[slot] = a;
+  }
+
+  // The Id of element j of the queues a, when it is a real full double
+  // array; a copy, released as soon as it is read.
+  void read_id(const mxArray *a, int64_t j, pairqueue::Object &o) {
+    mxArray *id = mxGetProperty(a, static_cast<mwIndex>(j), "Id");
+    if (id != nullptr && mxIsDouble(id) && !mxIsComplex(id) &&
+        !mxIsSparse(id)) {
+      o.id_length = mxGetNumberOfElements(id);
+      const std::size_t held = std::min(o.id_length, pairqueue::kIdLength);
+      if (held > 0) std::memcpy(id_, mxGetPr(id), held * sizeof(double));
+      o.id = id_;
+    }
+    if (id != nullptr) mxDestroyArray(id);
   }
 
   // Element j of ARGS.  A cell made by the interpreter holds an array in
@@ -224,6 +286,7 @@ class MexHost {
     return empty_;
   }
 
+  int nlhs_;
   int slots_;
   mxArray **plhs_;
   int nrhs_;
@@ -231,7 +294,7 @@ class MexHost {
   const mxArray *args_ = nullptr;
   int given_ = 0;
   mxArray *empty_ = nullptr;
-  char name_[16];
+  char name_[pairqueue::kShownName];
   double id_[pairqueue::kIdLength] = {0, 0};
 };
 
@@ -303,8 +366,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (PAIRQUEUE_SETJMP(refusal_frame) == 0) {
     MexHost host(nlhs, plhs, nrhs, prhs);
 #if defined(PAIRQUEUE_METHOD)
-    pairqueue::serve_method(host, registry(), pairqueue::Op::PAIRQUEUE_METHOD,
-                            nlhs);
+    pairqueue::serve_method(host, registry(), pairqueue::Op::PAIRQUEUE_METHOD);
 #else
     pairqueue::serve(host, registry());
 #endif

@@ -9,7 +9,7 @@
 #include "pairqueue_registry.h"
 
 // clang-format off
-DEFUN_DLD(pairqueue_backend, args, ,
+DEFUN_DLD(pairqueue_backend, args, nargout,
           "-*- texinfo -*-\n\
 @deftypefn {} {@dots{} =} pairqueue_backend (@var{operation}, @dots{})\n\
 The storage of the @code{pairqueue} class, which calls it; not meant to\n\
@@ -17,7 +17,7 @@ be called directly.  See @code{help pairqueue}.\n\
 @end deftypefn")
 // clang-format on
 {
-  OctaveHost host(args, OctaveHost::Layout::kBackend);
+  OctaveHost host(args, nargout, OctaveHost::Layout::kBackend);
   pairqueue::Registry& registry = pairqueue::shared_registry();
   try {
     pairqueue::serve(host, registry);
@@ -29,7 +29,7 @@ be called directly.  See @code{help pairqueue}.\n\
     registry.release_pending();
     throw;
   }
-  return host.results();
+  return host.result_list();
 }
 
 // clang-format off

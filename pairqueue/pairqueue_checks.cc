@@ -60,7 +60,8 @@ Shown shown(double v) {
 
 struct Named {
   Op op;
-  const char *name;    // the operation, as the class passes it
+  const char *name;    // the operation, as the class passes it; null for a
+                       // method that m-code serves over other operations
   const char *method;  // as messages name it
   int fewest, most;    // arguments of the user after the queue
   const char *takes;   // what the method takes, for the message
@@ -77,15 +78,38 @@ const Named kOperations[] = {
     {Op::kIsEmpty, "isempty", "isempty", 0, 0, "no argument", 1},
     {Op::kCopy, "copy", "copy", 0, 0, "no argument", 1},
     {Op::kContents, "contents", "contents", 0, 0, "no argument", 2},
-    {Op::kDescribe, "describe", "disp", 0, 0, "no argument", 3},
-    {Op::kLoad, "load", "loadobj", 2, 2, "keys and values", 0},
+    {Op::kDescribe, "describe", "describe", 0, 0, "no argument", 3},
+    {Op::kLoad, "load", "load", 2, 2, "keys and values", 0},
     {Op::kLive, "live", "live", 0, 0, "no argument", 2},
+    {Op::kCheck, "check", "check", 0, 0, "no argument", 0},
+    {Op::kDisp, nullptr, "disp", 0, 0, "no argument", 0},
+    {Op::kSaveObj, nullptr, "saveobj", 0, 0, "no argument", 1},
+    {Op::kLoadObj, nullptr, "loadobj", 1, 1, "one argument, s", 1},
 };
 
 const Named &named(Op op) {
   for (const Named &n : kOperations)
     if (n.op == op) return n;
   return kOperations[0];
+}
+
+bool same(const char *word, const char *name, std::size_t length) {
+  return word != nullptr && std::strlen(word) == length &&
+         std::memcmp(word, name, length) == 0;
+}
+
+// A name as a refusal shows it: as far as it is printable, and not at
+// unbounded length.  Into a buffer, as shown() below.
+struct ShownName {
+  char text[kShownName + 1];
+};
+ShownName shown_name(const char *name, std::size_t length) {
+  ShownName s;
+  std::size_t k = 0;
+  for (; k < length && k < kShownName; ++k)
+    s.text[k] = name[k] >= ' ' && name[k] <= '~' ? name[k] : '?';
+  s.text[k] = '\0';
+  return s;
 }
 
 [[noreturn]] void refuse_limit(int64_t total, int32_t limit) {
@@ -116,16 +140,16 @@ const char *method_name(Op op) { return named(op).method; }
 
 Op operation(const char *name, std::size_t length) {
   for (const Named &n : kOperations)
-    if (std::strlen(n.name) == length && std::memcmp(n.name, name, length) == 0)
-      return n.op;
-  // Shown as far as it is printable, and not at unbounded length.
-  char shown_name[33];
-  std::size_t k = 0;
-  for (; k < length && k < 32; ++k)
-    shown_name[k] = name[k] >= ' ' && name[k] <= '~' ? name[k] : '?';
-  shown_name[k] = '\0';
+    if (same(n.name, name, length)) return n.op;
   refuse("pairqueue:backend", "pairqueue: '%s' is no operation of the backend.",
-         shown_name);
+         shown_name(name, length).text);
+}
+
+Op method(const char *name, std::size_t length) {
+  for (const Named &n : kOperations)
+    if (same(n.method, name, length)) return n.op;
+  refuse("pairqueue:backend", "pairqueue: '%s' is no method of the class.",
+         shown_name(name, length).text);
 }
 
 void refuse_no_operation() {
@@ -134,6 +158,10 @@ void refuse_no_operation() {
 }
 
 void refuse_layout(Op op) {
+  if (op == Op::kCheck)
+    refuse("pairqueue:backend",
+           "pairqueue: the backend's check takes a method's name, its "
+           "arguments as one cell and the number of results asked.");
   refuse("pairqueue:backend",
          "pairqueue: the backend's %s takes the method's arguments as one "
          "cell.",
@@ -201,10 +229,14 @@ int32_t check_k_value(double value, int32_t count) {
   return static_cast<int32_t>(value);
 }
 
-Queue *find_queue_or_null(const Registry &registry, const Object &q) {
+void check_queues(const Object &q) {
   if (!q.is_pairqueue)
     refuse("pairqueue:notQueue", "pairqueue: q must be a pairqueue, not %s.",
            q.class_name);
+}
+
+Queue *find_queue_or_null(const Registry &registry, const Object &q) {
+  check_queues(q);
   if (q.numel != 1)
     refuse("pairqueue:notQueue",
            "pairqueue: q must be one pairqueue, not an array of %lld.",
@@ -243,6 +275,12 @@ void refuse_load_into_pairs() {
   refuse("pairqueue:backend",
          "pairqueue: the backend's load takes a new queue, not one with "
          "pairs.");
+}
+
+void refuse_memory_for_results(int64_t pairs) {
+  refuse("pairqueue:outOfMemory",
+         "pairqueue: out of memory for results of %lld pairs.",
+         static_cast<long long>(pairs));
 }
 
 void refuse_memory(int64_t pairs) {

@@ -42,26 +42,44 @@ RefusalHandler set_refusal_handler(RefusalHandler handler);
 
 enum class Op {
   kNew,       // q = pairqueue () or pairqueue (keys, values): gives the id
-  kFree,      // delete (q): releases the storage, never refuses a stale id
+  kFree,      // delete (q): releases the storage of each queue of an array,
+              // never refuses a stale id
   kPush,      // push (q, keys, values)
   kPop,       // [key, value] = pop (q), [keys, values] = pop (q, k)
   kPeek,      // [key, value] = peek (q)
   kCount,     // q.Count
   kIsEmpty,   // isempty (q)
-  kCopy,      // copy (q) into a new queue r: (q, r)
+  kCopy,      // r = copy (q), into the new queue r, which it gives back
   kContents,  // [keys, values] = contents (q)
   kDescribe,  // for disp: count (-1 without storage), smallest key, value
-  kLoad,      // pairqueue.loadobj (s): the saved arrays into the new queue q
+  kLoad,      // for loadobj: the saved arrays into the new queue q
   kLive,      // the number of live queues, and the bytes they hold
+  kCheck,     // judges the counts of a call of a method that m-code serves
+  // Methods that m-code serves over other operations, judged by kCheck;
+  // no operation of the backend.
+  kDisp,     // disp (q)
+  kSaveObj,  // s = saveobj (q)
+  kLoadObj,  // q = pairqueue.loadobj (s)
 };
 
 // The method a user called, as messages name it.
 const char *method_name(Op op);
 
+// Longest text that a refusal shows of a name given to the backend; a
+// name longer than every operation's is none, whatever follows.
+constexpr std::size_t kShownName = 32;
+
 // The operation named by the first argument, OPERATION of the calls
-// pairqueue_protocol.h describes: its characters, not NUL-terminated.
-// Refuses a name that is none.
+// pairqueue_protocol.h describes: `length` characters, of which `name`
+// holds at least the first min(length, kShownName), not NUL-terminated;
+// each one a byte, or any byte of 0x80 and above for a character beyond
+// ASCII.  Refuses a name that is none.
 Op operation(const char *name, std::size_t length);
+
+// The method of that name (kCheck's METHOD, as messages name it): any
+// operation's method, or one that m-code serves.  Refuses a name that is
+// none.
+Op method(const char *name, std::size_t length);
 
 // Refuses a first argument that is no row of characters.
 [[noreturn]] void refuse_no_operation();
@@ -78,8 +96,9 @@ Op operation(const char *name, std::size_t length);
 // method, suits op.
 void check_argument_count(Op op, int given);
 
-// Refuses more results than op gives (`asked`: the caller's count; a
-// method file sees it, the interpreter judges it for an m-file).
+// Refuses more results than op gives (`asked`: the caller's count, which
+// the backend and a method file see; the m-code of the class passes on
+// what it was asked).
 void check_result_count(Op op, int asked);
 
 // What a host tells of an array argument without reading its data.
@@ -110,16 +129,21 @@ struct Object {
   bool is_pairqueue;       // an object of class pairqueue
   const char *class_name;  // as the host names it
   int64_t numel;           // of the object array
-  const double *id;        // its Id property as doubles, or null when the
-  std::size_t id_length;   // property is no real double array
+  const double *id;        // the Id property of its first element as
+  std::size_t id_length;   // doubles, or null when that is no real double
+                           // array
 };
+
+// Refuses q unless it is of class pairqueue: one queue or an array of any
+// size (for "free", which releases each).
+void check_queues(const Object &q);
 
 // The queue q stands for: refuses another class, an array of other than
 // one queue, and a queue without storage.
 Queue &find_queue(const Registry &registry, const Object &q);
 
-// The same judgement, but a queue without storage gives null (for "free"
-// and "describe", which never refuse it).
+// The same judgement, but a queue without storage gives null (for
+// "describe", which never refuses it).
 Queue *find_queue_or_null(const Registry &registry, const Object &q);
 
 // Refuses pop or peek of an empty queue.
@@ -129,6 +153,10 @@ void check_not_empty(Op op, const Queue &q);
 void check_room(Queue::Room room, const Queue &q, int64_t more);
 
 [[noreturn]] void refuse_memory(int64_t pairs);
+
+// Refuses a call whose results, `pairs` pairs, cannot be had; nothing has
+// changed yet.
+[[noreturn]] void refuse_memory_for_results(int64_t pairs);
 
 // Refuses a load into a queue that already holds pairs (the class loads
 // into a new one).

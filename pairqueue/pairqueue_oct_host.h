@@ -10,6 +10,7 @@
 #include <octave/ov-classdef.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 #include <string>
@@ -47,17 +48,32 @@ class OctaveHost {
 
   // Room for the two results most calls give: a list grown slot by slot
   // costs a pop about 4% more.
-  OctaveHost(const octave_value_list& args, Layout layout)
-      : m_args(args), m_method(layout == Layout::kMethod), m_results(2) {}
+  OctaveHost(const octave_value_list& args, int nargout, Layout layout)
+      : m_args(args),
+        m_nargout(nargout),
+        m_method(layout == Layout::kMethod),
+        m_results(2) {}
 
   int count(void) const { return m_args.length(); }
 
-  bool operation(const char** name, std::size_t* length) {
-    const octave_value& v = m_args(0);
+  int results(void) const { return m_nargout; }
+
+  bool text(int k, const char** chars, std::size_t* length) {
+    const octave_value& v = m_args(k);
     if (!v.is_string() || v.rows() != 1) return false;
     m_name = v.char_array_value();
-    *name = m_name.data();
+    *chars = m_name.data();
     *length = m_name.numel();
+    return true;
+  }
+
+  bool whole(int k, int* value) {
+    const octave_value& v = m_args(k);
+    if (!v.is_double_type() || v.iscomplex() || v.issparse() || v.numel() != 1)
+      return false;
+    const double d = v.double_value();
+    if (!(d >= 0 && d <= 2147483647.0) || d != std::floor(d)) return false;
+    *value = static_cast<int>(d);
     return true;
   }
 
@@ -72,14 +88,16 @@ class OctaveHost {
       o.class_name = m_object_class.c_str();
     }
     o.numel = v.numel();
-    if (o.is_pairqueue && o.numel == 1) {
-      const octave_value id = v.classdef_object_value()->get_property(0, "Id");
-      if (id.is_double_type() && !id.iscomplex() && !id.issparse()) {
-        m_id = id.array_value();
-        o.id = m_id.data();
-        o.id_length = m_id.numel();
-      }
-    }
+    if (o.is_pairqueue && o.numel == 1) read_id(v, 0, o);
+    return o;
+  }
+
+  pairqueue::Object element(int k, int64_t j) {
+    pairqueue::Object o{};
+    o.is_pairqueue = true;
+    o.class_name = "pairqueue";
+    o.numel = 1;
+    read_id(m_args(k), j, o);
     return o;
   }
 
@@ -131,9 +149,17 @@ class OctaveHost {
   // octave_value made of a 1x1 matrix narrows it to a scalar of its own,
   // and writes through the storage given here would then be lost.
   double* give_column(int slot, int32_t n) {
-    m_columns[slot].reset(new ColumnVector(n));
-    return m_columns[slot]->fortran_vec();
+    ColumnVector* column = nullptr;
+    try {
+      column = new ColumnVector(n);
+    } catch (const std::bad_alloc&) {
+    }
+    if (column == nullptr) pairqueue::refuse_memory_for_results(n);
+    m_columns[slot].reset(column);
+    return column->fortran_vec();
   }
+
+  void give_argument(int slot, int k) { m_results(slot) = m_args(k); }
 
   void give_scalar(int slot, double v) { m_results(slot) = v; }
 
@@ -154,7 +180,9 @@ class OctaveHost {
 
   [[noreturn]] void interrupt() { throw octave::interrupt_exception(); }
 
-  octave_value_list results(void) {
+  void keep_class(void) { pairqueue::keep_class(); }
+
+  octave_value_list result_list(void) {
     for (int slot = 0; slot < k_slots; slot++)
       if (m_columns[slot]) m_results(slot) = *m_columns[slot];
     return m_results;
@@ -167,7 +195,19 @@ class OctaveHost {
     return m_method ? m_args(j + 1) : m_given(j);
   }
 
+  // The Id of element j of the queues v, when it is a real full double
+  // array.
+  void read_id(const octave_value& v, int64_t j, pairqueue::Object& o) {
+    const octave_value id = v.classdef_object_value()->get_property(j, "Id");
+    if (id.is_double_type() && !id.iscomplex() && !id.issparse()) {
+      m_id = id.array_value();
+      o.id = m_id.data();
+      o.id_length = m_id.numel();
+    }
+  }
+
   const octave_value_list& m_args;
+  const int m_nargout;
   const bool m_method;
   octave_value_list m_results;
   // Made only when asked for: most calls give scalars.
@@ -183,13 +223,13 @@ class OctaveHost {
 // results.
 inline octave_value_list serve_method(const octave_value_list& args,
                                       int nargout, pairqueue::Op op) {
-  OctaveHost host(args, OctaveHost::Layout::kMethod);
+  OctaveHost host(args, nargout, OctaveHost::Layout::kMethod);
   try {
-    pairqueue::serve_method(host, pairqueue::shared_registry(), op, nargout);
+    pairqueue::serve_method(host, pairqueue::shared_registry(), op);
   } catch (const pairqueue::Refusal& r) {
     error_with_id(r.id(), "%s", r.text().c_str());
   }
-  return host.results();
+  return host.result_list();
 }
 
 }  // namespace

@@ -20,9 +20,15 @@ namespace pairqueue {
 // What a Host gives, for the call it wraps:
 //
 //   int count () const;              the number of the backend's arguments
-//   bool operation (const char **name, std::size_t *length);
-//                                    argument 0's characters; false when it
+//   int results () const;            the number of results the caller
+//                                    asked for
+//   bool text (int k, const char **chars, std::size_t *length);
+//                                    argument k's characters, as
+//                                    operation() takes them; false when it
 //                                    is no row of characters
+//   bool whole (int k, int *value);  argument k's value, when it is a real
+//                                    double scalar holding a whole number
+//                                    from 0 to 2^31 - 1; false otherwise
 //   bool arguments (int k);          takes argument k as ARGS; false when
 //                                    it is no cell
 //   int given () const;              the number of elements of ARGS (0
@@ -36,17 +42,30 @@ namespace pairqueue {
 //                                    column-major order
 //   Object object (int k);           argument k as a queue; its id stays
 //                                    readable until the call ends
+//   Object element (int k, int64_t j);
+//                                    element j of the queues of argument
+//                                    k (check_queues has passed it), as
+//                                    one queue, valid until the next call
+//                                    of element()
 //   double *give_column (int slot, int32_t n);
 //                                    makes result `slot` an n-by-1 double
-//                                    column and gives its storage
+//                                    column and gives its storage; refuses
+//                                    (refuse_memory_for_results) when the
+//                                    memory cannot be had
 //   void give_scalar (int slot, double v);
 //   void give_logical (int slot, bool v);
 //   void give_empty (int slot);      a 0x0 double
+//   void give_argument (int slot, int k);
+//                                    result `slot` is argument k
 //   bool interrupted ();             whether the user interrupted the call
 //                                    (Ctrl-C); false where the host tells
 //                                    a plug-in nothing of it
 //   void interrupt ();               ends the call as interrupted; never
 //                                    returns
+//   void keep_class ();              has the interpreter keep the class's
+//                                    definition while the process runs
+//                                    (see pairqueue_registry.h), where the
+//                                    host can; may refuse nothing
 
 namespace backend {
 
@@ -57,6 +76,7 @@ constexpr int32_t kPopsPerLook = 1 << 16;
 // pairqueue (), pairqueue (keys, values): the id of a new queue.
 template <class Host>
 void make(Host &h, Registry &registry) {
+  h.keep_class();
   int32_t n = 0;
   if (h.given() == 2) n = check_pairs(h.arg(0), h.arg(1), 0, registry.limit());
   // The result first: a host that fails to make it leaves no queue behind.
@@ -137,11 +157,12 @@ void peek(Host &h, const Queue &q) {
 }
 
 // copy (q) into r, the queue argument after ARGS: same pairs, same
-// positions.
+// positions; r is the result.
 template <class Host>
 void copy(Host &h, Registry &registry, const Queue &q) {
   Queue &r = find_queue(registry, h.object(3));
   if (&r != &q && r.assign(q) != Queue::Room::kOk) refuse_memory(q.count());
+  h.give_argument(0, 3);
 }
 
 // loadobj: the pairs of a saved queue into the new queue q, in their
@@ -228,20 +249,39 @@ void on_object(Host &h, Registry &registry, Op op, const Object &object) {
 //
 //   pairqueue_backend (OPERATION, ARGS)          new, live (ARGS optional)
 //   pairqueue_backend (OPERATION, q, ARGS)       the others (ARGS optional)
-//   pairqueue_backend ("copy", q, ARGS, r)       r: the new queue to fill
+//   pairqueue_backend ("copy", q, ARGS, r)       r: the new queue to fill,
+//                                                which it gives back
+//   pairqueue_backend ("check", METHOD, ARGS, RESULTS)
 //
 // ARGS is the cell of the user's arguments to the method (its varargin,
 // passed whole: expanding it costs the interpreter more); live gives the
-// number of live queues and the bytes of storage they hold.  Checked in
-// order: the arguments' layout and count, the queue, the user's arguments.
-// Holds no object with a destructor: a refusal may leave by longjmp (see
-// RefusalHandler).
+// number of live queues and the bytes of storage they hold.  The class's
+// m-code asks for as many results as its caller asked of it, so that the
+// backend judges those too; "check" judges, for a method that m-code
+// serves over other operations (disp, saveobj, loadobj), the numbers of
+// its arguments, ARGS, and of the results asked, RESULTS.  Checked in
+// order: the operation, the results asked, the arguments' layout and
+// count, the queue, the user's arguments; all before anything changes, so
+// that no call, however made, takes a pair out that it does not give, or
+// makes a queue that it does not give back.  Holds no object with a
+// destructor: a refusal may leave by longjmp (see RefusalHandler).
 template <class Host>
 void serve(Host &h, Registry &registry) {
   const char *name = nullptr;
   std::size_t length = 0;
-  if (h.count() < 1 || !h.operation(&name, &length)) refuse_no_operation();
+  if (h.count() < 1 || !h.text(0, &name, &length)) refuse_no_operation();
   const Op op = operation(name, length);
+  check_result_count(op, h.results());
+  if (op == Op::kCheck) {
+    int asked = 0;
+    if (h.count() != 4 || !h.text(1, &name, &length) || !h.arguments(2) ||
+        !h.whole(3, &asked))
+      refuse_layout(op);
+    const Op called = method(name, length);
+    check_result_count(called, asked);
+    check_argument_count(called, h.given());
+    return;
+  }
   // Where ARGS stands, and how many arguments the layout has at most.
   const bool queue = op != Op::kNew && op != Op::kLive;
   const int at = queue ? 2 : 1;
@@ -265,9 +305,13 @@ void serve(Host &h, Registry &registry) {
   const Object object = h.object(1);
   switch (op) {
     case Op::kFree:
-      // A queue without storage has nothing to release.
-      find_queue_or_null(registry, object);
-      registry.release(object.id, object.id_length);
+      // Each queue of an array; one without storage has nothing to
+      // release.
+      check_queues(object);
+      for (int64_t j = 0; j < object.numel; ++j) {
+        const Object e = h.element(1, j);
+        registry.release(e.id, e.id_length);
+      }
       return;
     case Op::kDescribe:
       backend::describe(h, find_queue_or_null(registry, object));
@@ -286,10 +330,10 @@ void serve(Host &h, Registry &registry) {
 // queue, the arguments themselves.  Holds no object with a destructor, as
 // serve().
 template <class Host>
-void serve_method(Host &h, Registry &registry, Op op, int results) {
+void serve_method(Host &h, Registry &registry, Op op) {
   // The interpreter dispatches only on a queue among the arguments.
   if (h.count() < 1) refuse_no_queue(op);
-  check_result_count(op, results);
+  check_result_count(op, h.results());
   check_argument_count(op, h.given());
   backend::on_object(h, registry, op, h.object(0));
 }

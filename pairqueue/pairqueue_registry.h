@@ -11,6 +11,14 @@ namespace pairqueue {
 
 Registry &shared_registry();
 
+// In Octave, keeps the class's definition registered while the process
+// runs, as the queues are kept: after `clear functions` (or as its folder
+// leaves the path) Octave would otherwise forget the class, and find none
+// of the methods of the queues made before by name (pop (q) undefined,
+// isempty (q) the built-in one) until the class is loaded again.  Defined
+// only in the Octave flavours' library (pairqueue_keep_class.cc).
+void keep_class();
+
 }  // namespace pairqueue
 
 #endif

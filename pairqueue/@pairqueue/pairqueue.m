@@ -128,12 +128,18 @@ classdef (Sealed) pairqueue < handle
   % folder: compiled (pop.oct, or pop.mex in Octave's MEX host), or over
   % the backend (pop.m, for MATLAB).
   methods
-    push (this, varargin)
-    [key, value] = pop (this, varargin)
-    [key, value] = peek (this, varargin)
-    tf = isempty (this, varargin)
+    varargout = push (this, varargin)
+    varargout = pop (this, varargin)
+    varargout = peek (this, varargin)
+    varargout = isempty (this, varargin)
   end
 
+  % Each method judges the counts of its arguments and results itself,
+  % with the texts of the backend: it passes on its varargin, and asks the
+  % backend for as many results as it was asked for, or, where its results
+  % are not the backend's, has them judged by the backend's check.  The
+  % constructor and Count are given one result by the interpreter, which
+  % refuses more itself.
   methods
     function this = pairqueue (varargin)
       this.Id = pairqueue_backend ('new', varargin);
@@ -143,18 +149,18 @@ classdef (Sealed) pairqueue < handle
       n = pairqueue_backend ('count', this);
     end
 
-    function r = copy (this, varargin)
+    function varargout = copy (this, varargin)
       % -*- texinfo -*-
       % @deftypefn {} {@var{r} =} copy (@var{q})
       % A new queue with the pairs of the queue @var{q} in the same
       % positions, independent of @var{q} from then on (@code{r = q} gives
       % the same queue instead).
       % @end deftypefn
-      r = pairqueue ();
-      pairqueue_backend ('copy', this, varargin, r);
+      [varargout{1:max (1, nargout)}] = ...
+          pairqueue_backend ('copy', this, varargin, pairqueue ());
     end
 
-    function [keys, values] = contents (this, varargin)
+    function varargout = contents (this, varargin)
       % -*- texinfo -*-
       % @deftypefn {} {[@var{keys}, @var{values}] =} contents (@var{q})
       % Copies of the heap arrays of the queue @var{q} as they stand:
@@ -162,31 +168,30 @@ classdef (Sealed) pairqueue < handle
       % the arrays that @code{heapify}, @code{popmin} and @code{heappush}
       % would hold.
       % @end deftypefn
-      [keys, values] = pairqueue_backend ('contents', this, varargin);
+      [varargout{1:max (1, nargout)}] = ...
+          pairqueue_backend ('contents', this, varargin);
     end
 
-    function disp (this, varargin)
+    function varargout = disp (this, varargin)
       % -*- texinfo -*-
       % @deftypefn {} {} disp (@var{q})
       % Shows the class, the number of pairs and the smallest pair of the
       % queue @var{q}, or that it has no storage.
       % @end deftypefn
-      if nargin > 1
-        error ('pairqueue:arguments', 'pairqueue: disp takes no argument.');
-      end
-      if numel (this) ~= 1
+      pairqueue_backend ('check', 'disp', varargin, nargout);
+      if (numel (this) ~= 1)
         fprintf ('  %s array of pairqueue\n', ...
                  strjoin (arrayfun (@num2str, size (this), ...
                                     'UniformOutput', false), 'x'));
         return;
       end
       [n, key, value] = pairqueue_backend ('describe', this);
-      if n < 0
+      if (n < 0)
         fprintf (['  pairqueue without storage (it was deleted, or its ' ...
                   'backend was unloaded)\n']);
-      elseif n == 0
+      elseif (n == 0)
         fprintf ('  pairqueue, empty\n');
-      elseif n == 1
+      elseif (n == 1)
         fprintf ('  pairqueue of 1 pair: key %s, value %s\n', ...
                  num2str (key), num2str (value));
       else
@@ -195,7 +200,7 @@ classdef (Sealed) pairqueue < handle
       end
     end
 
-    function s = saveobj (this)
+    function varargout = saveobj (this, varargin)
       % -*- texinfo -*-
       % @deftypefn {} {@var{s} =} saveobj (@var{q})
       % The pairs of the queue @var{q} as a struct that @code{save} keeps:
@@ -203,22 +208,45 @@ classdef (Sealed) pairqueue < handle
       % in their positions, Count-by-1 columns.  MATLAB calls it when it
       % saves a queue; Octave does not (see @code{help pairqueue}).
       % @end deftypefn
+      pairqueue_backend ('check', 'saveobj', varargin, nargout);
       [keys, values] = pairqueue_backend ('contents', this, {});
-      s = struct ('Format', 1, 'Keys', keys, 'Values', values);
+      varargout{1} = struct ('Format', 1, 'Keys', keys, 'Values', values);
     end
 
-    function delete (this)
-      % Releases the storage of the last handle's queue.  A backend no
-      % longer reachable released it when it was unloaded, or will.
-      try
-        pairqueue_backend ('free', this);
-      catch
-      end
+    function varargout = delete (this, varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {} delete (@var{q})
+      % Releases the storage of the queue @var{q}, or of each queue of an
+      % array of them; their methods refuse from then on.  The storage of
+      % a queue goes by itself with its last handle.
+      % @end deftypefn
+      [varargout{1:nargout}] = pairqueue_backend ('free', this, varargin);
+    end
+
+    % Concatenation and repmat make arrays of queues where the host makes
+    % arrays of objects (MATLAB, Octave 11), by the host's own functions;
+    % before Octave 11 they are refused here, rather than by Octave's
+    % internal error.  (Octave puts its own text in place of this one for
+    % [q, r] and [q; r].)
+    function varargout = horzcat (varargin)
+      [varargout{1:max (1, nargout)}] = arranged ('horzcat', varargin);
+    end
+
+    function varargout = vertcat (varargin)
+      [varargout{1:max (1, nargout)}] = arranged ('vertcat', varargin);
+    end
+
+    function varargout = cat (varargin)
+      [varargout{1:max (1, nargout)}] = arranged ('cat', varargin);
+    end
+
+    function varargout = repmat (varargin)
+      [varargout{1:max (1, nargout)}] = arranged ('repmat', varargin);
     end
   end
 
   methods (Static)
-    function q = loadobj (s)
+    function varargout = loadobj (varargin)
       % -*- texinfo -*-
       % @deftypefn {} {@var{q} =} pairqueue.loadobj (@var{s})
       % A new queue with the pairs of @var{s}, a struct that @code{saveobj}
@@ -228,14 +256,16 @@ classdef (Sealed) pairqueue < handle
       % no such pairs is refused, never trusted.  MATLAB calls it when it
       % loads a queue; in Octave call it yourself.
       % @end deftypefn
+      pairqueue_backend ('check', 'loadobj', varargin, nargout);
+      s = varargin{1};
       if (isa (s, 'pairqueue'))
-        q = s;       % MATLAB may give back what it could load itself
+        varargout{1} = s;      % MATLAB may give back what it could load itself
         return;
       end
       if (~ isstruct (s))
         error ('pairqueue:badSaved', ...
                'pairqueue: loadobj takes a struct that saveobj made, not %s.', ...
-               pairqueue.shown_class (s));
+               shown_class (s));
       end
       if (numel (s) ~= 1)
         error ('pairqueue:badSaved', ['pairqueue: loadobj takes one struct ' ...
@@ -261,7 +291,7 @@ classdef (Sealed) pairqueue < handle
         if (~ isa (a, 'double') || issparse (a) || ~ isreal (a))
           error ('pairqueue:badSaved', ...
                  'pairqueue: the saved %s must be real full doubles, not %s.', ...
-                 f{1}, pairqueue.shown_class (a));
+                 f{1}, shown_class (a));
         end
       end
       if (numel (s.Keys) ~= numel (s.Values))
@@ -271,19 +301,30 @@ classdef (Sealed) pairqueue < handle
       end
       q = pairqueue ();
       pairqueue_backend ('load', q, {s.Keys, s.Values});
+      varargout{1} = q;
     end
   end
+end
 
-  methods (Static, Access = private)
-    function c = shown_class (a)
-      c = class (a);
-      if (isnumeric (a) && ~ isreal (a))
-        c = ['complex ' c];
-      elseif (issparse (a))
-        c = ['sparse ' c];
-      end
-    end
+% The class of a, as the refusals name it.
+function c = shown_class (a)
+  c = class (a);
+  if (isnumeric (a) && ~ isreal (a))
+    c = ['complex ' c];
+  elseif (issparse (a))
+    c = ['sparse ' c];
   end
+end
+
+% how (args{:}) by the host, where it makes arrays of objects.
+function r = arranged (how, args)
+  if (exist ('OCTAVE_VERSION', 'builtin') ...
+      && compare_versions (OCTAVE_VERSION, '11.0.0', '<'))
+    error ('pairqueue:concatenate', ['pairqueue: Octave %s makes no array ' ...
+           'of objects by %s (Octave 11 does); keep queues in a cell, ' ...
+           '{q, r}.'], OCTAVE_VERSION, how);
+  end
+  r = builtin (how, args{:});
 end
 
 %!test

@@ -1,4 +1,4 @@
-function [key, value] = peek (this, varargin)
+function varargout = peek (this, varargin)
   % -*- texinfo -*-
   % @deftypefn {} {[@var{key}, @var{value}] =} peek (@var{q})
   % The smallest pair of the queue @var{q}, left in it: the pair the
@@ -7,5 +7,5 @@ function [key, value] = peek (this, varargin)
 
   % A method of the pairqueue class over its MEX backend, where no compiled
   % method file serves (the MATLAB plug-ins); beside peek.mex it is the help.
-  [key, value] = pairqueue_backend ('peek', this, varargin);
+  [varargout{1:max (1, nargout)}] = pairqueue_backend ('peek', this, varargin);
 end

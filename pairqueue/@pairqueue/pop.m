@@ -1,4 +1,4 @@
-function [key, value] = pop (this, varargin)
+function varargout = pop (this, varargin)
   % -*- texinfo -*-
   % @deftypefn  {} {[@var{key}, @var{value}] =} pop (@var{q})
   % @deftypefnx {} {[@var{keys}, @var{values}] =} pop (@var{q}, @var{k})
@@ -12,5 +12,5 @@ function [key, value] = pop (this, varargin)
 
   % A method of the pairqueue class over its MEX backend, where no compiled
   % method file serves (the MATLAB plug-ins); beside pop.mex it is the help.
-  [key, value] = pairqueue_backend ('pop', this, varargin);
+  [varargout{1:max (1, nargout)}] = pairqueue_backend ('pop', this, varargin);
 end

@@ -1,4 +1,4 @@
-function push (this, varargin)
+function varargout = push (this, varargin)
   % -*- texinfo -*-
   % @deftypefn  {} {} push (@var{q}, @var{key}, @var{value})
   % @deftypefnx {} {} push (@var{q}, @var{keys}, @var{values})
@@ -15,5 +15,5 @@ function push (this, varargin)
 
   % A method of the pairqueue class over its MEX backend, where no compiled
   % method file serves (the MATLAB plug-ins); beside push.mex it is the help.
-  pairqueue_backend ('push', this, varargin);
+  [varargout{1:nargout}] = pairqueue_backend ('push', this, varargin);
 end

@@ -126,11 +126,28 @@ assert (! isempty (strfind (evalc ("help pairqueue.pop"),
                             "Takes the smallest pair out of the queue")));
 
 ## pkg unload takes the class and the commands off the path; pkg load gives
-## them back, and the queues made before live on in the library.
+## them back, and the queues made before live on in the library.  Until
+## then, no call of the class on a queue made before gives the built-in's
+## answer in its stead: a method Octave loaded before still works, the
+## others fail with Octave's own error.
+e = pairqueue ();
+assert (isempty (e));
 pkg unload pairheap
 assert (! exist ("pairqueue") && ! exist ("pairqueue_backend")
         && ! exist ("heapify"), "pkg unload left the package on the path");
+assert (isempty (e) && ! isempty (q) && ! q.isempty ());
+msg = "";
+try
+  q.Count;
+catch err
+  msg = err.message;
+end_try_catch
+assert (! isempty (strfind (msg, "'pairqueue_backend' undefined")),
+        "q.Count after pkg unload gave '%s'", msg);
+printf ("after pkg unload: isempty (q) by name, q.Count: %s\n", msg);
 pkg load pairheap
+assert (isempty (e));
+clear e
 assert (which ("pairqueue"), fullfile (list{1}.dir, "@pairqueue", "pairqueue.m"));
 assert (q.Count, 2);
 [key, value] = pop (q);

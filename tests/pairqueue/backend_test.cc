@@ -318,7 +318,11 @@ TEST(PairqueueBackend, CopyKeepsPositionsAndIsIndependent) {
   Backend b;
   const ArrayPtr q = b.make(Args(Col({4, 2, 6, 1}), Col({40, 20, 60, 10})));
   const ArrayPtr r = b.make();
-  ExpectClean(b.call(0, "copy", q.get(), {}, r.get()));
+  const Outcome copied = b.call(1, "copy", q.get(), {}, r.get());
+  ExpectClean(copied);
+  // The new queue is the result: the same handle.
+  ASSERT_NE(copied.result(0), nullptr);
+  EXPECT_EQ(copied.result(0)->properties, r->properties);
   EXPECT_EQ(b.contents(r.get()), b.contents(q.get()));
   ExpectClean(b.call(2, "pop", r.get(), {}));
   EXPECT_EQ(b.contents(q.get()).first.size(), 4u);
@@ -395,6 +399,100 @@ TEST(PairqueueBackend, IdsAndRelease) {
   EXPECT_EQ(b.contents(q.get()).first, std::vector<double>{1});
 }
 
+// delete of an array of queues releases each; of an empty array, none;
+// of another class, nothing but a refusal.
+TEST(PairqueueBackend, FreeReleasesEachQueueOfAnArray) {
+  Backend b;
+  const ArrayPtr q = b.make(Args(Col({1}), Col({2})));
+  const ArrayPtr r = b.make(Args(Col({3}), Col({4})));
+  const ArrayPtr kept = b.make(Args(Col({5}), Col({6})));
+  std::vector<ArrayPtr> both;
+  both.push_back(mexhost::clone(*q));
+  both.push_back(mexhost::clone(*r));
+  const ArrayPtr pair = mexhost::objects(std::move(both), 1, 2);
+  EXPECT_EQ(b.live(), 3);
+  ExpectClean(b.call(0, "free", pair.get(), {}));
+  EXPECT_EQ(b.live(), 1);
+  EXPECT_EQ(b.call(2, "pop", q.get(), {}).error, kNoStorage);
+  EXPECT_EQ(b.call(2, "pop", r.get(), {}).error, kNoStorage);
+  const ArrayPtr none = mexhost::object("pairqueue", {}, 0, 0);
+  ExpectClean(b.call(0, "free", none.get(), {}));
+  const ArrayPtr number = Num(3);
+  EXPECT_EQ(b.call(0, "free", number.get(), {}).error,
+            "pairqueue: q must be a pairqueue, not double.");
+  EXPECT_EQ(b.live(), 1);
+  EXPECT_EQ(b.contents(kept.get()).first, std::vector<double>{5});
+}
+
+// The counts of a method that m-code serves, judged by "check" with the
+// method's texts; its layout, and nothing else.
+TEST(PairqueueBackend, CheckJudgesAMethodsCounts) {
+  Backend b;
+  const auto check = [&](const char *method, std::vector<ArrayPtr> args,
+                         const mxArray *results) {
+    const ArrayPtr name = mexhost::text(u"check");
+    const ArrayPtr m = mexhost::text(wide(method));
+    const ArrayPtr given = mexhost::cell(std::move(args));
+    return b.call(0, {name.get(), m.get(), given.get(), results});
+  };
+  const ArrayPtr zero = Num(0), one = Num(1), two = Num(2);
+  ExpectClean(check("disp", {}, zero.get()));
+  ExpectClean(check("saveobj", {}, one.get()));
+  ExpectClean(check("loadobj", Args(Num(5)), one.get()));
+  EXPECT_EQ(check("disp", {}, one.get()).error,
+            "pairqueue: disp gives no result.");
+  EXPECT_EQ(check("saveobj", Args(Num(1)), zero.get()).error,
+            "pairqueue: saveobj takes no argument.");
+  EXPECT_EQ(check("loadobj", {}, one.get()).error,
+            "pairqueue: loadobj takes one argument, s.");
+  EXPECT_EQ(check("loadobj", Args(Num(5)), two.get()).error,
+            "pairqueue: loadobj gives at most 1 result, not 2.");
+  EXPECT_EQ(check("display", {}, zero.get()).error,
+            "pairqueue: 'display' is no method of the class.");
+  const std::string layout =
+      "pairqueue: the backend's check takes a method's name, its arguments "
+      "as one cell and the number of results asked.";
+  const ArrayPtr half = Num(0.5), negative = Num(-1);
+  const ArrayPtr text = mexhost::text(u"1");
+  for (const mxArray *bad : {half.get(), negative.get(), text.get()})
+    EXPECT_EQ(check("disp", {}, bad).error, layout);
+  const ArrayPtr name = mexhost::text(u"check");
+  const ArrayPtr disp = mexhost::text(u"disp");
+  EXPECT_EQ(b.call(0, {name.get(), disp.get()}).error, layout);
+  const Outcome asked =
+      b.call(1, {name.get(), disp.get(), mexhost::cell({}).get(), zero.get()});
+  EXPECT_EQ(asked.error, "pairqueue: check gives no result.");
+}
+
+// The name of an operation is judged character by character: a NUL ends
+// nothing, and a long name is shown cut.
+TEST(PairqueueBackend, OperationNames) {
+  Backend b;
+  const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
+  const struct {
+    std::u16string name;
+    std::string message;
+  } cases[] = {
+      {std::u16string(u"pop\0", 4),
+       "pairqueue: 'pop?' is no operation of the backend."},
+      {std::u16string(u"pop\0xyz", 7),
+       "pairqueue: 'pop?xyz' is no operation of the backend."},
+      {u"p\u00f6p", "pairqueue: 'p?p' is no operation of the backend."},
+      {u"\u0170op", "pairqueue: '?op' is no operation of the backend."},
+      {std::u16string(40, u'x'), "pairqueue: '" + std::string(32, 'x') +
+                                     "' is no operation of the backend."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.message);
+    const ArrayPtr name = mexhost::text(c.name);
+    const Outcome out =
+        b.call(2, {name.get(), q.get(), mexhost::cell({}).get()});
+    EXPECT_EQ(out.error, c.message);
+    EXPECT_EQ(out.error_id, "pairqueue:backend");
+  }
+  EXPECT_EQ(b.contents(q.get()).first.size(), 3u);
+}
+
 // What a host does when it unloads the plug-in: the exit function releases
 // every queue; a later load has another tag, so an id from before reaches
 // nothing there either.
@@ -442,6 +540,7 @@ TEST(PairqueueBackend, Refusals) {
     const mxArray *queue;
     std::function<List()> given;
     std::string message;
+    int nlhs = -1;  // -1: as many as the operation gives
   } cases[] = {
       {"push of one argument", "push", q.get(), [&] { return args({one}); },
        "pairqueue: push takes keys and values."},
@@ -524,10 +623,42 @@ TEST(PairqueueBackend, Refusals) {
        "pairqueue: 'popp' is no operation of the backend."},
       {"the arguments where the queue belongs", "pop", nullptr,
        [] { return List(); }, "pairqueue: q must be a pairqueue, not cell."},
+      // More results than an operation gives: refused before anything
+      // changes, so that no pair is taken out and no queue made unseen.
+      {"pop with three results", "pop", q.get(), [] { return List(); },
+       "pairqueue: pop gives at most 2 results, not 3.", 3},
+      {"pop of k with four results", "pop", q.get(),
+       [&] { return args({one}); },
+       "pairqueue: pop gives at most 2 results, not 4.", 4},
+      {"new with two results", "new", nullptr,
+       [&] {
+         return args({row2, row2});
+       },
+       "pairqueue: pairqueue gives at most 1 result, not 2.", 2},
+      {"push with a result", "push", q.get(),
+       [&] {
+         return args({one, one});
+       },
+       "pairqueue: push gives no result.", 1},
+      {"contents with three results", "contents", q.get(),
+       [] { return List(); },
+       "pairqueue: contents gives at most 2 results, not 3.", 3},
+      {"free with a result", "free", q.get(), [] { return List(); },
+       "pairqueue: delete gives no result.", 1},
+      {"the results before the arguments", "peek", q.get(),
+       [&] { return args({one}); },
+       "pairqueue: peek gives at most 2 results, not 3.", 3},
+  };
+  const auto gives = [](const std::string &op) {
+    if (op == "push" || op == "free") return 0;
+    if (op == "new" || op == "isempty") return 1;
+    return 2;
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome out = b.call(2, c.op, c.queue, c.given());
+    const double live = b.live();
+    const Outcome out =
+        b.call(c.nlhs >= 0 ? c.nlhs : gives(c.op), c.op, c.queue, c.given());
     ASSERT_TRUE(out.error.has_value());
     EXPECT_EQ(*out.error, c.message);
     // Every refusal has an identifier of its kind (the table of bad inputs
@@ -541,6 +672,7 @@ TEST(PairqueueBackend, Refusals) {
     EXPECT_TRUE(out.warnings.empty());
     EXPECT_TRUE(out.faults.empty());
     EXPECT_EQ(b.contents(q.get()), before);
+    EXPECT_EQ(b.live(), live);
   }
 
   // The layout the class uses, and nothing else.

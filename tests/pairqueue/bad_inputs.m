@@ -32,7 +32,8 @@
 ## @end deftypefn
 
 function cases = bad_inputs ()
-  c = [construction_rows(); push_rows(); pop_rows(); other_rows()];
+  c = [construction_rows(); push_rows(); pop_rows(); other_rows(); ...
+       mfile_rows(); array_rows(); backend_rows()];
   cases = cell2struct (c, {"name", "state", "nout", "call", "args", "want"}, 2);
 endfunction
 
@@ -275,6 +276,105 @@ function c = other_rows ()
         fails("pairqueue:notQueue", "pairqueue: q must be a pairqueue, not double.");
     "isempty with the queue second", "three", 1, @(q) isempty ([], q), {}, ...
         fails("pairqueue:arguments", "pairqueue: isempty takes no argument.");
+  };
+endfunction
+
+## The counts of the methods that m-code serves, judged with the texts of
+## the compiled ones.
+function c = mfile_rows ()
+  args = @(m) fails ("pairqueue:arguments", sprintf ("pairqueue: %s takes no argument.", m));
+  most = @(m, n, k) fails ("pairqueue:results", sprintf ("pairqueue: %s gives at most %d result%s, not %d.", m, n, repmat ("s", 1, n > 1), k));
+  none = @(m) fails ("pairqueue:results", sprintf ("pairqueue: %s gives no result.", m));
+  saved = struct ("Format", 1, "Keys", [1; 2], "Values", [10; 20]);
+  load_ = @(q, varargin) pairqueue.loadobj (varargin{:});
+  c = {
+    "contents with three results", "three", 3, @(q) contents (q), {}, most("contents", 2, 3);
+    "copy with two results", "three", 2, @(q) copy (q), {}, most("copy", 1, 2);
+    "disp with a result", "three", 1, @(q) disp (q), {}, none("disp");
+    "disp of an argument with a result", "three", 1, @(q, varargin) disp (q, varargin{:}), {1}, none("disp");
+    "saveobj of an argument", "three", 1, @(q, varargin) saveobj (q, varargin{:}), {1}, args("saveobj");
+    "saveobj with two results", "three", 2, @(q) saveobj (q), {}, most("saveobj", 1, 2);
+    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, args("delete");
+    "delete with a result", "three", 1, @(q) delete (q), {}, none("delete");
+    "loadobj of no argument", "three", 1, load_, {}, ...
+        fails("pairqueue:arguments", "pairqueue: loadobj takes one argument, s.");
+    "loadobj of two arguments", "three", 1, load_, {saved, 1}, ...
+        fails("pairqueue:arguments", "pairqueue: loadobj takes one argument, s.");
+    "loadobj with two results", "three", 2, load_, {saved}, most("loadobj", 1, 2);
+    "loadobj of a bad struct with two results", "three", 2, load_, {3}, most("loadobj", 1, 2);
+    "loadobj", "three", 1, @(q, s) pairqueue.loadobj (s).Count, {saved}, ok_after([1; 3; 5], [10; 30; 50], 2);
+    ## The interpreter gives the constructor and a property one result,
+    ## and refuses more before any code of the class runs.
+    "Count with two results", "three", 2, @(q) q.Count, {}, ...
+        host("^some elements undefined in return list$");
+    "pairqueue with two results", "none", 2, @(q) pairqueue (), {}, ...
+        host("^(some elements|element number 2) undefined in return list$");
+  };
+endfunction
+
+## Arrays of queues: every method but delete and disp refuses one;
+## concatenation makes one where the host makes arrays of objects
+## (Octave 11), and is refused before (by the class, or by Octave's own
+## text for brackets).
+function c = array_rows ()
+  one = fails ("pairqueue:notQueue", "pairqueue: q must be one pairqueue, not an array of 2.");
+  if (compare_versions (OCTAVE_VERSION, "11.0.0", "<"))
+    concat = @(how) fails ("pairqueue:concatenate", sprintf ("pairqueue: Octave %s makes no array of objects by %s (Octave 11 does); keep queues in a cell, {q, r}.", OCTAVE_VERSION, how));
+    bracket = @(how) host (sprintf ("^pairqueue/%s method failed$", how));
+    made = @(how, sz) concat (how);
+  else
+    made = @(how, sz) ok (sz);
+    bracket = @(how) ok ([]);
+  endif
+  c = {
+    "pop of an array of queues", "three", 2, @(q) pop (twice (q)), {}, one;
+    "push onto an array of queues", "three", 0, @(q) push (twice (q), 1, 2), {}, one;
+    "contents of an array of queues", "three", 2, @(q) contents (twice (q)), {}, one;
+    "copy of an array of queues", "three", 1, @(q) copy (twice (q)), {}, one;
+    "saveobj of an array of queues", "three", 1, @(q) saveobj (twice (q)), {}, one;
+    "isempty of an array of queues", "three", 1, @(q) isempty (twice (q)), {}, one;
+    "horzcat of queues", "three", 1, @(q) size (horzcat (q, q)), {}, made("horzcat", [1 2]);
+    "vertcat of queues", "three", 1, @(q) size (vertcat (q, q)), {}, made("vertcat", [2 1]);
+    "cat of queues", "three", 1, @(q) size (cat (3, q, q)), {}, made("cat", [1 1 2]);
+    "repmat of a queue", "three", 1, @(q) size (repmat (q, 2, 2)), {}, made("repmat", [2 2]);
+  };
+  if (compare_versions (OCTAVE_VERSION, "11.0.0", "<"))
+    c = [c; {
+      "[q, q]", "three", 1, @(q) [q, q], {}, bracket("horzcat");
+      "[q; q]", "three", 1, @(q) [q; q], {}, bracket("vertcat");
+    }];
+  endif
+endfunction
+
+## An array of two handles of q.
+function c = twice (q)
+  c = q;
+  c(2) = q;
+endfunction
+
+## pairqueue_backend called otherwise than the class calls it: refused
+## before anything changes, with one text in both flavours.
+function c = backend_rows ()
+  b = @(q, varargin) pairqueue_backend (varargin{:});
+  name = @(shown) fails ("pairqueue:backend", sprintf ("pairqueue: '%s' is no operation of the backend.", shown));
+  c = {
+    "backend pop with four results", "three", 4, @(q) pairqueue_backend ("pop", q, {}), {}, ...
+        fails("pairqueue:results", "pairqueue: pop gives at most 2 results, not 4.");
+    "backend pop of k with three results", "three", 3, @(q) pairqueue_backend ("pop", q, {2}), {}, ...
+        fails("pairqueue:results", "pairqueue: pop gives at most 2 results, not 3.");
+    "backend new with two results", "three", 2, b, {"new", {1:3, 1:3}}, ...
+        fails("pairqueue:results", "pairqueue: pairqueue gives at most 1 result, not 2.");
+    "backend push with a result", "three", 1, @(q) pairqueue_backend ("push", q, {7, 70}), {}, ...
+        fails("pairqueue:results", "pairqueue: push gives no result.");
+    "backend name with a NUL", "three", 2, @(q) pairqueue_backend (["pop" char(0)], q, {}), {}, name("pop?");
+    "backend name with a NUL and more", "three", 2, @(q) pairqueue_backend (["pop" char(0) "xyz"], q, {}), {}, name("pop?xyz");
+    "backend name of 40 characters", "three", 2, @(q) pairqueue_backend (repmat ("x", 1, 40), q, {}), {}, name(repmat ("x", 1, 32));
+    "backend name in capitals", "three", 2, @(q) pairqueue_backend ("POP", q, {}), {}, name("POP");
+    "backend name beyond ASCII", "three", 2, @(q) pairqueue_backend ("p\xc3\xb6p", q, {}), {}, name("p??p");
+    "backend check of no method", "three", 0, b, {"check", "display", {}, 0}, ...
+        fails("pairqueue:backend", "pairqueue: 'display' is no method of the class.");
+    "backend check without the results", "three", 0, b, {"check", "disp", {}}, ...
+        fails("pairqueue:backend", "pairqueue: the backend's check takes a method's name, its arguments as one cell and the number of results asked.");
   };
 endfunction
 

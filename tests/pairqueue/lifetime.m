@@ -82,22 +82,45 @@ assert (peek (q), 0);
 clear q w
 lifetime_claim ("live", 0, "those queues cleared");
 
-## Nor does unloading every plug-in: the library stays.  Octave no longer
-## finds the compiled methods of an object made before by name until a new
-## object of the class is made; method syntax finds them.
+## Nor does unloading every plug-in: the library stays, and so does the
+## class's definition, so that every method of a queue made before is found
+## by name, as before (an empty queue is empty, never the built-in answer).
+q = pairqueue ([3 1 2], [30 10 20]);
+e = pairqueue ();
+clear functions
+lifetime_claim ("live", 2, "clear functions");
+assert ({isempty(e), isempty(q), q.Count}, {true, false, 3});
+[key, value] = pop (q);
+assert ([key, value], [1, 10]);
+[keys, values] = contents (q);
+assert ({keys, values}, {[2; 3], [20; 30]});
+r = copy (q);
+s = saveobj (q);
+assert ({r.Count, s.Keys}, {2, [2; 3]});
+printf ("  %-58s %s\n", "by name on queues made before clear functions",
+        "isempty, pop, contents, copy, saveobj");
+lifetime_claim ("live", 3, "and a copy");
+clear q e r s
+lifetime_claim ("live", 0, "those queues cleared");
 q = pairqueue ([3 1 2], [30 10 20]);
 clear functions
-lifetime_claim ("live", 1, "clear functions");
-lifetime_claim ("refused", @() pop (q), "^'pop' undefined", "pop (q) of a queue made before");
-[key, value] = q.pop ();
-assert ([key, value], [1, 10]);
-printf ("  %-58s %g %g\n", "q.pop () of a queue made before", key, value);
-assert (q.Count, 2);
-r = pairqueue ();
-assert (pop (q), 2);
-printf ("  %-58s %d\n", "pop (q) once a new queue was made", 2);
+assert (pop (q), 1);
+r = pairqueue (5, 50);
+assert ({pop(q), pop(r)}, {2, 5});
+printf ("  %-58s %s\n", "pop (q) once a new queue was made", "2");
 clear q r
 lifetime_claim ("live", 0, "those queues cleared");
+
+## delete of an array of queues releases each.
+q = pairqueue (1, 1);
+w = pairqueue (2, 2);
+c = q;
+c(2) = w;
+lifetime_claim ("live", 2, "two queues in an array");
+delete (c);
+lifetime_claim ("live", 0, "delete of the array");
+lifetime_claim ("refused", @() pop (w), no_storage, "pop of a queue of the deleted array");
+clear q w c
 
 ## Nor does the folder leaving the path and coming back, whose plug-ins
 ## Octave then loads anew.

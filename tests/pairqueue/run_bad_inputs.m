@@ -8,8 +8,9 @@
 ## a refused call leaves the queue (its arrays, bit for bit, and its count)
 ## and every argument as they were, and sets no result; a refusal of the
 ## class names it first.  One line per case, flushed before the call, so
-## when Octave itself dies the last line names the case.  Exits non-zero
-## when a case fails.
+## when Octave itself dies the last line names the case.  The live queues
+## and the bytes they hold are the same before and after each case.  Exits
+## non-zero when a case fails.
 1;
 
 function s = state_of (q)
@@ -163,7 +164,16 @@ tally = struct ("pass", 0, "fail", 0);
 for k = 1:numel (cases)
   printf ("%4d  %s\n", k, names{k});
   fflush (stdout);
+  ## No call, refused or not, leaves a queue or storage behind once its
+  ## queue and results are gone.
+  [live, bytes] = pairqueue_backend ("live");
   [status, detail] = run_case (cases(k));
+  [live_after, bytes_after] = pairqueue_backend ("live");
+  if (strcmp (status, "pass") && (live_after != live || bytes_after != bytes))
+    status = "fail";
+    detail = sprintf ("%d queues of %d bytes live before, %d of %d after",
+                      live, bytes, live_after, bytes_after);
+  endif
   tally.(status) += 1;
   if (! strcmp (status, "pass"))
     printf ("      %s: %s\n", status, detail);

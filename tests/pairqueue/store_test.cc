@@ -500,43 +500,107 @@ TEST(Checks, KMustBeAWholeNumberUpToCount) {
   }
 }
 
-TEST(Checks, OperationsAndTheirArgumentCounts) {
+// Every operation of the backend and every method that m-code serves over
+// them, with the counts of arguments and results each takes.
+TEST(Checks, OperationsAndTheirCounts) {
   const struct {
     const char *name;
+    bool operation;  // an operation of the backend; else a method
     int fewest, most;
-    std::string message;  // for a count outside [fewest, most]
+    std::string takes;  // for an argument count outside [fewest, most]
+    int results;
+    std::string gives;  // for more results
   } cases[] = {
-      {"new", 0, 2,
-       "pairqueue: pairqueue takes no argument, or keys and "
-       "values."},
-      {"free", 0, 0, "pairqueue: delete takes no argument."},
-      {"push", 2, 2, "pairqueue: push takes keys and values."},
-      {"pop", 0, 1, "pairqueue: pop takes at most one argument, k."},
-      {"peek", 0, 0, "pairqueue: peek takes no argument."},
-      {"count", 0, 0, "pairqueue: Count takes no argument."},
-      {"isempty", 0, 0, "pairqueue: isempty takes no argument."},
-      {"copy", 0, 0, "pairqueue: copy takes no argument."},
-      {"contents", 0, 0, "pairqueue: contents takes no argument."},
-      {"describe", 0, 0, "pairqueue: disp takes no argument."},
-      {"live", 0, 0, "pairqueue: live takes no argument."},
+      {"new", true, 0, 2,
+       "pairqueue: pairqueue takes no argument, or keys and values.", 1,
+       "pairqueue: pairqueue gives at most 1 result, not %d."},
+      {"free", true, 0, 0, "pairqueue: delete takes no argument.", 0,
+       "pairqueue: delete gives no result."},
+      {"push", true, 2, 2, "pairqueue: push takes keys and values.", 0,
+       "pairqueue: push gives no result."},
+      {"pop", true, 0, 1, "pairqueue: pop takes at most one argument, k.", 2,
+       "pairqueue: pop gives at most 2 results, not %d."},
+      {"peek", true, 0, 0, "pairqueue: peek takes no argument.", 2,
+       "pairqueue: peek gives at most 2 results, not %d."},
+      {"count", true, 0, 0, "pairqueue: Count takes no argument.", 1,
+       "pairqueue: Count gives at most 1 result, not %d."},
+      {"isempty", true, 0, 0, "pairqueue: isempty takes no argument.", 1,
+       "pairqueue: isempty gives at most 1 result, not %d."},
+      {"copy", true, 0, 0, "pairqueue: copy takes no argument.", 1,
+       "pairqueue: copy gives at most 1 result, not %d."},
+      {"contents", true, 0, 0, "pairqueue: contents takes no argument.", 2,
+       "pairqueue: contents gives at most 2 results, not %d."},
+      {"describe", true, 0, 0, "pairqueue: describe takes no argument.", 3,
+       "pairqueue: describe gives at most 3 results, not %d."},
+      {"load", true, 2, 2, "pairqueue: load takes keys and values.", 0,
+       "pairqueue: load gives no result."},
+      {"live", true, 0, 0, "pairqueue: live takes no argument.", 2,
+       "pairqueue: live gives at most 2 results, not %d."},
+      {"check", true, 0, 0, "pairqueue: check takes no argument.", 0,
+       "pairqueue: check gives no result."},
+      {"disp", false, 0, 0, "pairqueue: disp takes no argument.", 0,
+       "pairqueue: disp gives no result."},
+      {"saveobj", false, 0, 0, "pairqueue: saveobj takes no argument.", 1,
+       "pairqueue: saveobj gives at most 1 result, not %d."},
+      {"loadobj", false, 1, 1, "pairqueue: loadobj takes one argument, s.", 1,
+       "pairqueue: loadobj gives at most 1 result, not %d."},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const Op op = pairqueue::operation(c.name, std::strlen(c.name));
+    const std::size_t length = std::strlen(c.name);
+    const Op op = c.operation ? pairqueue::operation(c.name, length)
+                              : pairqueue::method(c.name, length);
+    if (c.operation) {
+      EXPECT_EQ(pairqueue::method(pairqueue::method_name(op),
+                                  std::strlen(pairqueue::method_name(op))),
+                op);
+    } else {
+      EXPECT_EQ(refusal([&] { pairqueue::operation(c.name, length); }),
+                std::string("pairqueue: '") + c.name +
+                    "' is no operation of the backend.");
+    }
     for (int given = 0; given <= 4; ++given) {
       const bool fits = given >= c.fewest && given <= c.most &&
                         !(op == Op::kNew && given == 1);
       EXPECT_EQ(refusal([&] { pairqueue::check_argument_count(op, given); }),
-                fits ? "accepted" : c.message)
+                fits ? "accepted" : c.takes)
           << given << " arguments";
     }
+    for (int asked = 0; asked <= 5; ++asked) {
+      char gives[128];
+      std::snprintf(gives, sizeof gives, c.gives.c_str(), asked);
+      EXPECT_EQ(refusal([&] { pairqueue::check_result_count(op, asked); }),
+                asked <= c.results ? "accepted" : gives)
+          << asked << " results";
+    }
   }
-  EXPECT_EQ(refusal([] { pairqueue::operation("pops", 4); }),
-            "pairqueue: 'pops' is no operation of the backend.");
-  EXPECT_EQ(refusal([] { pairqueue::operation("pop\0", 4); }),
-            "pairqueue: 'pop?' is no operation of the backend.");
-  EXPECT_EQ(refusal([] { pairqueue::operation("", 0); }),
-            "pairqueue: '' is no operation of the backend.");
+}
+
+// Names are judged by their bytes, whatever follows a NUL, and shown as far
+// as they are printable, at most 32 characters.
+TEST(Checks, NamesThatAreNone) {
+  const std::string long_name(40, 'x');
+  const struct {
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {"pops", "pops"},
+      {std::string("pop\0", 4), "pop?"},
+      {std::string("pop\0xyz", 7), "pop?xyz"},
+      {"", ""},
+      {"POP", "POP"},
+      {"pop\x80", "pop?"},
+      {"\t", "?"},
+      {long_name, std::string(32, 'x')},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(
+        refusal([&] { pairqueue::operation(c.name.data(), c.name.size()); }),
+        "pairqueue: '" + c.shown + "' is no operation of the backend.");
+    EXPECT_EQ(refusal([&] { pairqueue::method(c.name.data(), c.name.size()); }),
+              "pairqueue: '" + c.shown + "' is no method of the class.");
+  }
 }
 
 TEST(Checks, TheQueueArgument) {
