@@ -1,5 +1,7 @@
 ## The 10 smallest of a million random keys, with the indices they had.
 ## Run from the project root after building: see README.md.
+addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
+example_needs ("demo", "oct");
 rand ("seed", 42);
 keys = rand (1e6, 1);
 [x, y] = heapify (keys, (1:numel (keys))');

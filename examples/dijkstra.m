@@ -9,9 +9,8 @@
 ## (dijkstra_common/dijkstra_check.m) on the graph of
 ## dijkstra_common/dijkstra_graph.m.
 ## Run from the project root after building: see README.md.
-if (isempty (regexp (which ("heappush"), '\.mex[^.]*$', "once")))
-  error ("dijkstra: needs the in-place MEX commands (--path build/mex)");
-endif
+addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
+example_needs ("dijkstra", "mex");
 
 addpath (fullfile (fileparts (mfilename ("fullpath")), "dijkstra_common"));
 [first, dst, w] = dijkstra_graph ();

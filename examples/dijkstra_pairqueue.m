@@ -9,9 +9,8 @@
 ## scans all nodes for the nearest one (dijkstra_common/dijkstra_check.m).
 ## Run from the project root after building, with either flavour's folder:
 ##   octave-cli --no-history -q --path build/oct examples/dijkstra_pairqueue.m
-if (isempty (which ("pairqueue")))
-  error ("dijkstra_pairqueue: needs the pairqueue class (--path build/oct)");
-endif
+addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
+example_needs ("dijkstra_pairqueue", "pairqueue");
 
 addpath (fullfile (fileparts (mfilename ("fullpath")), "dijkstra_common"));
 [first, dst, w] = dijkstra_graph ();

@@ -6,6 +6,8 @@
 ## departure, 2t+1 for an arrival), so a platform freed at minute t can be
 ## taken at minute t.
 ## Run from the project root after building: see README.md.
+addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
+example_needs ("event_simulation", "oct");
 rand ("state", 11);
 trains = 40;
 arrive = sort (floor (300 * rand (trains, 1)));   # minutes after 6:00

@@ -3,6 +3,8 @@
 ## decreasing order, so the whole sort is one heapify and one popmin per
 ## element, and x and y read backwards are the sorted pairs.
 ## Run from the project root after building: see README.md.
+addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
+example_needs ("heapsort_pairs", "oct");
 rand ("state", 3);
 ids = (1001:1040)';
 scores = round (20 * rand (size (ids))) / 2;    # 0 to 10 in halves: ties

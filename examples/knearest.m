@@ -2,6 +2,8 @@
 ## point, with the indices the points have: one heapify over the squared
 ## distances, with the indices as companions, then one popmin per neighbour.
 ## Run from the project root after building: see README.md.
+addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
+example_needs ("knearest", "oct");
 rand ("state", 7);
 points = rand (1e5, 2);
 query = [0.3 0.6];

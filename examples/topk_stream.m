@@ -8,9 +8,8 @@
 ## Checked against sort of the whole stream.
 ## Run from the project root after building, with either flavour's folder:
 ##   octave-cli --no-history -q --path build/oct examples/topk_stream.m
-if (isempty (which ("pairqueue")))
-  error ("topk_stream: needs the pairqueue class (--path build/oct)");
-endif
+addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
+example_needs ("topk_stream", "pairqueue");
 
 rand ("seed", 5);
 total = 1e6;

@@ -1,0 +1,26 @@
+## -*- texinfo -*-
+## @deftypefn {} {} example_needs (@var{example}, @var{what})
+## Stops the example @var{example} with an error that says what it needs,
+## unless the path holds it.  @var{what} is @qcode{"oct"}, the commands
+## that give the rearranged arrays back (@file{build/oct}, or
+## @code{pkg load pairheap}); @qcode{"mex"}, the in-place ones
+## (@file{build/mex}, or a folder that @code{build_mex} made); or
+## @qcode{"pairqueue"}, the class, with either flavour's folder.
+## @end deftypefn
+function example_needs (example, what)
+  switch (what)
+    case "oct"
+      found = ! isempty (regexp (which ("heapify"), '\.oct$', "once"));
+      need = "the .oct commands (--path build/oct, or pkg load pairheap)";
+    case "mex"
+      found = ! isempty (regexp (which ("heappush"), '\.mex[^.\\/]*$', "once"));
+      need = "the in-place MEX commands (--path build/mex)";
+    case "pairqueue"
+      found = ! isempty (which ("pairqueue"));
+      need = ["the pairqueue class (--path build/oct or build/mex, or " ...
+              "pkg load pairheap)"];
+  endswitch
+  if (! found)
+    error ("%s: needs %s", example, need);
+  endif
+endfunction
