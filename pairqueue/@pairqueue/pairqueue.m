@@ -66,9 +66,19 @@ classdef (Sealed) pairqueue < handle
   % end, and an interrupt that comes as it ends drops the results.
   %
   % Every refusal begins with @qcode{"pairqueue: "}, names the argument,
-  % and leaves the queue as it was; so does asking a method for more
-  % results than it gives (@qcode{"pairqueue: pop gives at most 2 results,
-  % not 3."}).  Setting @code{Count} is refused by the interpreter itself.
+  % carries an identifier of its kind (@code{pairqueue:arguments},
+  % @code{pairqueue:results}, ...) and leaves the queue as it was; so does
+  % asking a method for more results than it gives (@qcode{"pairqueue: pop
+  % gives at most 2 results, not 3."}).  The interpreter itself refuses
+  % setting @code{Count}, and more than one result of @code{pairqueue ()}
+  % or @var{q}@code{.Count}.  A method given an array of queues (after
+  % @code{c = q; c(2) = r}) refuses it, but @code{delete} releases each
+  % queue of it and @code{disp} shows its size.  Concatenation
+  % (@code{[q, r]}, @code{cat}, @code{repmat}) makes an array of queues
+  % where the host makes arrays of objects (MATLAB, Octave 11); Octave 7 and
+  % 9 make none, and the class refuses it (for @code{[q, r]} Octave puts
+  % its own text, @qcode{"pairqueue/horzcat method failed"}, in place of the
+  % class's).  Keep several queues in a cell: @code{@{q, r@}}.
   %
   % The class lives in the folder @file{@@pairqueue}, beside the backend
   % @code{pairqueue_backend}: add the folder that holds both to the path
@@ -78,16 +88,22 @@ classdef (Sealed) pairqueue < handle
   % @code{pop}, @code{push}, @code{peek} and @code{isempty}, are compiled
   % files of the class folder (.oct, or .mex in Octave's MEX host), and the
   % queues live in a library beside them that stays loaded while Octave
-  % runs: a queue made before @code{clear functions} or before its folder
-  % left the path and came back keeps its pairs.  (After @code{clear
-  % functions}, and until a new queue is made, a queue made before finds
-  % those methods only in method syntax, @code{q.pop ()}; @code{pop (q)} is
-  % then undefined and @code{isempty (q)} is the built-in one.)  In MATLAB
-  % the methods are .m files over the MEX plug-in @code{pairqueue_backend},
-  % which holds the queues: after @code{clear mex}, @code{clear functions}
-  % or @code{clear all} a queue made before has no storage, as has one that
-  % was deleted: its methods refuse with a message that says so, and its id
-  % can never reach another queue.
+  % runs, and keeps the class's definition loaded too: a queue made before
+  % @code{clear functions}, or before its folder left the path and came
+  % back, keeps its pairs and every method, by name and in method syntax.
+  % While the folder is off the path (@code{rmpath}, @code{pkg unload})
+  % its queues keep their pairs, but only the methods Octave has loaded
+  % work; the others, and @code{pairqueue ()}, fail with Octave's own error
+  % until the folder is back.  To change to the other flavour's folder in
+  % one session, @code{rmpath} the one, @code{clear functions} and
+  % @code{addpath} the other: new queues are then the other flavour's, and
+  % the methods of a queue made before, by name, refuse it as a queue
+  % without storage (method syntax, @code{q.pop ()}, still reaches its
+  % pairs).  In MATLAB the methods are .m files over the MEX plug-in
+  % @code{pairqueue_backend}, which holds the queues: after @code{clear
+  % mex}, @code{clear functions} or @code{clear all} a queue made before has
+  % no storage, as has one that was deleted: its methods refuse with a
+  % message that says so, and its id can never reach another queue.
   %
   % Saving: MATLAB's @code{save} and @code{load} keep a queue's pairs, in
   % their positions, through @code{saveobj} and @code{loadobj}.  Octave
@@ -95,7 +111,11 @@ classdef (Sealed) pairqueue < handle
   % format refuses one; @code{-v7} writes a struct of no use): save the
   % struct that @code{saveobj} gives, and make the queue anew from it,
   % @code{s = saveobj (q); save ("-v7", "f.mat", "s")}, then
-  % @code{load ("f.mat"); q = pairqueue.loadobj (s)}.
+  % @code{load ("f.mat"); q = pairqueue.loadobj (s)}.  The formats
+  % @code{-v7}, @code{-v6}, @code{-binary} and @code{-hdf5} keep every bit
+  % of the keys and values; Octave's default text format, @code{-zip} and
+  % @code{-float-binary} do not (NaN payloads are lost, and
+  % @code{-float-binary} keeps singles).
   %
   % Example:
   % @example
@@ -658,9 +678,41 @@ end
 %!test
 %! s = evalc ("help pairqueue");
 %! assert (! isempty (strfind (s, "A priority queue of (key, value) pairs")));
-%! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "loadobj"}
+%! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "loadobj", "delete"}
 %!   s = evalc (["help pairqueue." m{1}]);
 %!   assert (! isempty (strfind (s, [m{1} " ("])), m{1});
+%! endfor
+%! ## Octave 7 shows the help of no property.
+%! if (compare_versions (OCTAVE_VERSION, "9.0.0", ">="))
+%!   s = evalc ("help pairqueue.Count");
+%!   assert (! isempty (strfind (s, "The number of pairs in the queue")));
+%! endif
+
+% methods lists what a user may call, and nothing private.
+%!test
+%! listed = evalc ("methods pairqueue");
+%! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "delete"}
+%!   assert (! isempty (regexp (listed, ['\<' m{1} '\>'], "once")), m{1});
+%! endfor
+%! assert (isempty (strfind (listed, "shown_class")));
+
+% The save formats that keep every bit of a saved queue, and those that
+% do not, as the help says.
+%!test
+%! p = typecast (uint64 (0x7FF8000000001234), "double");
+%! sn = typecast (uint64 (0x7FF0000000000001), "double");
+%! q = pairqueue ([p 1 -0], [sn -0 p]);
+%! s = saveobj (q);
+%! formats = {"-v7", true; "-v6", true; "-binary", true; "-hdf5", true;
+%!            "-text", false; "-zip", false; "-float-binary", false};
+%! for k = 1:rows (formats)
+%!   f = tempname ();
+%!   save (formats{k,1}, f, "s");
+%!   t = load (f);
+%!   unlink (f);
+%!   kept = isequal (bits (t.s.Keys), bits (s.Keys)) ...
+%!          && isequal (bits (t.s.Values), bits (s.Values));
+%!   assert (kept, formats{k,2}, formats{k,1});
 %! endfor
 
 %!error <^pairqueue: pairqueue takes no argument, or keys and values\.$> pairqueue (1)
