@@ -244,10 +244,9 @@ classdef (Sealed) pairqueue < handle
     end
 
     % Concatenation and repmat make arrays of queues where the host makes
-    % arrays of objects (MATLAB, Octave 11), by the host's own functions;
-    % before Octave 11 they are refused here, rather than by Octave's
-    % internal error.  (Octave puts its own text in place of this one for
-    % [q, r] and [q; r].)
+    % arrays of objects (MATLAB, Octave 11); before Octave 11 they are
+    % refused here, rather than by Octave's internal error.  (Octave puts
+    % its own text in place of the class's for [q, r] and [q; r].)
     function varargout = horzcat (varargin)
       [varargout{1:max (1, nargout)}] = arranged ('horzcat', varargin);
     end
@@ -336,15 +335,70 @@ function c = shown_class (a)
   end
 end
 
-% how (args{:}) by the host, where it makes arrays of objects.
+% how (args{:}): horzcat, vertcat, cat or repmat of queues (and empty
+% arrays), as the host makes arrays of objects.  MATLAB's builtin does;
+% Octave's would call these methods again, so here the elements are
+% arranged as cells and the array made of them.  Octave before 11 makes
+% no arrays of objects but by indexed assignment, which cannot give every
+% shape: refused.
 function r = arranged (how, args)
-  if (exist ('OCTAVE_VERSION', 'builtin') ...
-      && compare_versions (OCTAVE_VERSION, '11.0.0', '<'))
+  if (~ exist ('OCTAVE_VERSION', 'builtin'))
+    r = builtin (how, args{:});
+    return;
+  end
+  if (compare_versions (OCTAVE_VERSION, '11.0.0', '<'))
     error ('pairqueue:concatenate', ['pairqueue: Octave %s makes no array ' ...
            'of objects by %s (Octave 11 does); keep queues in a cell, ' ...
            '{q, r}.'], OCTAVE_VERSION, how);
   end
-  r = builtin (how, args{:});
+  switch (how)
+    case 'horzcat'
+      r = joined (2, args);
+    case 'vertcat'
+      r = joined (1, args);
+    case 'cat'
+      r = joined (args{1}, args(2:end));
+    case 'repmat'
+      r = of_cells (repmat (cells_of (args{1}), args{2:end}), args{1});
+  end
+end
+
+% The parts concatenated along dim: queues, and empty arrays, which add
+% nothing.
+function r = joined (dim, parts)
+  cells = cell (size (parts));
+  for k = 1:numel (parts)
+    p = parts{k};
+    if (~ isa (p, 'pairqueue') && ~ isempty (p))
+      error ('pairqueue:concatenate', ['pairqueue: queues concatenate ' ...
+             'with queues only, not with %s.'], class (p));
+    end
+    cells{k} = cells_of (p);
+  end
+  queues = parts(cellfun (@(p) isa (p, 'pairqueue'), parts));
+  r = of_cells (cat (dim, cells{:}), queues{1});
+end
+
+% The elements of a, each in a cell, in a's shape.
+function c = cells_of (a)
+  c = cell (size (a));
+  for j = 1:numel (a)
+    c{j} = a(j);
+  end
+end
+
+% The array of the queues in c, in c's shape (an empty one of like's class
+% for an empty c).
+function r = of_cells (c, like)
+  if (isempty (c))
+    r = reshape (like([]), size (c));
+    return;
+  end
+  r = c{1};
+  for k = 2:numel (c)
+    r(k) = c{k};
+  end
+  r = reshape (r, size (c));
 end
 
 %!test
@@ -687,6 +741,25 @@ end
 %!   s = evalc ("help pairqueue.Count");
 %!   assert (! isempty (strfind (s, "The number of pairs in the queue")));
 %! endif
+
+% An array of queues holds the queues themselves: made by indexed
+% assignment everywhere, by concatenation where the host makes arrays of
+% objects; delete releases each queue of it.
+%!test
+%! q = pairqueue (1, 10);
+%! r = pairqueue (2, 20);
+%! c = q;
+%! c(2) = r;
+%! if (compare_versions (OCTAVE_VERSION, "11.0.0", ">="))
+%!   c = [c; [r, q]];
+%!   assert (size (c), [2 2]);
+%!   push (c(1,2), 0, 0);
+%!   assert (peek (r), 0);
+%! endif
+%! assert (strtrim (evalc ("disp (c)")), sprintf ("%dx2 array of pairqueue", rows (c)));
+%! delete (c);
+%! fail ("pop (q)", "no storage");
+%! fail ("pop (r)", "no storage");
 
 % methods lists what a user may call, and nothing private.
 %!test

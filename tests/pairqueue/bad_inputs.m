@@ -319,12 +319,13 @@ endfunction
 function c = array_rows ()
   one = fails ("pairqueue:notQueue", "pairqueue: q must be one pairqueue, not an array of 2.");
   if (compare_versions (OCTAVE_VERSION, "11.0.0", "<"))
-    concat = @(how) fails ("pairqueue:concatenate", sprintf ("pairqueue: Octave %s makes no array of objects by %s (Octave 11 does); keep queues in a cell, {q, r}.", OCTAVE_VERSION, how));
-    bracket = @(how) host (sprintf ("^pairqueue/%s method failed$", how));
-    made = @(how, sz) concat (how);
+    made = @(how, sz) fails ("pairqueue:concatenate", sprintf ("pairqueue: Octave %s makes no array of objects by %s (Octave 11 does); keep queues in a cell, {q, r}.", OCTAVE_VERSION, how));
+    bracket = @(how, sz) host (sprintf ("^pairqueue/%s method failed$", how));
+    mixed = made ("horzcat");
   else
     made = @(how, sz) ok (sz);
-    bracket = @(how) ok ([]);
+    bracket = made;
+    mixed = fails ("pairqueue:concatenate", "pairqueue: queues concatenate with queues only, not with double.");
   endif
   c = {
     "pop of an array of queues", "three", 2, @(q) pop (twice (q)), {}, one;
@@ -337,13 +338,11 @@ function c = array_rows ()
     "vertcat of queues", "three", 1, @(q) size (vertcat (q, q)), {}, made("vertcat", [2 1]);
     "cat of queues", "three", 1, @(q) size (cat (3, q, q)), {}, made("cat", [1 1 2]);
     "repmat of a queue", "three", 1, @(q) size (repmat (q, 2, 2)), {}, made("repmat", [2 2]);
+    "[q, q]", "three", 1, @(q) size ([q, q]), {}, bracket("horzcat", [1 2]);
+    "[q; q]", "three", 1, @(q) size ([q; q]), {}, bracket("vertcat", [2 1]);
+    "[q, q; q, q]", "three", 1, @(q) size ([q, q; q, q]), {}, bracket("horzcat", [2 2]);
+    "horzcat of a queue and a number", "three", 1, @(q) horzcat (q, 1), {}, mixed;
   };
-  if (compare_versions (OCTAVE_VERSION, "11.0.0", "<"))
-    c = [c; {
-      "[q, q]", "three", 1, @(q) [q, q], {}, bracket("horzcat");
-      "[q; q]", "three", 1, @(q) [q; q], {}, bracket("vertcat");
-    }];
-  endif
 endfunction
 
 ## An array of two handles of q.

@@ -52,6 +52,18 @@ function refused (f, what)
   printf ("  %-40s %s\n", what, msg);
 endfunction
 
+## Every method file loaded, and whatever Octave maps at a first call
+## mapped, before the cap (CTest runs this with one malloc arena: Octave
+## 11's threads would map arenas of 64 MB at will).
+w = pairqueue (1:3, 1:3);
+push (w, 4, 4);
+[~, ~] = peek (w);
+[~, ~] = pop (w, 2);
+isempty (w);
+[~, ~] = contents (w);
+w = copy (w);
+s = saveobj (w);
+clear w s
 n = 2^22;                       # 64 MB of pairs
 q = pairqueue (zeros (n, 1), (1:n)');
 [~, bytes] = pairqueue_backend ("live");
