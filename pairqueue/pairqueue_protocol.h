@@ -308,6 +308,10 @@ void serve(Host &h, Registry &registry) {
       // Each queue of an array; one without storage has nothing to
       // release.
       check_queues(object);
+      if (object.numel == 1) {
+        registry.release(object.id, object.id_length);
+        return;
+      }
       for (int64_t j = 0; j < object.numel; ++j) {
         const Object e = h.element(1, j);
         registry.release(e.id, e.id_length);

@@ -70,8 +70,8 @@ classdef (Sealed) pairqueue < handle
   % @code{pairqueue:results}, ...) and leaves the queue as it was; so does
   % asking a method for more results than it gives (@qcode{"pairqueue: pop
   % gives at most 2 results, not 3."}).  The interpreter itself refuses
-  % setting @code{Count}, and more than one result of @code{pairqueue ()}
-  % or @var{q}@code{.Count}.  A method given an array of queues (after
+  % setting @code{Count}, more than one result of @code{pairqueue ()} or
+  % @var{q}@code{.Count}, and an argument or a result of @code{delete}.  A method given an array of queues (after
   % @code{c = q; c(2) = r}) refuses it, but @code{delete} releases each
   % queue of it and @code{disp} shows its size.  Concatenation
   % (@code{[q, r]}, @code{cat}, @code{repmat}) makes an array of queues
@@ -158,8 +158,9 @@ classdef (Sealed) pairqueue < handle
   % with the texts of the backend: it passes on its varargin, and asks the
   % backend for as many results as it was asked for, or, where its results
   % are not the backend's, has them judged by the backend's check.  The
-  % constructor and Count are given one result by the interpreter, which
-  % refuses more itself.
+  % constructor and Count are given one result by the interpreter, delete
+  % the object alone and no result (as MATLAB's destructor must be), and
+  % the interpreter refuses more itself.
   methods
     function this = pairqueue (varargin)
       this.Id = pairqueue_backend ('new', varargin);
@@ -233,14 +234,18 @@ classdef (Sealed) pairqueue < handle
       varargout{1} = struct ('Format', 1, 'Keys', keys, 'Values', values);
     end
 
-    function varargout = delete (this, varargin)
+    function delete (this)
       % -*- texinfo -*-
       % @deftypefn {} {} delete (@var{q})
       % Releases the storage of the queue @var{q}, or of each queue of an
       % array of them; their methods refuse from then on.  The storage of
       % a queue goes by itself with its last handle.
       % @end deftypefn
-      [varargout{1:nargout}] = pairqueue_backend ('free', this, varargin);
+      % MATLAB calls a delete method as the destructor only when it takes
+      % the object alone and gives nothing; so the interpreter refuses
+      % more, before the body runs.  (Reading nargout would also cost 2.3
+      % us of a destruction's 13.)
+      pairqueue_backend ('free', this);
     end
 
     % Concatenation and repmat make arrays of queues where the host makes
