@@ -32,6 +32,8 @@ classdef (Sealed) pairqueue < handle
   % shows the number of pairs and the smallest pair.
   % @end table
   %
+  % Each has help of its own, @code{help pairqueue.pop}, and so has
+  % @code{Count} from Octave 9 on (Octave 7 shows no help of a property).
   % Method syntax works as well: @code{q.push (k, v)}, @code{q.pop ()}.
   % Each call costs O(log n) for a queue of n pairs (a push of m pairs
   % O(m log (n + m)), or O(n + m) when it rebuilds, a construction O(m)),
