@@ -119,6 +119,22 @@ q = pairqueue ([5 3 1 4], [1 2 3 4]);
 push (q, 2, 5);
 [keys, values] = pop (q, 3);
 assert ({keys, values, q.Count}, {[1; 2; 3], [3; 5; 2], 2});
+## The methods' m-files pass on the results asked, which the backend
+## judges before anything changes.
+refusals = {"[a, b, c] = pop (q);", "pairqueue: pop gives at most 2 results, not 3.";
+            "[a, b, c] = peek (q);", "pairqueue: peek gives at most 2 results, not 3.";
+            "a = push (q, 1, 1);", "pairqueue: push gives no result.";
+            "[a, b] = isempty (q);", "pairqueue: isempty gives at most 1 result, not 2."};
+for k = 1:rows (refusals)
+  msg = "";
+  try
+    eval (refusals{k,1});
+  catch err
+    msg = err.message;
+  end_try_catch
+  assert (msg, refusals{k,2});
+endfor
+assert (q.Count, 2);
 clear q
 [p, t] = test (fullfile (d, "@pairqueue", "pairqueue.m"), "quiet", stdout);
 assert (p == t && t > 0, "pairqueue.m: %d of %d tests passed", p, t);
