@@ -13,7 +13,6 @@
 // converted to double; doubles are copied bit for bit.
 
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -108,14 +107,12 @@ class MexHost {
     return true;
   }
 
-  bool whole(int k, int *value) {
+  bool number(int k, double *value) {
     const mxArray *a = prhs_[k];
     if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a) ||
         mxGetNumberOfElements(a) != 1)
       return false;
-    const double d = *mxGetPr(a);
-    if (!(d >= 0 && d <= 2147483647.0) || d != std::floor(d)) return false;
-    *value = static_cast<int>(d);
+    *value = *mxGetPr(a);
     return true;
   }
 
@@ -126,17 +123,22 @@ class MexHost {
     // The name only for a refusal's text: asking costs a lookup per call.
     o.class_name = o.is_pairqueue ? "pairqueue" : mxGetClassName(a);
     o.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
-    if (o.is_pairqueue && o.numel == 1) read_id(a, 0, o);
+    if (o.is_pairqueue && o.numel == 1) id_of(k, 0, o);
     return o;
   }
 
-  pairqueue::Object element(int k, int64_t j) {
-    pairqueue::Object o{};
-    o.is_pairqueue = true;
-    o.class_name = "pairqueue";
-    o.numel = 1;
-    read_id(prhs_[k], j, o);
-    return o;
+  // The Id of element j of the queues argument k, when it is a real full
+  // double array; a copy, released as soon as it is read.
+  void id_of(int k, int64_t j, pairqueue::Object &o) {
+    mxArray *id = mxGetProperty(prhs_[k], static_cast<mwIndex>(j), "Id");
+    if (id != nullptr && mxIsDouble(id) && !mxIsComplex(id) &&
+        !mxIsSparse(id)) {
+      o.id_length = mxGetNumberOfElements(id);
+      const std::size_t held = std::min(o.id_length, pairqueue::kIdLength);
+      if (held > 0) std::memcpy(id_, mxGetPr(id), held * sizeof(double));
+      o.id = id_;
+    }
+    if (id != nullptr) mxDestroyArray(id);
   }
 
   bool arguments(int k) {
@@ -258,20 +260,6 @@ class MexHost {
  private:
   void store(int slot, mxArray *a) {
     if (slot < slots_) plhs_[slot] = a;
-  }
-
-  // The Id of element j of the queues a, when it is a real full double
-  // array; a copy, released as soon as it is read.
-  void read_id(const mxArray *a, int64_t j, pairqueue::Object &o) {
-    mxArray *id = mxGetProperty(a, static_cast<mwIndex>(j), "Id");
-    if (id != nullptr && mxIsDouble(id) && !mxIsComplex(id) &&
-        !mxIsSparse(id)) {
-      o.id_length = mxGetNumberOfElements(id);
-      const std::size_t held = std::min(o.id_length, pairqueue::kIdLength);
-      if (held > 0) std::memcpy(id_, mxGetPr(id), held * sizeof(double));
-      o.id = id_;
-    }
-    if (id != nullptr) mxDestroyArray(id);
   }
 
   // Element j of ARGS.  A cell made by the interpreter holds an array in

@@ -10,7 +10,6 @@
 #include <octave/ov-classdef.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <new>
 #include <string>
@@ -67,13 +66,11 @@ class OctaveHost {
     return true;
   }
 
-  bool whole(int k, int* value) {
+  bool number(int k, double* value) {
     const octave_value& v = m_args(k);
     if (!v.is_double_type() || v.iscomplex() || v.issparse() || v.numel() != 1)
       return false;
-    const double d = v.double_value();
-    if (!(d >= 0 && d <= 2147483647.0) || d != std::floor(d)) return false;
-    *value = static_cast<int>(d);
+    *value = v.double_value();
     return true;
   }
 
@@ -88,17 +85,20 @@ class OctaveHost {
       o.class_name = m_object_class.c_str();
     }
     o.numel = v.numel();
-    if (o.is_pairqueue && o.numel == 1) read_id(v, 0, o);
+    if (o.is_pairqueue && o.numel == 1) id_of(k, 0, o);
     return o;
   }
 
-  pairqueue::Object element(int k, int64_t j) {
-    pairqueue::Object o{};
-    o.is_pairqueue = true;
-    o.class_name = "pairqueue";
-    o.numel = 1;
-    read_id(m_args(k), j, o);
-    return o;
+  // The Id of element j of the queues argument k, when it is a real full
+  // double array.
+  void id_of(int k, int64_t j, pairqueue::Object& o) {
+    const octave_value id =
+        m_args(k).classdef_object_value()->get_property(j, "Id");
+    if (id.is_double_type() && !id.iscomplex() && !id.issparse()) {
+      m_id = id.array_value();
+      o.id = m_id.data();
+      o.id_length = m_id.numel();
+    }
   }
 
   bool arguments(int k) {
@@ -193,17 +193,6 @@ class OctaveHost {
 
   const octave_value& given_value(int j) const {
     return m_method ? m_args(j + 1) : m_given(j);
-  }
-
-  // The Id of element j of the queues v, when it is a real full double
-  // array.
-  void read_id(const octave_value& v, int64_t j, pairqueue::Object& o) {
-    const octave_value id = v.classdef_object_value()->get_property(j, "Id");
-    if (id.is_double_type() && !id.iscomplex() && !id.issparse()) {
-      m_id = id.array_value();
-      o.id = m_id.data();
-      o.id_length = m_id.numel();
-    }
   }
 
   const octave_value_list& m_args;

@@ -8,6 +8,7 @@
 #ifndef PAIRHEAP_PAIRQUEUE_PROTOCOL_H
 #define PAIRHEAP_PAIRQUEUE_PROTOCOL_H
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,9 +27,9 @@ namespace pairqueue {
 //                                    argument k's characters, as
 //                                    operation() takes them; false when it
 //                                    is no row of characters
-//   bool whole (int k, int *value);  argument k's value, when it is a real
-//                                    double scalar holding a whole number
-//                                    from 0 to 2^31 - 1; false otherwise
+//   bool number (int k, double *value);
+//                                    argument k's value, when it is a real
+//                                    full double scalar; false otherwise
 //   bool arguments (int k);          takes argument k as ARGS; false when
 //                                    it is no cell
 //   int given () const;              the number of elements of ARGS (0
@@ -42,11 +43,12 @@ namespace pairqueue {
 //                                    column-major order
 //   Object object (int k);           argument k as a queue; its id stays
 //                                    readable until the call ends
-//   Object element (int k, int64_t j);
-//                                    element j of the queues of argument
-//                                    k (check_queues has passed it), as
-//                                    one queue, valid until the next call
-//                                    of element()
+//   void id_of (int k, int64_t j, Object &queue);
+//                                    sets queue's id to that of element j
+//                                    of the queues of argument k
+//                                    (check_queues has passed them),
+//                                    readable until the next call of
+//                                    id_of() or object()
 //   double *give_column (int slot, int32_t n);
 //                                    makes result `slot` an n-by-1 double
 //                                    column and gives its storage; refuses
@@ -243,6 +245,16 @@ void on_object(Host &h, Registry &registry, Op op, const Object &object) {
   }
 }
 
+// A count of argument k: a whole number from 0 to 2^31 - 1.
+template <class Host>
+bool count_argument(Host &h, int k, int *value) {
+  double d = 0;
+  if (!h.number(k, &d) || !(d >= 0 && d <= 2147483647.0) || d != std::floor(d))
+    return false;
+  *value = static_cast<int>(d);
+  return true;
+}
+
 }  // namespace backend
 
 // One call of the backend, as the class makes it:
@@ -275,7 +287,7 @@ void serve(Host &h, Registry &registry) {
   if (op == Op::kCheck) {
     int asked = 0;
     if (h.count() != 4 || !h.text(1, &name, &length) || !h.arguments(2) ||
-        !h.whole(3, &asked))
+        !backend::count_argument(h, 3, &asked))
       refuse_layout(op);
     const Op called = method(name, length);
     check_result_count(called, asked);
@@ -313,7 +325,8 @@ void serve(Host &h, Registry &registry) {
         return;
       }
       for (int64_t j = 0; j < object.numel; ++j) {
-        const Object e = h.element(1, j);
+        Object e{true, "pairqueue", 1, nullptr, 0};
+        h.id_of(1, j, e);
         registry.release(e.id, e.id_length);
       }
       return;
