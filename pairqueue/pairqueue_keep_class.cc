@@ -25,8 +25,8 @@ void keep_class() {
   static std::vector<octave_value> *held = new std::vector<octave_value>();
   octave::interpreter *interp = octave::interpreter::the_interpreter();
   if (interp == nullptr) return;
-  const octave_value definition = interp->get_symbol_table().find_function(
-      "pairqueue", octave_value_list(), octave::symbol_scope());
+  const octave_value definition =
+      interp->get_symbol_table().find_function("pairqueue");
   if (!definition.is_defined() || !definition.is_classdef_meta()) return;
   for (const octave_value &d : *held)
     if (d.is_copy_of(definition)) return;
