@@ -2,8 +2,8 @@
 # shape of popmin and heapify, as .oct and as .mex, doing nothing.  They go
 # to folders of their own, so they never shadow the real commands.
 
-set(PAIRHEAP_BENCH_OCT_DIR "${PROJECT_BINARY_DIR}/bench-oct" CACHE INTERNAL "")
-set(PAIRHEAP_BENCH_MEX_DIR "${PROJECT_BINARY_DIR}/bench-mex" CACHE INTERNAL "")
+set(PAIRHEAP_BENCH_OCT_DIR "${PROJECT_BINARY_DIR}/bench-oct")
+set(PAIRHEAP_BENCH_MEX_DIR "${PROJECT_BINARY_DIR}/bench-mex")
 
 foreach(cmd empty_popmin empty_heapify)
   pairheap_add_oct(${cmd}_oct ${CMAKE_CURRENT_SOURCE_DIR}/${cmd}_oct.cc)

@@ -20,8 +20,6 @@ else()
   set(PAIRHEAP_MEX_EXT mexa64)
   set(PAIRHEAP_MEX_ENTRY mexFunction)
 endif()
-set(PAIRHEAP_MEX_EXT ${PAIRHEAP_MEX_EXT} CACHE INTERNAL "")
-set(PAIRHEAP_MEX_ENTRY ${PAIRHEAP_MEX_ENTRY} CACHE INTERNAL "")
 # A build for Windows is given the folder by the build that drives it.
 set(PAIRHEAP_PLUGIN_DIR "${PROJECT_BINARY_DIR}/${PAIRHEAP_MEX_EXT}" CACHE PATH
     "Folder of the MATLAB plug-ins built against the stand-in host")

@@ -45,7 +45,7 @@ set_target_properties(pairheap::octave PROPERTIES
 set_property(TARGET pairheap::octave PROPERTY
   INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${_oct_includes}")
 
-set(PAIRHEAP_OCT_DIR "${PROJECT_BINARY_DIR}/oct" CACHE INTERNAL "")
+set(PAIRHEAP_OCT_DIR "${PROJECT_BINARY_DIR}/oct")
 
 function(pairheap_add_oct name source)
   add_library(${name}_oct MODULE ${source})
@@ -174,7 +174,7 @@ set_target_properties(pairheap::octave_mex PROPERTIES
   INTERFACE_LINK_LIBRARIES "${_mex_extra_link}"
   INTERFACE_LINK_OPTIONS "${_oct_xtra_cxxflags};${_oct_dl_ldflags}")
 
-set(PAIRHEAP_MEX_DIR "${PROJECT_BINARY_DIR}/mex" CACHE INTERNAL "")
+set(PAIRHEAP_MEX_DIR "${PROJECT_BINARY_DIR}/mex")
 
 # Target NAME_mex: NAME.mex in the .mex folder, from these sources against
 # Octave's MEX interface.

@@ -7,6 +7,8 @@
 #               SOURCE_DIR)
 #   CLASS_FILES the files that go into inst/ (a ;-list, optional); one in a
 #               class folder (@name) goes into inst/@name/
+#   METHODS     the compiled methods of the pairqueue class (a ;-list):
+#               src/NAME.cc of each, made from the class's method template
 # The tarball holds one folder, pairheap-VERSION, laid out for pkg install.
 
 foreach(var SOURCE_DIR STAGE_DIR TARBALL VERSION SOURCES)
@@ -28,13 +30,26 @@ configure_file("${SOURCE_DIR}/package/DESCRIPTION.in" "${root}/DESCRIPTION"
 configure_file("${SOURCE_DIR}/package/INDEX" "${root}/INDEX" COPYONLY)
 configure_file("${SOURCE_DIR}/LICENSE" "${root}/COPYING" COPYONLY)
 configure_file("${SOURCE_DIR}/CHANGELOG.md" "${root}/NEWS" COPYONLY)
-# The Makefile names the version in its library's SONAME.
+# The Makefile names the version in its library's SONAME, and the methods.
+string(REPLACE ";" " " PAIRQUEUE_METHODS "${METHODS}")
 configure_file("${SOURCE_DIR}/package/Makefile" "${root}/src/Makefile"
                @ONLY)
 # Flat: the sources include each other by bare name.
 foreach(f IN LISTS SOURCES)
   get_filename_component(name "${f}" NAME)
   configure_file("${SOURCE_DIR}/${f}" "${root}/src/${name}" COPYONLY)
+endforeach()
+foreach(m IN LISTS METHODS)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -DMETHOD=${m}
+            "-DCLASS_DIR=${SOURCE_DIR}/pairqueue/@pairqueue"
+            "-DTEMPLATE=${SOURCE_DIR}/pairqueue/oct/method.cc.in"
+            "-DOUTPUT=${root}/src/${m}.cc"
+            -P "${SOURCE_DIR}/pairqueue/method_source.cmake"
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "make_dist.cmake: no source for the method ${m}")
+  endif()
 endforeach()
 foreach(f IN LISTS CLASS_FILES)
   get_filename_component(name "${f}" NAME)

@@ -1,4 +1,4 @@
-#include "pairqueue_checks.h"
+#include "operations.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace pairqueue {
+PAIRQUEUE_BEGIN
 namespace {
 
 #if defined(__GNUC__)
@@ -289,4 +289,4 @@ void refuse_memory(int64_t pairs) {
          static_cast<long long>(pairs));
 }
 
-}  // namespace pairqueue
+PAIRQUEUE_END

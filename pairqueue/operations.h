@@ -1,19 +1,22 @@
-// The judgement of the pairqueue backends' arguments, shared by the .oct and
-// the MEX shim so that both refuse the same calls with the same texts.
-// Knows no host: a shim describes an argument (Arg, Object) from what its
-// host tells without reading data.  Every check comes before the first
-// change to a queue; a refusal's text begins with "pairqueue: " and names
-// the argument.
-#ifndef PAIRHEAP_PAIRQUEUE_CHECKS_H
-#define PAIRHEAP_PAIRQUEUE_CHECKS_H
+// The operations of the pairqueue backends and the methods of the class,
+// with the counts of arguments and results each takes, and the judgement of
+// every call: shared by the .oct and the MEX shim so that both refuse the
+// same calls with the same texts.  Knows no host: a shim describes an
+// argument (Arg, Object) from what its host tells without reading data.
+// Every check comes before the first change to a queue; a refusal's text
+// begins with "pairqueue: " and names the argument.
+#ifndef PAIRHEAP_PAIRQUEUE_OPERATIONS_H
+#define PAIRHEAP_PAIRQUEUE_OPERATIONS_H
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "pairqueue_store.h"
+#include "flavour.h"
+#include "queue.h"
+#include "registry.h"
 
-namespace pairqueue {
+PAIRQUEUE_BEGIN
 
 // By default a refusal is thrown as Refusal, which the shim turns into its
 // host's error.  A plug-in that must not throw (a 32-bit Windows plug-in
@@ -70,7 +73,7 @@ const char *method_name(Op op);
 constexpr std::size_t kShownName = 32;
 
 // The operation named by the first argument, OPERATION of the calls
-// pairqueue_protocol.h describes: `length` characters, of which `name`
+// serve.h describes: `length` characters, of which `name`
 // holds at least the first min(length, kShownName), not NUL-terminated;
 // each one a byte, or any byte of 0x80 and above for a character beyond
 // ASCII.  Refuses a name that is none.
@@ -162,6 +165,6 @@ void check_room(Queue::Room room, const Queue &q, int64_t more);
 // into a new one).
 [[noreturn]] void refuse_load_into_pairs();
 
-}  // namespace pairqueue
+PAIRQUEUE_END
 
 #endif

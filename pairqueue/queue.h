@@ -1,18 +1,15 @@
-// The storage behind the pairqueue class: queues of (key, value) pairs that
-// a backend plug-in owns between calls, and the registry that hands out
-// their ids.  Knows no host: the .oct and MEX shims translate host values
-// to and from what is declared here.
-#ifndef PAIRHEAP_PAIRQUEUE_STORE_H
-#define PAIRHEAP_PAIRQUEUE_STORE_H
+// A queue of (key, value) pairs as the pairqueue class holds it between
+// calls.  Knows no host: the .oct and MEX shims translate host values to
+// and from what is declared here.
+#ifndef PAIRHEAP_PAIRQUEUE_QUEUE_H
+#define PAIRHEAP_PAIRQUEUE_QUEUE_H
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
 
+#include "flavour.h"
 #include "heap.h"
 
-namespace pairqueue {
+PAIRQUEUE_BEGIN
 
 // Most pairs a queue holds: the core's limit.
 constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
@@ -113,62 +110,6 @@ class Queue {
   int32_t limit_;
 };
 
-// An id as the hosts hold it: two doubles, the registry's tag and the
-// queue's number.
-constexpr std::size_t kIdLength = 2;
-
-// The tag is drawn from the monotonic clock when the registry is made; its
-// queues are numbered 1, 2, 3, ... and no number is reused.  An id reaches a
-// queue only while it lives and only in this registry, so an id kept from
-// before the backend was unloaded and loaded again, or copied out of a
-// saved object, finds nothing rather than another queue's pairs.
-class Registry {
- public:
-  explicit Registry(int32_t limit = kMaxPairs);
-  ~Registry() = default;
-  Registry(const Registry &) = delete;
-  Registry &operator=(const Registry &) = delete;
-
-  // A new empty queue; its id goes to id[0], id[1].  Null when memory for
-  // it cannot be had.  The queue is pending until claim(): the id has not
-  // reached a caller yet, and release_pending() takes it back.
-  Queue *create(double id[kIdLength]);
-
-  // The pending queue's id has been handed out.
-  void claim() { pending_ = 0; }
-
-  // Releases the queue created last if it has not been claimed: the call
-  // that made it failed, so its id never reached a caller.
-  void release_pending();
-
-  // The live queue of this id, or null: for an id of another length, of
-  // another registry, of a queue released, or never given out.
-  Queue *find(const double *id, std::size_t length) const;
-
-  // Releases the queue of this id and its storage; an id that finds
-  // nothing is ignored.
-  void release(const double *id, std::size_t length);
-
-  // Releases every queue (the backend is going away).  Their ids find
-  // nothing from then on, and numbers are still never reused.
-  void release_all();
-
-  std::size_t live() const { return queues_.size(); }
-  // The storage of every live queue, in bytes.
-  int64_t bytes() const;
-  double tag() const { return tag_; }
-  int32_t limit() const { return limit_; }
-
- private:
-  bool number_of(const double *id, std::size_t length, uint64_t *n) const;
-
-  double tag_;
-  uint64_t next_ = 1;
-  uint64_t pending_ = 0;  // 0: none
-  int32_t limit_;
-  std::unordered_map<uint64_t, std::unique_ptr<Queue>> queues_;
-};
-
-}  // namespace pairqueue
+PAIRQUEUE_END
 
 #endif

@@ -1,24 +1,25 @@
-// The operations of the pairqueue backend, written once over any host.  A
-// shim (pairqueue_backend.cc for Octave, mex_pairqueue_backend.cc for the
-// MEX hosts) wraps its host's call in a Host and hands it to serve() with
-// its plug-in's registry, and calls the registry's release_pending() when a
-// call fails, whatever failed.  serve() refuses (pairqueue_checks.h) before
-// any queue changes and makes the results before it, so a host that fails
-// to make one leaves the queue as it was.
-#ifndef PAIRHEAP_PAIRQUEUE_PROTOCOL_H
-#define PAIRHEAP_PAIRQUEUE_PROTOCOL_H
+// The operations of the pairqueue backend and of the compiled methods,
+// written once over any host.  A shim (oct/ for Octave, mex/ for the MEX
+// hosts) wraps its host's call in a Call and hands it to serve() or
+// serve_method() with its plug-in's registry, and calls the registry's
+// release_pending() when a call fails, whatever failed.  They refuse
+// (operations.h) before any queue changes and make the results before it,
+// so a host that fails to make one leaves the queue as it was.
+#ifndef PAIRHEAP_PAIRQUEUE_SERVE_H
+#define PAIRHEAP_PAIRQUEUE_SERVE_H
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-#include "pairqueue_checks.h"
-#include "pairqueue_store.h"
+#include "flavour.h"
+#include "operations.h"
+#include "registry.h"
 
-namespace pairqueue {
+PAIRQUEUE_BEGIN
 
-// What a Host gives, for the call it wraps:
+// What a Call gives, of the host call it wraps:
 //
 //   int count () const;              the number of the backend's arguments
 //   int results () const;            the number of results the caller
@@ -66,7 +67,7 @@ namespace pairqueue {
 //                                    returns
 //   void keep_class ();              has the interpreter keep the class's
 //                                    definition while the process runs
-//                                    (see pairqueue_registry.h), where the
+//                                    (see registry.h), where the
 //                                    host can; may refuse nothing
 
 namespace backend {
@@ -76,115 +77,115 @@ namespace backend {
 constexpr int32_t kPopsPerLook = 1 << 16;
 
 // pairqueue (), pairqueue (keys, values): the id of a new queue.
-template <class Host>
-void make(Host &h, Registry &registry) {
-  h.keep_class();
+template <class Call>
+void make(Call &c, Registry &registry) {
+  c.keep_class();
   int32_t n = 0;
-  if (h.given() == 2) n = check_pairs(h.arg(0), h.arg(1), 0, registry.limit());
+  if (c.given() == 2) n = check_pairs(c.arg(0), c.arg(1), 0, registry.limit());
   // The result first: a host that fails to make it leaves no queue behind.
   // The new queue is pending until its id is given: a refusal or a host
   // error on the way leaves it to the shim's release_pending(), as no guard
   // object may (see RefusalHandler).
-  double *out = h.give_column(0, kIdLength);
+  double *out = c.give_column(0, kIdLength);
   double id[kIdLength];
   Queue *q = registry.create(id);
   if (q == nullptr) refuse_memory(n);
   if (n > 0) {
     // check_pairs has held n to the limit: only memory can fail here.
     if (q->reserve(n, true) != Queue::Room::kOk) refuse_memory(n);
-    h.convert(0, n, q->key_slots());
-    h.convert(1, n, q->value_slots());
+    c.convert(0, n, q->key_slots());
+    c.convert(1, n, q->value_slots());
     q->build_written(n);
   }
   std::memcpy(out, id, sizeof id);
   // An interrupt pending now would drop the id with the results: the queue
   // goes back rather than live on out of reach.
-  if (h.interrupted()) {
+  if (c.interrupted()) {
     registry.release_pending();
-    h.interrupt();
+    c.interrupt();
   }
   registry.claim();
 }
 
 // push (q, keys, values): all pairs or none.
-template <class Host>
-void push(Host &h, Queue &q) {
-  const int32_t n = check_pairs(h.arg(0), h.arg(1), q.count(), q.limit());
+template <class Call>
+void push(Call &c, Queue &q) {
+  const int32_t n = check_pairs(c.arg(0), c.arg(1), q.count(), q.limit());
   check_room(q.reserve(n), q, n);
-  h.convert(0, n, q.key_slots());
-  h.convert(1, n, q.value_slots());
+  c.convert(0, n, q.key_slots());
+  c.convert(1, n, q.value_slots());
   q.push_written(n);
 }
 
 // [key, value] = pop (q), [keys, values] = pop (q, k).  The pair a pop
 // takes is the one at the root, bit for bit.
-template <class Host>
-void pop(Host &h, Queue &q) {
+template <class Call>
+void pop(Call &c, Queue &q) {
   double key, value;
-  if (h.given() == 0) {
+  if (c.given() == 0) {
     check_not_empty(Op::kPop, q);
-    h.give_scalar(0, q.keys()[0]);
-    h.give_scalar(1, q.values()[0]);
+    c.give_scalar(0, q.keys()[0]);
+    c.give_scalar(1, q.values()[0]);
     q.pop(&key, &value);
   } else {
-    check_k(h.arg(0));
-    const int32_t k = check_k_value(h.scalar(0), q.count());
-    double *keys = h.give_column(0, k);
-    double *values = h.give_column(1, k);
+    check_k(c.arg(0));
+    const int32_t k = check_k_value(c.scalar(0), q.count());
+    double *keys = c.give_column(0, k);
+    double *values = c.give_column(1, k);
     // An interrupt, seen during the pops or after the last (the host then
     // drops the results), puts every pair back: they stay in the arrays
     // behind the heap, which one build takes in again, in linear time.  The
     // queue then holds all it held, arranged as heapify arranges them.
     const int32_t held = q.count();
     for (int32_t j = 0; j < k; ++j) {
-      if (j % kPopsPerLook == kPopsPerLook - 1 && h.interrupted()) {
+      if (j % kPopsPerLook == kPopsPerLook - 1 && c.interrupted()) {
         q.restore(held);
-        h.interrupt();
+        c.interrupt();
       }
       q.pop(keys + j, values + j);
     }
-    if (k > 0 && h.interrupted()) {
+    if (k > 0 && c.interrupted()) {
       q.restore(held);
-      h.interrupt();
+      c.interrupt();
     }
   }
   q.trim();
 }
 
-template <class Host>
-void peek(Host &h, const Queue &q) {
+template <class Call>
+void peek(Call &c, const Queue &q) {
   check_not_empty(Op::kPeek, q);
-  h.give_scalar(0, q.keys()[0]);
-  h.give_scalar(1, q.values()[0]);
+  c.give_scalar(0, q.keys()[0]);
+  c.give_scalar(1, q.values()[0]);
 }
 
 // copy (q) into r, the queue argument after ARGS: same pairs, same
 // positions; r is the result.
-template <class Host>
-void copy(Host &h, Registry &registry, const Queue &q) {
-  Queue &r = find_queue(registry, h.object(3));
+template <class Call>
+void copy(Call &c, Registry &registry, const Queue &q) {
+  Queue &r = find_queue(registry, c.object(3));
   if (&r != &q && r.assign(q) != Queue::Room::kOk) refuse_memory(q.count());
-  h.give_argument(0, 3);
+  c.give_argument(0, 3);
 }
 
 // loadobj: the pairs of a saved queue into the new queue q, in their
 // positions when they are a heap.
-template <class Host>
-void load(Host &h, Queue &q) {
+template <class Call>
+void load(Call &c, Queue &q) {
   if (q.count() != 0) refuse_load_into_pairs();
-  const int32_t n = check_pairs(h.arg(0), h.arg(1), 0, q.limit());
+  const int32_t n = check_pairs(c.arg(0), c.arg(1), 0, q.limit());
   if (q.reserve(n, true) != Queue::Room::kOk) refuse_memory(n);
-  h.convert(0, n, q.key_slots());
-  h.convert(1, n, q.value_slots());
+  c.convert(0, n, q.key_slots());
+  c.convert(1, n, q.value_slots());
   q.adopt_written(n);
 }
 
-template <class Host>
-void contents(Host &h, const Queue &q) {
+template <class Call>
+void contents(Call &c, const Queue &q) {
   const int32_t n = q.count();
   const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(double);
-  double *keys = h.give_column(0, n);
-  double *values = h.give_column(1, n);
+  double *keys = c.give_column(0, n);
+  double *values = c.give_column(1, n);
   if (n > 0) {
     std::memcpy(keys, q.keys(), bytes);
     std::memcpy(values, q.values(), bytes);
@@ -193,52 +194,52 @@ void contents(Host &h, const Queue &q) {
 
 // For disp: the count, or -1 for a queue without storage, and the
 // smallest pair, or two empty arrays.
-template <class Host>
-void describe(Host &h, const Queue *q) {
-  h.give_scalar(0, q == nullptr ? -1 : q->count());
+template <class Call>
+void describe(Call &c, const Queue *q) {
+  c.give_scalar(0, q == nullptr ? -1 : q->count());
   if (q == nullptr || q->count() == 0) {
-    h.give_empty(1);
-    h.give_empty(2);
+    c.give_empty(1);
+    c.give_empty(2);
   } else {
-    h.give_scalar(1, q->keys()[0]);
-    h.give_scalar(2, q->values()[0]);
+    c.give_scalar(1, q->keys()[0]);
+    c.give_scalar(2, q->values()[0]);
   }
 }
 
 // op on the queue the object stands for, once the layout and the count of
 // the arguments are judged: the backend's calls and the method files'.
-template <class Host>
-void on_object(Host &h, Registry &registry, Op op, const Object &object) {
+template <class Call>
+void on_object(Call &c, Registry &registry, Op op, const Object &object) {
   // isempty of an empty array of queues is true, as for any array.
   if (op == Op::kIsEmpty && object.is_pairqueue && object.numel == 0) {
-    h.give_logical(0, true);
+    c.give_logical(0, true);
     return;
   }
   Queue &q = find_queue(registry, object);
   switch (op) {
     case Op::kPush:
-      push(h, q);
+      push(c, q);
       return;
     case Op::kPop:
-      pop(h, q);
+      pop(c, q);
       return;
     case Op::kPeek:
-      peek(h, q);
+      peek(c, q);
       return;
     case Op::kCount:
-      h.give_scalar(0, q.count());
+      c.give_scalar(0, q.count());
       return;
     case Op::kIsEmpty:
-      h.give_logical(0, q.count() == 0);
+      c.give_logical(0, q.count() == 0);
       return;
     case Op::kCopy:
-      copy(h, registry, q);
+      copy(c, registry, q);
       return;
     case Op::kContents:
-      contents(h, q);
+      contents(c, q);
       return;
     case Op::kLoad:
-      load(h, q);
+      load(c, q);
       return;
     default:
       return;
@@ -246,10 +247,10 @@ void on_object(Host &h, Registry &registry, Op op, const Object &object) {
 }
 
 // A count of argument k: a whole number from 0 to 2^31 - 1.
-template <class Host>
-bool count_argument(Host &h, int k, int *value) {
+template <class Call>
+bool count_argument(Call &c, int k, int *value) {
   double d = 0;
-  if (!h.number(k, &d) || !(d >= 0 && d <= 2147483647.0) || d != std::floor(d))
+  if (!c.number(k, &d) || !(d >= 0 && d <= 2147483647.0) || d != std::floor(d))
     return false;
   *value = static_cast<int>(d);
   return true;
@@ -277,44 +278,44 @@ bool count_argument(Host &h, int k, int *value) {
 // that no call, however made, takes a pair out that it does not give, or
 // makes a queue that it does not give back.  Holds no object with a
 // destructor: a refusal may leave by longjmp (see RefusalHandler).
-template <class Host>
-void serve(Host &h, Registry &registry) {
+template <class Call>
+void serve(Call &c, Registry &registry) {
   const char *name = nullptr;
   std::size_t length = 0;
-  if (h.count() < 1 || !h.text(0, &name, &length)) refuse_no_operation();
+  if (c.count() < 1 || !c.text(0, &name, &length)) refuse_no_operation();
   const Op op = operation(name, length);
-  check_result_count(op, h.results());
+  check_result_count(op, c.results());
   if (op == Op::kCheck) {
     int asked = 0;
-    if (h.count() != 4 || !h.text(1, &name, &length) || !h.arguments(2) ||
-        !backend::count_argument(h, 3, &asked))
+    if (c.count() != 4 || !c.text(1, &name, &length) || !c.arguments(2) ||
+        !backend::count_argument(c, 3, &asked))
       refuse_layout(op);
     const Op called = method(name, length);
     check_result_count(called, asked);
-    check_argument_count(called, h.given());
+    check_argument_count(called, c.given());
     return;
   }
   // Where ARGS stands, and how many arguments the layout has at most.
   const bool queue = op != Op::kNew && op != Op::kLive;
   const int at = queue ? 2 : 1;
   const int most = op == Op::kCopy ? 4 : at + 1;
-  if ((queue && h.count() < 2) || (op == Op::kCopy && h.count() < 4))
+  if ((queue && c.count() < 2) || (op == Op::kCopy && c.count() < 4))
     refuse_no_queue(op);
-  if (h.count() > most || (h.count() > at && !h.arguments(at)))
+  if (c.count() > most || (c.count() > at && !c.arguments(at)))
     refuse_layout(op);
-  check_argument_count(op, h.given());
+  check_argument_count(op, c.given());
   switch (op) {
     case Op::kNew:
-      backend::make(h, registry);
+      backend::make(c, registry);
       return;
     case Op::kLive:
-      h.give_scalar(0, static_cast<double>(registry.live()));
-      h.give_scalar(1, static_cast<double>(registry.bytes()));
+      c.give_scalar(0, static_cast<double>(registry.live()));
+      c.give_scalar(1, static_cast<double>(registry.bytes()));
       return;
     default:
       break;
   }
-  const Object object = h.object(1);
+  const Object object = c.object(1);
   switch (op) {
     case Op::kFree:
       // Each queue of an array; one without storage has nothing to
@@ -326,17 +327,17 @@ void serve(Host &h, Registry &registry) {
       }
       for (int64_t j = 0; j < object.numel; ++j) {
         Object e{true, "pairqueue", 1, nullptr, 0};
-        h.id_of(1, j, e);
+        c.id_of(1, j, e);
         registry.release(e.id, e.id_length);
       }
       return;
     case Op::kDescribe:
-      backend::describe(h, find_queue_or_null(registry, object));
+      backend::describe(c, find_queue_or_null(registry, object));
       return;
     default:
       break;
   }
-  backend::on_object(h, registry, op, object);
+  backend::on_object(c, registry, op, object);
 }
 
 // One call of a method file (pop.oct, pop.mex, ...), which the interpreter
@@ -346,15 +347,15 @@ void serve(Host &h, Registry &registry) {
 // the queue.  Checked in order: the results, the arguments' count, the
 // queue, the arguments themselves.  Holds no object with a destructor, as
 // serve().
-template <class Host>
-void serve_method(Host &h, Registry &registry, Op op) {
+template <class Call>
+void serve_method(Call &c, Registry &registry, Op op) {
   // The interpreter dispatches only on a queue among the arguments.
-  if (h.count() < 1) refuse_no_queue(op);
-  check_result_count(op, h.results());
-  check_argument_count(op, h.given());
-  backend::on_object(h, registry, op, h.object(0));
+  if (c.count() < 1) refuse_no_queue(op);
+  check_result_count(op, c.results());
+  check_argument_count(op, c.given());
+  backend::on_object(c, registry, op, c.object(0));
 }
 
-}  // namespace pairqueue
+PAIRQUEUE_END
 
 #endif

@@ -31,7 +31,8 @@ foreach(f heapify.m popmin.m heappush.m Contents.m)
   list(APPEND _files ${f})
 endforeach()
 # The class folder: the class and its methods over the backend.
-foreach(f IN LISTS PAIRQUEUE_CLASS_FILES)
+pairqueue_class_files(_class_files)
+foreach(f IN LISTS _class_files)
   get_filename_component(name ${f} NAME)
   list(APPEND _files @pairqueue/${name})
 endforeach()
@@ -53,14 +54,14 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${_help}
           "${CMAKE_CURRENT_BINARY_DIR}/README.txt" "${_stage}/${_name}"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${_stage}/${_name}/@pairqueue"
-  COMMAND ${CMAKE_COMMAND} -E copy ${PAIRQUEUE_CLASS_FILES}
+  COMMAND ${CMAKE_COMMAND} -E copy ${_class_files}
           "${_stage}/${_name}/@pairqueue"
   COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/LICENSE"
           "${_stage}/${_name}/COPYING"
   COMMAND ${CMAKE_COMMAND} -E rm -f "${_zip}"
   COMMAND ${CMAKE_COMMAND} -E chdir "${_stage}"
           ${CMAKE_COMMAND} -E tar cf "${_zip}" --format=zip -- "${_name}"
-  DEPENDS ${_plugins} ${_help} ${PAIRQUEUE_CLASS_FILES}
+  DEPENDS ${_plugins} ${_help} ${_class_files}
           "${CMAKE_CURRENT_BINARY_DIR}/README.txt"
           "${PROJECT_SOURCE_DIR}/LICENSE"
   COMMENT "Packing ${_name}.zip"

@@ -5,12 +5,17 @@ function varargout = pop (this, varargin)
   % Takes the smallest pair out of the queue @var{q}.  With @var{k}, a
   % whole number from 0 to Count, takes the @var{k} smallest out and
   % gives them in pop order as @var{k}-by-1 columns (two 0-by-1 columns
-  % for @var{k} = 0).  An empty queue refuses a pop.  The MEX interface
-  % tells a plug-in nothing of an interrupt (Ctrl-C): a pop of many runs
-  % to its end, and an interrupt that comes as it ends drops the results.
+  % for @var{k} = 0).  An empty queue refuses a pop.  An interrupt
+  % (Ctrl-C) during or right after a pop of many loses no pair in Octave's
+  % .oct flavour: the results reach the caller, or the queue holds every
+  % pair it held, arranged anew as @code{heapify} arranges them.  MATLAB
+  % and Octave's MEX host tell a plug-in nothing of an interrupt: there a
+  % pop of many runs to its end, and an interrupt that comes as it ends
+  % drops the results.
   % @end deftypefn
 
   % A method of the pairqueue class over its MEX backend, where no compiled
-  % method file serves (the MATLAB plug-ins); beside pop.mex it is the help.
+  % method file serves (the MATLAB plug-ins).  Its help is the method's in
+  % every flavour: the compiled methods' is made from it.
   [varargout{1:max (1, nargout)}] = pairqueue_backend ('pop', this, varargin);
 end

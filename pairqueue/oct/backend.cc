@@ -1,12 +1,11 @@
 // Octave backend of the pairqueue class: pairqueue_backend (OPERATION, q,
-// ...) as pairqueue_protocol.h describes it, over the queues of the
-// flavour's shared registry (pairqueue_registry.h), which the compiled
-// methods of @pairqueue/ serve too.  The class passes the object itself,
-// and its Id is read here: property access from the interpreter costs more
-// than the rest of a call.
+// ...) as serve.h describes it, over the queues of the flavour's shared
+// registry (registry.h), which the compiled methods of @pairqueue/ serve
+// too.  The class passes the object itself, and its Id is read here:
+// property access from the interpreter costs more than the rest of a call.
 
-#include "pairqueue_oct_host.h"
-#include "pairqueue_registry.h"
+#include "octave_call.h"
+#include "registry.h"
 
 // clang-format off
 DEFUN_DLD(pairqueue_backend, args, nargout,
@@ -17,19 +16,24 @@ be called directly.  See @code{help pairqueue}.\n\
 @end deftypefn")
 // clang-format on
 {
-  OctaveHost host(args, nargout, OctaveHost::Layout::kBackend);
-  pairqueue::Registry& registry = pairqueue::shared_registry();
-  try {
-    pairqueue::serve(host, registry);
-  } catch (const pairqueue::Refusal& r) {
-    registry.release_pending();
-    error_with_id(r.id(), "%s", r.text().c_str());
-  } catch (...) {
-    // An error of Octave's own (out of memory, an interrupt).
-    registry.release_pending();
-    throw;
-  }
-  return host.result_list();
+  OctaveCall call (args, nargout, OctaveCall::Layout::kBackend);
+  pairqueue::Registry& registry = pairqueue::shared_registry ();
+  try
+    {
+      pairqueue::serve (call, registry);
+    }
+  catch (const pairqueue::Refusal& r)
+    {
+      registry.release_pending ();
+      error_with_id (r.id (), "%s", r.text ().c_str ());
+    }
+  catch (...)
+    {
+      // An error of Octave's own (out of memory, an interrupt).
+      registry.release_pending ();
+      throw;
+    }
+  return call.result_list ();
 }
 
 // clang-format off

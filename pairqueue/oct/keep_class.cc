@@ -1,13 +1,13 @@
-// keep_class() of pairqueue_registry.h, against Octave's interpreter.
+// keep_class() of registry.h, against Octave's interpreter.
 #include <octave/interpreter.h>
 #include <octave/oct.h>
 #include <octave/symtab.h>
 
 #include <vector>
 
-#include "pairqueue_registry.h"
+#include "registry.h"
 
-namespace pairqueue {
+PAIRQUEUE_BEGIN
 
 // The class's definition is the function that the symbol table holds under
 // the class's name.  Octave unregisters the class when the last reference
@@ -21,16 +21,20 @@ namespace pairqueue {
 // is never destroyed: at exit the interpreter goes before static objects.
 // Called as a queue is made: the lookup costs about 0.3 us, a construction
 // about 30 us.
-void keep_class() {
-  static std::vector<octave_value> *held = new std::vector<octave_value>();
-  octave::interpreter *interp = octave::interpreter::the_interpreter();
-  if (interp == nullptr) return;
-  const octave_value definition =
-      interp->get_symbol_table().find_function("pairqueue");
-  if (!definition.is_defined() || !definition.is_classdef_meta()) return;
-  for (const octave_value &d : *held)
-    if (d.is_copy_of(definition)) return;
-  held->push_back(definition);
+void keep_class ()
+{
+  static std::vector<octave_value> *held = new std::vector<octave_value> ();
+  octave::interpreter *interp = octave::interpreter::the_interpreter ();
+  if (interp == nullptr)
+    return;
+  const octave_value definition
+    = interp->get_symbol_table ().find_function ("pairqueue");
+  if (! definition.is_defined () || ! definition.is_classdef_meta ())
+    return;
+  for (const octave_value& d : *held)
+    if (d.is_copy_of (definition))
+      return;
+  held->push_back (definition);
 }
 
-}  // namespace pairqueue
+PAIRQUEUE_END

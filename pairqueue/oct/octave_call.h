@@ -1,8 +1,8 @@
-// The Octave host of the pairqueue calls (pairqueue_protocol.h): Octave
+// One call of Octave as the queue's operations take it (serve.h): Octave
 // values in, results out, for the backend and for the compiled methods.
 // One copy per plug-in, each with its own cache of the class.
-#ifndef PAIRHEAP_PAIRQUEUE_OCT_HOST_H
-#define PAIRHEAP_PAIRQUEUE_OCT_HOST_H
+#ifndef PAIRHEAP_PAIRQUEUE_OCTAVE_CALL_H
+#define PAIRHEAP_PAIRQUEUE_OCTAVE_CALL_H
 
 #include <octave/oct.h>
 // ov-classdef.h needs the class declarations first.
@@ -10,12 +10,13 @@
 #include <octave/ov-classdef.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 
-#include "pairqueue_protocol.h"
-#include "pairqueue_registry.h"
+#include "registry.h"
+#include "serve.h"
 
 namespace {
 
@@ -25,174 +26,210 @@ namespace {
 // destroyed (a static one would be, after the interpreter at exit) and
 // keeps that representation alive, so no other class can take its place.
 // A class defined anew (after clear functions) is found by name once.
-const octave::cdef_class* pairqueue_class = nullptr;
+const octave::cdef_class *pairqueue_class = nullptr;
 
-bool is_pairqueue(const octave_value& v) {
-  if (!v.is_classdef_object()) return false;
-  const octave::cdef_object object = v.classdef_object_value()->get_object();
-  const octave::cdef_class cls = object.get_class();
-  if (pairqueue_class != nullptr && *pairqueue_class == cls) return true;
-  if (object.class_name() != "pairqueue") return false;
+bool is_pairqueue (const octave_value& v)
+{
+  if (! v.is_classdef_object ())
+    return false;
+  const octave::cdef_object object = v.classdef_object_value ()->get_object ();
+  const octave::cdef_class cls = object.get_class ();
+  if (pairqueue_class != nullptr && *pairqueue_class == cls)
+    return true;
+  if (object.class_name () != "pairqueue")
+    return false;
   delete pairqueue_class;
-  pairqueue_class = new octave::cdef_class(cls);
+  pairqueue_class = new octave::cdef_class (cls);
   return true;
 }
 
-// The host of one call.  The backend's calls hold the user's arguments in
-// a cell (ARGS of serve()); a method file's, after the queue in its own
+// One call of a plug-in.  The backend's calls hold the user's arguments
+// in a cell (ARGS of serve()); a method file's, after the queue in its own
 // arguments (serve_method()).
-class OctaveHost {
- public:
+class OctaveCall
+{
+public:
   enum class Layout { kBackend, kMethod };
 
   // Room for the two results most calls give: a list grown slot by slot
   // costs a pop about 4% more.
-  OctaveHost(const octave_value_list& args, int nargout, Layout layout)
-      : m_args(args),
-        m_nargout(nargout),
-        m_method(layout == Layout::kMethod),
-        m_results(2) {}
-
-  int count(void) const { return m_args.length(); }
-
-  int results(void) const { return m_nargout; }
-
-  bool text(int k, const char** chars, std::size_t* length) {
-    const octave_value& v = m_args(k);
-    if (!v.is_string() || v.rows() != 1) return false;
-    m_name = v.char_array_value();
-    *chars = m_name.data();
-    *length = m_name.numel();
-    return true;
+  OctaveCall (const octave_value_list& args, int nargout, Layout layout)
+      : m_args (args), m_nargout (nargout),
+        m_method (layout == Layout::kMethod), m_results (2)
+  {
   }
 
-  bool number(int k, double* value) {
-    const octave_value& v = m_args(k);
-    if (!v.is_double_type() || v.iscomplex() || v.issparse() || v.numel() != 1)
+  int count (void) const { return m_args.length (); }
+
+  int results (void) const { return m_nargout; }
+
+  bool text (int k, const char **chars, std::size_t *length)
+  {
+    const octave_value& v = m_args (k);
+    if (! v.is_string () || v.rows () != 1)
       return false;
-    *value = v.double_value();
+    m_name = v.char_array_value ();
+    *chars = m_name.data ();
+    *length = m_name.numel ();
     return true;
   }
 
-  pairqueue::Object object(int k) {
-    const octave_value& v = m_args(k);
+  bool number (int k, double *value)
+  {
+    const octave_value& v = m_args (k);
+    if (! v.is_double_type () || v.iscomplex () || v.issparse ()
+        || v.numel () != 1)
+      return false;
+    *value = v.double_value ();
+    return true;
+  }
+
+  pairqueue::Object object (int k)
+  {
+    const octave_value& v = m_args (k);
     pairqueue::Object o{};
-    o.is_pairqueue = is_pairqueue(v);
+    o.is_pairqueue = is_pairqueue (v);
     if (o.is_pairqueue)
       o.class_name = "pairqueue";
-    else {
-      m_object_class = v.class_name();
-      o.class_name = m_object_class.c_str();
-    }
-    o.numel = v.numel();
-    if (o.is_pairqueue && o.numel == 1) id_of(k, 0, o);
+    else
+      {
+        m_object_class = v.class_name ();
+        o.class_name = m_object_class.c_str ();
+      }
+    o.numel = v.numel ();
+    if (o.is_pairqueue && o.numel == 1)
+      id_of (k, 0, o);
     return o;
   }
 
   // The Id of element j of the queues argument k, when it is a real full
   // double array.
-  void id_of(int k, int64_t j, pairqueue::Object& o) {
-    const octave_value id =
-        m_args(k).classdef_object_value()->get_property(j, "Id");
-    if (id.is_double_type() && !id.iscomplex() && !id.issparse()) {
-      m_id = id.array_value();
-      o.id = m_id.data();
-      o.id_length = m_id.numel();
-    }
+  void id_of (int k, int64_t j, pairqueue::Object& o)
+  {
+    const octave_value id
+      = m_args (k).classdef_object_value ()->get_property (j, "Id");
+    if (id.is_double_type () && ! id.iscomplex () && ! id.issparse ())
+      {
+        m_id = id.array_value ();
+        o.id = m_id.data ();
+        o.id_length = m_id.numel ();
+      }
   }
 
-  bool arguments(int k) {
-    if (!m_args(k).iscell()) return false;
-    m_given = m_args(k).cell_value();
+  bool arguments (int k)
+  {
+    if (! m_args (k).iscell ())
+      return false;
+    m_given = m_args (k).cell_value ();
     return true;
   }
 
-  int given(void) const {
-    return m_method ? m_args.length() - 1 : m_given.numel();
+  int given (void) const
+  {
+    return m_method ? m_args.length () - 1 : m_given.numel ();
   }
 
-  pairqueue::Arg arg(int j) {
-    const octave_value& v = given_value(j);
-    const dim_vector dv = v.dims();
+  pairqueue::Arg arg (int j)
+  {
+    const octave_value& v = given_value (j);
+    const dim_vector dv = v.dims ();
     pairqueue::Arg a{};
-    a.kind = (v.isnumeric()   ? pairqueue::Arg::Kind::kNumeric
-              : v.islogical() ? pairqueue::Arg::Kind::kLogical
-                              : pairqueue::Arg::Kind::kOther);
+    a.kind = (v.isnumeric ()   ? pairqueue::Arg::Kind::kNumeric
+              : v.islogical () ? pairqueue::Arg::Kind::kLogical
+                               : pairqueue::Arg::Kind::kOther);
     // The name only where a refusal may need it: it costs an allocation.
-    if (a.kind != pairqueue::Arg::Kind::kNumeric) {
-      std::string& name = m_class_names[j % 2];
-      name = v.class_name();
-      a.class_name = name.c_str();
-    }
-    a.complex = v.iscomplex();
-    a.rows = dv(0);
+    if (a.kind != pairqueue::Arg::Kind::kNumeric)
+      {
+        std::string& name = m_class_names[j % 2];
+        name = v.class_name ();
+        a.class_name = name.c_str ();
+      }
+    a.complex = v.iscomplex ();
+    a.rows = dv (0);
     a.cols = 1;
-    for (int d = 1; d < dv.ndims(); d++) a.cols *= dv(d);
-    a.numel = v.numel();
+    for (int d = 1; d < dv.ndims (); d++)
+      a.cols *= dv (d);
+    a.numel = v.numel ();
     return a;
   }
 
-  double scalar(int j) { return given_value(j).double_value(); }
+  double scalar (int j) { return given_value (j).double_value (); }
 
   // Octave converts into a temporary array of doubles (sparse arrays and
   // other classes than double), which may not fit in memory.
-  void convert(int j, int32_t n, double* out) {
-    try {
-      const NDArray a = given_value(j).array_value();
-      std::copy_n(a.data(), n, out);
-    } catch (const std::bad_alloc&) {
-      pairqueue::refuse_memory(n);
-    }
+  void convert (int j, int32_t n, double *out)
+  {
+    try
+      {
+        const NDArray a = given_value (j).array_value ();
+        std::copy_n (a.data (), n, out);
+      }
+    catch (const std::bad_alloc&)
+      {
+        pairqueue::refuse_memory (n);
+      }
   }
 
   // The columns become results only when the call is done: an
   // octave_value made of a 1x1 matrix narrows it to a scalar of its own,
   // and writes through the storage given here would then be lost.
-  double* give_column(int slot, int32_t n) {
-    ColumnVector* column = nullptr;
-    try {
-      column = new ColumnVector(n);
-    } catch (const std::bad_alloc&) {
-    }
-    if (column == nullptr) pairqueue::refuse_memory_for_results(n);
-    m_columns[slot].reset(column);
-    return column->fortran_vec();
+  double *give_column (int slot, int32_t n)
+  {
+    ColumnVector *column = nullptr;
+    try
+      {
+        column = new ColumnVector (n);
+      }
+    catch (const std::bad_alloc&)
+      {
+      }
+    if (column == nullptr)
+      pairqueue::refuse_memory_for_results (n);
+    m_columns[slot].reset (column);
+    return column->fortran_vec ();
   }
 
-  void give_argument(int slot, int k) { m_results(slot) = m_args(k); }
+  void give_argument (int slot, int k) { m_results (slot) = m_args (k); }
 
-  void give_scalar(int slot, double v) { m_results(slot) = v; }
+  void give_scalar (int slot, double v) { m_results (slot) = v; }
 
-  void give_logical(int slot, bool v) { m_results(slot) = v; }
+  void give_logical (int slot, bool v) { m_results (slot) = v; }
 
-  void give_empty(int slot) { m_results(slot) = Matrix(); }
+  void give_empty (int slot) { m_results (slot) = Matrix (); }
 
   // Octave's own look for a pending interrupt, which throws; kept for
   // interrupt(), once the queue is as it was.
-  bool interrupted() {
-    try {
-      octave_quit();
-      return false;
-    } catch (const octave::interrupt_exception&) {
-      return true;
-    }
+  bool interrupted ()
+  {
+    try
+      {
+        octave_quit ();
+        return false;
+      }
+    catch (const octave::interrupt_exception&)
+      {
+        return true;
+      }
   }
 
-  [[noreturn]] void interrupt() { throw octave::interrupt_exception(); }
+  [[noreturn]] void interrupt () { throw octave::interrupt_exception (); }
 
-  void keep_class(void) { pairqueue::keep_class(); }
+  void keep_class (void) { pairqueue::keep_class (); }
 
-  octave_value_list result_list(void) {
+  octave_value_list result_list (void)
+  {
     for (int slot = 0; slot < k_slots; slot++)
-      if (m_columns[slot]) m_results(slot) = *m_columns[slot];
+      if (m_columns[slot])
+        m_results (slot) = *m_columns[slot];
     return m_results;
   }
 
- private:
+private:
   static const int k_slots = 3;
 
-  const octave_value& given_value(int j) const {
-    return m_method ? m_args(j + 1) : m_given(j);
+  const octave_value& given_value (int j) const
+  {
+    return m_method ? m_args (j + 1) : m_given (j);
   }
 
   const octave_value_list& m_args;
@@ -208,17 +245,24 @@ class OctaveHost {
   std::string m_class_names[2];
 };
 
-// The body of a compiled method: op on the queue args(0), for `nargout`
-// results.
-inline octave_value_list serve_method(const octave_value_list& args,
-                                      int nargout, pairqueue::Op op) {
-  OctaveHost host(args, nargout, OctaveHost::Layout::kMethod);
-  try {
-    pairqueue::serve_method(host, pairqueue::shared_registry(), op);
-  } catch (const pairqueue::Refusal& r) {
-    error_with_id(r.id(), "%s", r.text().c_str());
-  }
-  return host.result_list();
+// The body of the compiled method of this name: its operation on the
+// queue args(0), for `nargout` results.
+inline octave_value_list serve_method (const octave_value_list& args,
+                                       int nargout, const char *name)
+{
+  OctaveCall call (args, nargout, OctaveCall::Layout::kMethod);
+  try
+    {
+      // Once per plug-in: each compiled method is a file of its own.
+      static const pairqueue::Op op
+        = pairqueue::method (name, std::strlen (name));
+      pairqueue::serve_method (call, pairqueue::shared_registry (), op);
+    }
+  catch (const pairqueue::Refusal& r)
+    {
+      error_with_id (r.id (), "%s", r.text ().c_str ());
+    }
+  return call.result_list ();
 }
 
 }  // namespace

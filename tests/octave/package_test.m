@@ -87,9 +87,10 @@ assert (! isempty (strfind (text, ["Library soname: [" library "]"])),
 assert (status, 0);
 assert (! isempty (strfind (text, "shared_registry")),
         "%s exports no registry:\n%s", library, text);
-assert (isempty (regexp (text, '\s_ZN9pairqueue', "once")),
-        "%s exports the queue code under the plain namespace:\n%s", library,
-        text);
+assert (! isempty (regexp (text, '\s_ZN9pairqueue3pkg', "once"))
+        && isempty (regexp (text, '\s_ZN9pairqueue5plain', "once")),
+        "%s exports the queue code under another namespace than the package's:\n%s",
+        library, text);
 q = pairqueue ([5 3 1 4], [1 2 3 4]);
 push (q, 2, 5);
 [key, value] = pop (q);
@@ -166,7 +167,7 @@ report = evalc ("pkg test pairheap");
 printf ("%s", report);
 total = 0;
 for src = {"heapify.cc-tst", "popmin.cc-tst", "heappush.cc-tst", ...
-           "pairqueue_backend.cc-tst", "pairqueue.m"}
+           "backend.cc-tst", "pairqueue.m"}
   m = regexp (report, [regexptranslate("escape", src{1}) '\s*\.*\s+pass\s+(\d+)/(\d+)'],
               "tokens", "once");
   assert (! isempty (m), "pkg test ran no tests of %s", src{1});

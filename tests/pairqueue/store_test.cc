@@ -21,9 +21,10 @@
 #endif
 
 #include "double_bits.h"
-#include "pairqueue_checks.h"
-#include "pairqueue_store.h"
+#include "operations.h"
+#include "queue.h"
 #include "reference_heap.h"
+#include "registry.h"
 
 namespace {
 

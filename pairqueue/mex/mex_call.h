@@ -1,0 +1,277 @@
+// One call of a MEX plug-in as the queue's operations take it (serve.h):
+// host arrays in, results out, for the backend and for the compiled
+// methods, in MATLAB and in Octave's MEX host.  No host array is ever
+// written but the results this call makes.  Keys and values of any real
+// numeric class, logical and sparse arrays are read element by element and
+// converted to double; doubles are copied bit for bit.
+#ifndef PAIRHEAP_PAIRQUEUE_MEX_CALL_H
+#define PAIRHEAP_PAIRQUEUE_MEX_CALL_H
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+#include "mex.h"
+#include "serve.h"
+
+namespace {
+
+template <class T>
+void widen(const void *data, int32_t n, double *out) {
+  const T *from = static_cast<const T *>(data);
+  for (int32_t j = 0; j < n; ++j) out[j] = static_cast<double>(from[j]);
+}
+
+void widen_logical(const void *data, int32_t n, double *out) {
+  const mxLogical *from = static_cast<const mxLogical *>(data);
+  for (int32_t j = 0; j < n; ++j) out[j] = from[j] ? 1.0 : 0.0;
+}
+
+// A sparse double or logical array: zeros, then each stored entry at its
+// column-major position.
+void scatter(const mxArray *a, double *out, int32_t n) {
+  std::fill_n(out, n, 0.0);
+  const mwIndex *ir = mxGetIr(a);
+  const mwIndex *jc = mxGetJc(a);
+  const std::size_t rows = mxGetM(a);
+  const std::size_t cols = mxGetN(a);
+  const bool logical = mxIsLogical(a);
+  const double *pr = logical ? nullptr : mxGetPr(a);
+  const mxLogical *pl =
+      logical ? static_cast<const mxLogical *>(mxGetData(a)) : nullptr;
+  for (std::size_t j = 0; j < cols; ++j)
+    for (mwIndex p = jc[j]; p < jc[j + 1]; ++p)
+      out[j * rows + static_cast<std::size_t>(ir[p])] =
+          logical ? (pl[p] ? 1.0 : 0.0) : pr[p];
+}
+
+// One call of a plug-in.  The backend's calls hold the user's arguments
+// in a cell (ARGS of serve()); a method file's, after the queue in its own
+// arguments (serve_method()).
+class MexCall {
+ public:
+  enum class Layout { kBackend, kMethod };
+
+  MexCall(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[],
+          Layout layout)
+      : m_nlhs(nlhs),
+        m_slots(nlhs < 1 ? 1 : nlhs),
+        m_plhs(plhs),
+        m_nrhs(nrhs),
+        m_prhs(prhs),
+        m_method(layout == Layout::kMethod) {
+    if (m_method) m_given = nrhs < 1 ? 0 : nrhs - 1;
+  }
+
+  int count() const { return m_nrhs; }
+
+  int results() const { return m_nlhs; }
+
+  // The characters one by one, each ASCII one as its byte and any other as
+  // 0x80, so that the .oct host's bytes and these judge a name alike
+  // (MATLAB's characters are UTF-16, Octave's MEX host's bytes).  Only as
+  // many as a refusal shows are kept: a longer name is none.
+  bool text(int k, const char **chars, std::size_t *length) {
+    const mxArray *a = m_prhs[k];
+    if (!mxIsChar(a) || mxGetM(a) != 1) return false;
+    const std::size_t n = static_cast<std::size_t>(mxGetN(a));
+    const mxChar *c = mxGetChars(a);
+    const std::size_t kept = std::min(n, pairqueue::kShownName);
+    for (std::size_t j = 0; j < kept; ++j) {
+      const auto code = static_cast<std::make_unsigned<mxChar>::type>(c[j]);
+      m_name[j] = code < 0x80 ? static_cast<char>(code) : '\x80';
+    }
+    *chars = m_name;
+    *length = n;
+    return true;
+  }
+
+  bool number(int k, double *value) {
+    const mxArray *a = m_prhs[k];
+    if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a) ||
+        mxGetNumberOfElements(a) != 1)
+      return false;
+    *value = *mxGetPr(a);
+    return true;
+  }
+
+  pairqueue::Object object(int k) {
+    const mxArray *a = m_prhs[k];
+    pairqueue::Object o{};
+    o.is_pairqueue = mxIsClass(a, "pairqueue");
+    // The name only for a refusal's text: asking costs a lookup per call.
+    o.class_name = o.is_pairqueue ? "pairqueue" : mxGetClassName(a);
+    o.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
+    if (o.is_pairqueue && o.numel == 1) id_of(k, 0, o);
+    return o;
+  }
+
+  // The Id of element j of the queues argument k, when it is a real full
+  // double array; a copy, released as soon as it is read.
+  void id_of(int k, int64_t j, pairqueue::Object &o) {
+    mxArray *id = mxGetProperty(m_prhs[k], static_cast<mwIndex>(j), "Id");
+    if (id != nullptr && mxIsDouble(id) && !mxIsComplex(id) &&
+        !mxIsSparse(id)) {
+      o.id_length = mxGetNumberOfElements(id);
+      const std::size_t held = std::min(o.id_length, pairqueue::kIdLength);
+      if (held > 0) std::memcpy(m_id, mxGetPr(id), held * sizeof(double));
+      o.id = m_id;
+    }
+    if (id != nullptr) mxDestroyArray(id);
+  }
+
+  bool arguments(int k) {
+    if (!mxIsCell(m_prhs[k])) return false;
+    m_args = m_prhs[k];
+    m_given = static_cast<int>(mxGetNumberOfElements(m_args));
+    return true;
+  }
+
+  int given() const { return m_given; }
+
+  pairqueue::Arg arg(int j) {
+    const mxArray *a = element(j);
+    pairqueue::Arg r{};
+    r.kind = mxIsNumeric(a)   ? pairqueue::Arg::Kind::kNumeric
+             : mxIsLogical(a) ? pairqueue::Arg::Kind::kLogical
+                              : pairqueue::Arg::Kind::kOther;
+    // The name only where a refusal may need it.
+    if (r.kind != pairqueue::Arg::Kind::kNumeric)
+      r.class_name = mxGetClassName(a);
+    r.complex = mxIsComplex(a);
+    r.rows = static_cast<int64_t>(mxGetM(a));
+    r.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
+    // Octave's MEX host leaks a range's data when its columns were asked
+    // for before the data is read: there from the element count.
+#if defined(HAVE_OCTAVE)
+    r.cols = r.rows > 0 ? r.numel / r.rows : static_cast<int64_t>(mxGetN(a));
+#else
+    r.cols = static_cast<int64_t>(mxGetN(a));
+#endif
+    return r;
+  }
+
+  double scalar(int j) { return mxGetScalar(element(j)); }
+
+  void convert(int j, int32_t n, double *out) {
+    const mxArray *a = element(j);
+    if (n == 0) return;
+    if (mxIsSparse(a)) {
+      scatter(a, out, n);
+      return;
+    }
+    if (mxIsDouble(a)) {
+      std::memcpy(out, mxGetPr(a), static_cast<std::size_t>(n) * 8);
+      return;
+    }
+    const void *data = mxGetData(a);
+    switch (mxGetClassID(a)) {
+      case mxSINGLE_CLASS:
+        return widen<float>(data, n, out);
+      case mxINT8_CLASS:
+        return widen<int8_t>(data, n, out);
+      case mxUINT8_CLASS:
+        return widen<uint8_t>(data, n, out);
+      case mxINT16_CLASS:
+        return widen<int16_t>(data, n, out);
+      case mxUINT16_CLASS:
+        return widen<uint16_t>(data, n, out);
+      case mxINT32_CLASS:
+        return widen<int32_t>(data, n, out);
+      case mxUINT32_CLASS:
+        return widen<uint32_t>(data, n, out);
+      case mxINT64_CLASS:
+        return widen<int64_t>(data, n, out);
+      case mxUINT64_CLASS:
+        return widen<uint64_t>(data, n, out);
+      case mxLOGICAL_CLASS:
+        return widen_logical(data, n, out);
+      default:
+        // check_pairs lets no other class through.
+        std::fill_n(out, n, 0.0);
+        return;
+    }
+  }
+
+  // Every result is made, so that the job is the same whatever nlhs is; the
+  // ones beyond the host's slots are left to it to release at the end of
+  // the call.  Octave's MEX host raises its own error when the memory
+  // cannot be had, a C++ exception that may be caught here; MATLAB's ends
+  // the call with its own error.  Either way before anything changed.
+  double *give_column(int slot, int32_t n) {
+    mxArray *a = nullptr;
+#if defined(HAVE_OCTAVE)
+    try {
+      a = mxCreateDoubleMatrix(n, 1, mxREAL);
+    } catch (...) {
+      a = nullptr;
+    }
+    // Outside the handler: a refusal may leave by longjmp.
+    if (a == nullptr) pairqueue::refuse_memory_for_results(n);
+#else
+    a = mxCreateDoubleMatrix(n, 1, mxREAL);
+#endif
+    store(slot, a);
+    return mxGetPr(a);
+  }
+
+  // The same handle: a duplicate of an object array refers to the objects.
+  void give_argument(int slot, int k) {
+    store(slot, mxDuplicateArray(m_prhs[k]));
+  }
+
+  void give_scalar(int slot, double v) { store(slot, mxCreateDoubleScalar(v)); }
+
+  void give_logical(int slot, bool v) { store(slot, mxCreateLogicalScalar(v)); }
+
+  void give_empty(int slot) { store(slot, mxCreateDoubleMatrix(0, 0, mxREAL)); }
+
+  // The MEX interface tells a plug-in nothing of an interrupt.
+  bool interrupted() { return false; }
+  [[noreturn]] void interrupt() { std::abort(); }
+
+  void keep_class() {
+#if defined(HAVE_OCTAVE) && defined(PAIRQUEUE_SHARED_REGISTRY)
+    pairqueue::keep_class();
+#endif
+  }
+
+ private:
+  void store(int slot, mxArray *a) {
+    if (slot < m_slots) m_plhs[slot] = a;
+  }
+
+  // Element j of ARGS.  A cell made by the interpreter holds an array in
+  // every element; one made otherwise may hold none, which counts as [].
+  const mxArray *element(int j) {
+    if (m_method) return m_prhs[j + 1];
+    const mxArray *a = mxGetCell(m_args, static_cast<mwIndex>(j));
+    if (a != nullptr) return a;
+    if (m_empty == nullptr) m_empty = mxCreateDoubleMatrix(0, 0, mxREAL);
+    return m_empty;
+  }
+
+  const int m_nlhs;
+  const int m_slots;
+  mxArray **m_plhs;
+  const int m_nrhs;
+  const mxArray **m_prhs;
+  const bool m_method;
+  const mxArray *m_args = nullptr;
+  int m_given = 0;
+  mxArray *m_empty = nullptr;
+  char m_name[pairqueue::kShownName];
+  double m_id[pairqueue::kIdLength] = {0, 0};
+};
+
+// A refusal leaves a call by a jump (backend.cc): it must need no
+// destructor.
+static_assert(std::is_trivially_destructible<MexCall>::value,
+              "MexCall is left by longjmp");
+
+}  // namespace
+
+#endif

@@ -1,0 +1,12 @@
+// The registry of a flavour's queues (registry.h), compiled into the
+// flavour's shared library only: its one instance per process.
+#include "registry.h"
+
+PAIRQUEUE_BEGIN
+
+Registry &shared_registry() {
+  static Registry queues;
+  return queues;
+}
+
+PAIRQUEUE_END
