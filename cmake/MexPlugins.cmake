@@ -55,5 +55,6 @@ function(pairheap_add_mex name source)
     pairheap_add_octave_mex(${name} ${source}
                             $<TARGET_OBJECTS:pairheap_mex_checks_octave>)
     target_link_libraries(${name}_mex PRIVATE pairheap_core)
+    pairheap_place(${name}_mex mex)
   endif()
 endfunction()

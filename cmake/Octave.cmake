@@ -47,6 +47,28 @@ set_property(TARGET pairheap::octave PROPERTY
 
 set(PAIRHEAP_OCT_DIR "${PROJECT_BINARY_DIR}/oct")
 
+# What a user puts on the path, each flavour in a folder of its own, in the
+# build (build/oct, build/mex) and as cmake --install puts it under the
+# prefix (lib/pairheap/oct, lib/pairheap/mex): the commands, the backend of
+# the pairqueue class and its class folder.
+include(GNUInstallDirs)
+set(PAIRHEAP_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/pairheap")
+
+# Puts target into the folder of FLAVOUR (oct or mex), or into its
+# subfolder FOLDER, in the build and in an install.
+function(pairheap_place target flavour)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "FOLDER" "")
+  string(TOUPPER ${flavour} f)
+  set(build "${PAIRHEAP_${f}_DIR}")
+  set(installed "${PAIRHEAP_INSTALL_DIR}/${flavour}")
+  if(arg_FOLDER)
+    string(APPEND build "/${arg_FOLDER}")
+    string(APPEND installed "/${arg_FOLDER}")
+  endif()
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${build}")
+  install(TARGETS ${target} LIBRARY DESTINATION "${installed}")
+endfunction()
+
 function(pairheap_add_oct name source)
   add_library(${name}_oct MODULE ${source})
   target_link_libraries(${name}_oct PRIVATE pairheap_core pairheap::octave
