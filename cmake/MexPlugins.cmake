@@ -1,7 +1,7 @@
 # The MATLAB plug-ins: their extension and entry name on this platform, and
 # the functions that build one (pairheap_mex_plugin, pairheap_add_mex).  The
 # same sources build two ways:
-#  - against the stand-in host (mexhost/) as the MATLAB plug-ins of the
+#  - against the stand-in host (standin/) as the MATLAB plug-ins of the
 #    platform, tested through its loader: on Linux mexa64/heapify.mexa64,
 #    popmin.mexa64 and heappush.mexa64; in a build for Windows (windows/)
 #    heapify.mexw32 ... on 32 bits, heapify.mexw64 ... on 64 bits;
