@@ -1,7 +1,7 @@
 # The MATLAB plug-ins: their extension and entry name on this platform, and
 # the functions that build one (pairheap_mex_plugin, pairheap_add_mex).  The
 # same sources build two ways:
-#  - against the stand-in host (standin/) as the MATLAB plug-ins of the
+#  - against the stand-in (standin/) as the MATLAB plug-ins of the
 #    platform, tested through its loader: on Linux mexa64/heapify.mexa64,
 #    popmin.mexa64 and heappush.mexa64; in a build for Windows (windows/)
 #    heapify.mexw32 ... on 32 bits, heapify.mexw64 ... on 64 bits;
@@ -24,7 +24,7 @@ set(PAIRHEAP_MEX_EXT ${PAIRHEAP_MEX_EXT} CACHE INTERNAL "")
 set(PAIRHEAP_MEX_ENTRY ${PAIRHEAP_MEX_ENTRY} CACHE INTERNAL "")
 # A build for Windows is given the folder by the build that drives it.
 set(PAIRHEAP_PLUGIN_DIR "${PROJECT_BINARY_DIR}/${PAIRHEAP_MEX_EXT}" CACHE PATH
-    "Folder of the MATLAB plug-ins built against the stand-in host")
+    "Folder of the MATLAB plug-ins built against the stand-in")
 
 # Makes target, a MODULE, the platform's plug-in NAME.EXT in the plug-ins'
 # folder.
@@ -35,7 +35,7 @@ function(pairheap_mex_plugin target name)
   if(WIN32)
     # The entry alone, at ordinal 1, and the module's own name.  The C++
     # runtime and libgcc are linked in: the file imports from no DLL but
-    # the host's libmx.dll and libmex.dll and the system's.
+    # the stand-in's libmx.dll and libmex.dll and the system's.
     set(def "${CMAKE_CURRENT_BINARY_DIR}/${name}.def")
     file(CONFIGURE OUTPUT "${def}" CONTENT
          "LIBRARY ${name}.${PAIRHEAP_MEX_EXT}\nEXPORTS\n  ${PAIRHEAP_MEX_ENTRY} = mexFunction @1\n")
@@ -50,7 +50,7 @@ function(pairheap_add_mex name source)
   set(plugin ${name}_${PAIRHEAP_MEX_EXT})
   add_library(${plugin} MODULE ${source})
   target_link_libraries(${plugin} PRIVATE pairheap_mex_checks
-                        pairheap_core mexhost pairheap_build_flags)
+                        pairheap_core standin pairheap_build_flags)
   pairheap_mex_plugin(${plugin} ${name})
 
   if(PAIRHEAP_OCTAVE)

@@ -1,4 +1,4 @@
-// libFuzzer target for the pairqueue plug-ins through the stand-in host:
+// libFuzzer target for the pairqueue plug-ins through the stand-in:
 // the plain backend pairqueue_backend.mexa64 of the build, over queues of
 // its own, and the class folder of the fuzz build (fuzz-methods/), whose
 // backend and compiled methods pop, push, peek and isempty serve the
@@ -10,8 +10,8 @@
 // other registry and across unloadings of the plain backend, with
 // arguments of every class, shape and count.  Each call must end as one
 // model of all the queues and of the checks' documented order says (see
-// Session), with no host fault and no warning; ASan and UBSan watch the
-// plug-ins.
+// Session), with no fault of the stand-in and no warning; ASan and UBSan
+// watch the plug-ins.
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +33,9 @@
 
 namespace {
 
-using mexhost::ArrayPtr;
-using mexhost::Class;
-using mexhost::Outcome;
+using standin::ArrayPtr;
+using standin::Class;
+using standin::Outcome;
 
 constexpr int kMaxCalls = 40;
 constexpr int kSlots = 4;
@@ -90,7 +90,7 @@ Argument make_argument(Reader &in, uint64_t &seed) {
   for (double &d : v) d = kDoubles[splitmix(seed) % kDoubleCount];
   switch (kind % 12) {
     default:  // 0-3: double
-      a.array = mexhost::matrix(rows, cols, v);
+      a.array = standin::matrix(rows, cols, v);
       a.doubles = v;
       return a;
     case 4: {
@@ -99,36 +99,36 @@ Argument make_argument(Reader &in, uint64_t &seed) {
                             Class::kInt64,  Class::kUint64};
       const Class c = ints[shape % 8];
       for (double &d : v) d = static_cast<double>(splitmix(seed) % 9);
-      a.array = mexhost::numeric(c, rows, cols, v);
-      a.class_name = mexhost::class_name(c);
+      a.array = standin::numeric(c, rows, cols, v);
+      a.class_name = standin::class_name(c);
       a.doubles = v;
       return a;
     }
     case 5:
-      a.array = mexhost::numeric(Class::kSingle, rows, cols, v);
+      a.array = standin::numeric(Class::kSingle, rows, cols, v);
       a.class_name = "single";
       for (double &d : v) d = static_cast<double>(static_cast<float>(d));
       a.doubles = v;
       return a;
     case 6:
-      a.array = mexhost::numeric(Class::kLogical, rows, cols, v);
+      a.array = standin::numeric(Class::kLogical, rows, cols, v);
       a.kind = Argument::kLogical;
       a.class_name = "logical";
       for (double &d : v) d = d != 0 ? 1 : 0;
       a.doubles = v;
       return a;
     case 7:
-      a.array = mexhost::sparse_matrix(rows, cols, v);
+      a.array = standin::sparse_matrix(rows, cols, v);
       for (double &d : v)
         if (d == 0) d = 0.0;
       a.doubles = v;
       return a;
     case 8:
-      a.array = mexhost::complex_matrix(rows, cols, v, v);
+      a.array = standin::complex_matrix(rows, cols, v, v);
       a.complex = true;
       return a;
     case 9:
-      a.array = mexhost::char_matrix(rows, cols, std::u16string(n, u'k'));
+      a.array = standin::char_matrix(rows, cols, std::u16string(n, u'k'));
       a.kind = Argument::kOther;
       a.class_name = "char";
       return a;
@@ -136,16 +136,16 @@ Argument make_argument(Reader &in, uint64_t &seed) {
       const Class opaque[] = {Class::kCell, Class::kStruct,
                               Class::kFunctionHandle};
       const Class c = opaque[shape % 3];
-      a.array = mexhost::opaque(c, rows, cols);
+      a.array = standin::opaque(c, rows, cols);
       a.kind = Argument::kOther;
-      a.class_name = mexhost::class_name(c);
+      a.class_name = standin::class_name(c);
       return a;
     }
     case 11: {
       // More pairs than any queue may hold, reported without data: the
       // backend must refuse before it asks for any.
       const int32_t big = static_cast<int32_t>(kLimit + 1 + (shape % 8));
-      a.array = mexhost::size_only(big, 1);
+      a.array = standin::size_only(big, 1);
       a.numel = big;
       return a;
     }
@@ -262,41 +262,42 @@ struct Via {
 //     queue it worked on bit for bit the model's afterwards.
 // The checks come in their documented order: a method's results, the
 // arguments' count, the queue (of this registry), then the arguments.  A
-// host fault: data asked of an array that only reports its size, or a slot
-// written beyond those given.  Each backend's count of live queues must be
-// the model's for its registry; the shared one's is the methods' too.
+// fault of the stand-in: data asked of an array that only reports its
+// size, or a slot written beyond those given.  Each backend's count of live
+// queues must be the model's for its registry; the shared one's is the
+// methods' too.
 struct Session {
   // The shared plug-ins are loaded first and never unloaded: libFuzzer
   // keeps one counter table per loaded module and takes a module loaded
   // again for the same only when it was the last one loaded.
-  std::unique_ptr<mexhost::Plugin> backends[2];
-  std::unique_ptr<mexhost::Plugin> methods[4];
+  std::unique_ptr<standin::Plugin> backends[2];
+  std::unique_ptr<standin::Plugin> methods[4];
   Slot slots[kSlots];
   uint64_t seed = 0;
 
   void load_shared() {
-    backends[kShared] = std::make_unique<mexhost::Plugin>(
-        mexhost::plugin_path(PAIRQUEUE_METHODS_DIR, "pairqueue_backend"));
+    backends[kShared] = std::make_unique<standin::Plugin>(
+        standin::plugin_path(PAIRQUEUE_METHODS_DIR, "pairqueue_backend"));
     for (int m = 0; m < 4; ++m)
-      methods[m] = std::make_unique<mexhost::Plugin>(mexhost::plugin_path(
+      methods[m] = std::make_unique<standin::Plugin>(standin::plugin_path(
           PAIRQUEUE_METHODS_DIR "/@pairqueue", kMethodNames[m]));
   }
 
   void load() {
-    backends[kPlain] = std::make_unique<mexhost::Plugin>(
-        mexhost::plugin_path(PAIRHEAP_PLUGIN_DIR, "pairqueue_backend"));
+    backends[kPlain] = std::make_unique<standin::Plugin>(
+        standin::plugin_path(PAIRHEAP_PLUGIN_DIR, "pairqueue_backend"));
   }
 
   // As a host unloads the plain backend: its exit functions, then the
   // file.  The shared registry registers none: its queues stay.
   void unload() {
-    mexhost::run_exit_functions();
+    standin::run_exit_functions();
     backends[kPlain].reset();
     for (Slot &s : slots)
       if (s.home == kPlain) s.live = false;
   }
 
-  Outcome invoke(const mexhost::Plugin &p, int nlhs,
+  Outcome invoke(const standin::Plugin &p, int nlhs,
                  const std::vector<const mxArray *> &prhs,
                  const std::string &what) {
     Outcome out = p.call(nlhs, prhs);
@@ -309,8 +310,8 @@ struct Session {
                std::vector<Argument> &args, const mxArray *r = nullptr) {
     std::vector<ArrayPtr> elements;
     for (Argument &a : args) elements.push_back(std::move(a.array));
-    const ArrayPtr name = mexhost::text(std::u16string(op, op + strlen(op)));
-    const ArrayPtr cell = mexhost::cell(std::move(elements));
+    const ArrayPtr name = standin::text(std::u16string(op, op + strlen(op)));
+    const ArrayPtr cell = standin::cell(std::move(elements));
     std::vector<const mxArray *> prhs{name.get()};
     if (q != nullptr) prhs.push_back(q);
     prhs.push_back(cell.get());
@@ -451,21 +452,21 @@ struct Session {
     std::vector<std::pair<std::string, ArrayPtr>> p;
     switch (kind) {
       case 0:
-        p.emplace_back("Id", mexhost::matrix(1, 0, {}));
+        p.emplace_back("Id", standin::matrix(1, 0, {}));
         break;
       case 1:
-        p.emplace_back("Id", mexhost::numeric(Class::kSingle, 1, 2, {tag, n}));
+        p.emplace_back("Id", standin::numeric(Class::kSingle, 1, 2, {tag, n}));
         break;
       case 2:
-        p.emplace_back("Id", mexhost::matrix(1, 3, {tag, n, 0}));
+        p.emplace_back("Id", standin::matrix(1, 3, {tag, n, 0}));
         break;
       case 3:
-        p.emplace_back("Id", mexhost::matrix(1, 2, {tag, n + 0.5}));
+        p.emplace_back("Id", standin::matrix(1, 2, {tag, n + 0.5}));
         break;
       default:
         break;
     }
-    return mexhost::object("pairqueue", std::move(p));
+    return standin::object("pairqueue", std::move(p));
   }
 
   // What a call of m with `given` arguments after the first must refuse
@@ -535,8 +536,8 @@ struct Session {
         break;
       case Via::kArray: {
         std::vector<std::pair<std::string, ArrayPtr>> p;
-        p.emplace_back("Id", mexhost::clone(id_of(s)));
-        stand_in = mexhost::object("pairqueue", std::move(p), v.rows, v.cols);
+        p.emplace_back("Id", standin::clone(id_of(s)));
+        stand_in = standin::object("pairqueue", std::move(p), v.rows, v.cols);
         q = stand_in.get();
         break;
       }
@@ -551,7 +552,7 @@ struct Session {
       if (v.first != Via::kNone)
         return call(v.backend, v.nlhs(m), name, q, args);
       const ArrayPtr op =
-          mexhost::text(std::u16string(name, name + strlen(name)));
+          standin::text(std::u16string(name, name + strlen(name)));
       return invoke(*backends[v.backend], v.nlhs(m), {op.get()}, v.name(m));
     }
     std::vector<const mxArray *> prhs;
@@ -596,8 +597,8 @@ struct Session {
       fail("new: no id");
     // The old object goes; its queue with it, as the class's delete does.
     if (s.live) accepted(call(s.home, 0, "free", s.object.get()), "free");
-    s.object = mexhost::object("pairqueue", {});
-    mexhost::set_property(*s.object, "Id", mexhost::clone(*id));
+    s.object = standin::object("pairqueue", {});
+    standin::set_property(*s.object, "Id", standin::clone(*id));
     s.home = home;
     s.live = true;
     s.x = x;
@@ -658,13 +659,13 @@ struct Session {
       switch ((b >> 5) % 4) {
         case 0:
         case 1:
-          a.array = mexhost::scalar(value);
+          a.array = standin::scalar(value);
           break;
         case 2:
           a = make_argument(in, seed);
           break;
         case 3:
-          a.array = mexhost::numeric(Class::kLogical, 1, 1, {1});
+          a.array = standin::numeric(Class::kLogical, 1, 1, {1});
           a.kind = Argument::kLogical;
           a.class_name = "logical";
           break;
@@ -883,9 +884,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
           Slot &r = s.slots[in.byte() % kSlots];
           if (r.object == nullptr) s.make(r, none, false, home);
           std::vector<ArrayPtr> both;
-          both.push_back(mexhost::clone(*q.object));
-          both.push_back(mexhost::clone(*r.object));
-          const ArrayPtr pair = mexhost::objects(std::move(both), 1, 2);
+          both.push_back(standin::clone(*q.object));
+          both.push_back(standin::clone(*r.object));
+          const ArrayPtr pair = standin::objects(std::move(both), 1, 2);
           s.accepted(s.call(q.home, 0, "free", pair.get()), "free");
           const Home freed = q.home;
           for (Slot *t : {&q, &r})

@@ -1,4 +1,4 @@
-// The stand-in host: its arrays, the array operations over them (mx...),
+// The stand-in: its arrays, the array operations over them (mx...),
 // and the frame of one plug-in call.  The extension operations (mex...) are
 // in extension.cc.
 
@@ -23,15 +23,15 @@
 // unwind the plug-in's frames with the system's unwinder; without it,
 // longjmp is the plain register restore it is on the other targets.
 #if defined(_WIN64) && defined(__MINGW32__)
-#define MEXHOST_SETJMP(buf) _setjmp((buf), nullptr)
+#define STANDIN_SETJMP(buf) _setjmp((buf), nullptr)
 #else
-#define MEXHOST_SETJMP(buf) setjmp(buf)
+#define STANDIN_SETJMP(buf) setjmp(buf)
 #endif
 
-namespace mexhost {
+namespace standin {
 namespace {
 
-// Largest single allocation the host grants (mxCalloc, mxCreateSparse);
+// Largest single allocation the stand-in grants (mxCalloc, mxCreateSparse);
 // larger requests end the call as an out-of-memory error would.
 constexpr size_t kMaxBytes = size_t{1} << 30;
 
@@ -55,14 +55,14 @@ std::string vformat(const char *format, va_list args) {
 
 Call &running(const char *op) {
   if (current == nullptr) {
-    std::fprintf(stderr, "mexhost: %s outside a plug-in call\n", op);
+    std::fprintf(stderr, "standin: %s outside a plug-in call\n", op);
     std::abort();
   }
   return *current;
 }
 
 void raise(const char *format, ...) {
-  Call &call = running("a host error");
+  Call &call = running("an error");
   va_list args;
   va_start(args, format);
   call.error = vformat(format, args);
@@ -78,12 +78,12 @@ namespace {
     __attribute__((format(printf, 1, 2)));
 
 void fault(const char *format, ...) {
-  Call &call = running("a host fault");
+  Call &call = running("a fault");
   va_list args;
   va_start(args, format);
   call.faults.push_back(vformat(format, args));
   va_end(args);
-  raise("mexhost: %s", call.faults.back().c_str());
+  raise("standin: %s", call.faults.back().c_str());
 }
 
 bool has_numeric_data(Class c) {
@@ -177,7 +177,7 @@ void encode(Class c, double v, unsigned char *dst) {
       put_integer<uint64_t>(v, dst);
       break;
     default:
-      throw std::invalid_argument("mexhost: no element encoding");
+      throw std::invalid_argument("standin: no element encoding");
   }
 }
 
@@ -213,10 +213,10 @@ double decode(Class c, const unsigned char *src) {
 
 size_t checked_count(int32_t rows, int32_t cols, size_t values) {
   if (rows < 0 || cols < 0)
-    throw std::invalid_argument("mexhost: negative array size");
+    throw std::invalid_argument("standin: negative array size");
   const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(cols);
   if (count != values)
-    throw std::invalid_argument("mexhost: value count is not rows*cols");
+    throw std::invalid_argument("standin: value count is not rows*cols");
   return count;
 }
 
@@ -372,7 +372,7 @@ ArrayPtr numeric(Class c, int32_t rows, int32_t cols,
   }
   if (!has_numeric_data(c) || c == Class::kChar ||
       (c == Class::kLogical && !im.empty()))
-    throw std::invalid_argument("mexhost: not a numeric class");
+    throw std::invalid_argument("standin: not a numeric class");
   const size_t count = checked_count(rows, cols, column_major.size());
   if (!im.empty()) checked_count(rows, cols, im.size());
   ArrayPtr a = make(c, rows, cols);
@@ -402,22 +402,22 @@ ArrayPtr char_matrix(int32_t rows, int32_t cols, std::u16string column_major) {
 
 ArrayPtr opaque(Class c, int32_t rows, int32_t cols) {
   if (has_numeric_data(c))
-    throw std::invalid_argument("mexhost: class has numeric data");
+    throw std::invalid_argument("standin: class has numeric data");
   if (rows < 0 || cols < 0)
-    throw std::invalid_argument("mexhost: negative array size");
+    throw std::invalid_argument("standin: negative array size");
   return make(c, rows, cols);
 }
 
 ArrayPtr size_only(int32_t rows, int32_t cols, Class c, bool sparse,
                    bool complex) {
   if (rows < 0 || cols < 0)
-    throw std::invalid_argument("mexhost: negative array size");
+    throw std::invalid_argument("standin: negative array size");
   if (sparse && c != Class::kDouble && c != Class::kLogical)
-    throw std::invalid_argument("mexhost: only double and logical are sparse");
+    throw std::invalid_argument("standin: only double and logical are sparse");
   ArrayPtr a = make(c, rows, cols);
   if (complex &&
       (!has_numeric_data(c) || c == Class::kChar || c == Class::kLogical))
-    throw std::invalid_argument("mexhost: class cannot be complex");
+    throw std::invalid_argument("standin: class cannot be complex");
   a->sparse = sparse;
   a->complex = complex;
   a->size_only = true;
@@ -443,10 +443,10 @@ int Outcome::results_stored() const {
 
 namespace {
 
-Outcome host_call(int nlhs, const std::function<void(mxArray **)> &body) {
+Outcome in_frame(int nlhs, const std::function<void(mxArray **)> &body) {
   if (current != nullptr)
-    throw std::logic_error("mexhost: plug-in calls do not nest");
-  // A host error comes back to the setjmp below (call.h).  What changes
+    throw std::logic_error("standin: plug-in calls do not nest");
+  // An error comes back to the setjmp below (call.h).  What changes
   // between the two lives outside this frame: the call's state on the heap,
   // the slots in the vector's storage.
   const std::unique_ptr<Call> state(new Call);
@@ -454,14 +454,14 @@ Outcome host_call(int nlhs, const std::function<void(mxArray **)> &body) {
   current = &call;
   const int given = std::max(nlhs, 1);
   std::vector<mxArray *> slots(given + kGuardSlots, nullptr);
-  if (MEXHOST_SETJMP(call.frame) == 0) {
+  if (STANDIN_SETJMP(call.frame) == 0) {
     try {
       body(slots.data());
     } catch (const std::exception &e) {
-      call.error = std::string("mexhost: plug-in threw: ") + e.what();
+      call.error = std::string("standin: plug-in threw: ") + e.what();
       call.faults.push_back(*call.error);
     } catch (...) {
-      call.error = "mexhost: plug-in threw an unknown exception";
+      call.error = "standin: plug-in threw an unknown exception";
       call.faults.push_back(*call.error);
     }
   }
@@ -476,7 +476,7 @@ Outcome host_call(int nlhs, const std::function<void(mxArray **)> &body) {
     if (slots[k] == nullptr) continue;
     if (static_cast<int>(k) >= given)
       call.faults.push_back("result slot " + std::to_string(k) +
-                            " written; the host provides " +
+                            " written; an interpreter provides " +
                             std::to_string(given));
     auto it =
         std::find_if(call.created.begin(), call.created.end(),
@@ -501,21 +501,21 @@ Outcome host_call(int nlhs, const std::function<void(mxArray **)> &body) {
 
 Outcome call(MexFunction f, int nlhs,
              const std::vector<const mxArray *> &prhs) {
-  if (nlhs < 0) throw std::invalid_argument("mexhost: negative nlhs");
+  if (nlhs < 0) throw std::invalid_argument("standin: negative nlhs");
   for (const mxArray *a : prhs)
-    if (a == nullptr) throw std::invalid_argument("mexhost: null argument");
+    if (a == nullptr) throw std::invalid_argument("standin: null argument");
   // The plug-in gets a list of its own, as from a host.
   std::vector<const mxArray *> args(prhs);
-  return host_call(nlhs, [&](mxArray **plhs) {
+  return in_frame(nlhs, [&](mxArray **plhs) {
     f(nlhs, plhs, static_cast<int>(args.size()), args.data());
   });
 }
 
 Outcome run(const std::function<void()> &body) {
-  return host_call(0, [&](mxArray **) { body(); });
+  return in_frame(0, [&](mxArray **) { body(); });
 }
 
-}  // namespace mexhost
+}  // namespace standin
 
 namespace {
 
@@ -528,7 +528,7 @@ bool same_bits(const std::vector<double> &a, const std::vector<double> &b) {
 
 }  // namespace
 
-bool mexhost_array::operator==(const mexhost_array &o) const {
+bool standin_array::operator==(const standin_array &o) const {
   return cls == o.cls && rows == o.rows && cols == o.cols &&
          sparse == o.sparse && complex == o.complex &&
          size_only == o.size_only && same_bits(re, o.re) &&
@@ -536,7 +536,7 @@ bool mexhost_array::operator==(const mexhost_array &o) const {
          raw_im == o.raw_im && text == o.text;
 }
 
-using mexhost::Class;
+using standin::Class;
 
 extern "C" {
 
@@ -551,29 +551,29 @@ bool mxIsDouble(const mxArray *a) { return a->cls == Class::kDouble; }
 bool mxIsComplex(const mxArray *a) { return a->complex; }
 
 bool mxIsNumeric(const mxArray *a) {
-  return mexhost::has_numeric_data(a->cls) && a->cls != Class::kChar &&
+  return standin::has_numeric_data(a->cls) && a->cls != Class::kChar &&
          a->cls != Class::kLogical;
 }
 
 const char *mxGetClassName(const mxArray *a) {
-  return mexhost::class_name(a->cls);
+  return standin::class_name(a->cls);
 }
 
 double *mxGetPr(const mxArray *a) {
-  mexhost::count_request(a, "mxGetPr");
+  standin::count_request(a, "mxGetPr");
   if (a->cls != Class::kDouble)
-    mexhost::fault("mxGetPr on an array of class %s, which holds no doubles",
+    standin::fault("mxGetPr on an array of class %s, which holds no doubles",
                    mxGetClassName(a));
   return const_cast<double *>(a->re.data());
 }
 
 double mxGetScalar(const mxArray *a) {
-  mexhost::count_request(a, "mxGetScalar");
-  if (!mexhost::has_numeric_data(a->cls))
-    mexhost::raise("mxGetScalar: a %s array has no numeric value",
+  standin::count_request(a, "mxGetScalar");
+  if (!standin::has_numeric_data(a->cls))
+    standin::raise("mxGetScalar: a %s array has no numeric value",
                    mxGetClassName(a));
   if (a->rows == 0 || a->cols == 0)
-    mexhost::raise("mxGetScalar: the array is empty");
+    standin::raise("mxGetScalar: the array is empty");
   if (a->sparse) {  // only double sparse arrays hold data
     const bool stored = a->jc[1] > 0 && a->ir[0] == 0;
     if (!stored) return 0;
@@ -585,18 +585,18 @@ double mxGetScalar(const mxArray *a) {
     case Class::kChar:
       return a->text[0];
     default:
-      return mexhost::decode(a->cls, a->raw.data());
+      return standin::decode(a->cls, a->raw.data());
   }
 }
 
 int mxGetString_700(const mxArray *a, char *buf, mwSize buflen) {
-  mexhost::count_request(a, "mxGetString");
+  standin::count_request(a, "mxGetString");
   if (a->cls != Class::kChar || buf == nullptr || buflen <= 0) return 1;
   // Whole characters only, as many as leave room for the NUL.
   const size_t room = static_cast<size_t>(buflen) - 1;
   size_t used = 0;
   bool whole = true;
-  for (const std::string &c : mexhost::utf8_characters(a->text)) {
+  for (const std::string &c : standin::utf8_characters(a->text)) {
     if (used + c.size() > room) {
       whole = false;
       break;
@@ -609,52 +609,52 @@ int mxGetString_700(const mxArray *a, char *buf, mwSize buflen) {
 }
 
 mwIndex *mxGetIr_700(const mxArray *a) {
-  mexhost::count_request(a, "mxGetIr");
+  standin::count_request(a, "mxGetIr");
   return a->sparse ? const_cast<mwIndex *>(a->ir.data()) : nullptr;
 }
 
 mwIndex *mxGetJc_700(const mxArray *a) {
-  mexhost::count_request(a, "mxGetJc");
+  standin::count_request(a, "mxGetJc");
   return a->sparse ? const_cast<mwIndex *>(a->jc.data()) : nullptr;
 }
 
 mxArray *mxCreateDoubleScalar(double value) {
-  return mexhost::adopt(mexhost::scalar(value));
+  return standin::adopt(standin::scalar(value));
 }
 
 mxArray *mxCreateSparse_700(mwSize m, mwSize n, mwSize nzmax,
                             mxComplexity complexity) {
-  mexhost::running("mxCreateSparse");
+  standin::running("mxCreateSparse");
   if (m < 0 || n < 0 || nzmax < 0)
-    mexhost::raise("mxCreateSparse: negative size");
+    standin::raise("mxCreateSparse: negative size");
   const size_t stored = std::max<size_t>(static_cast<size_t>(nzmax), 1);
   const size_t value_size = complexity == mxCOMPLEX ? 16 : 8;
   const size_t bytes = (static_cast<size_t>(n) + 1) * sizeof(mwIndex) +
                        stored * (sizeof(mwIndex) + value_size);
-  if (bytes > mexhost::kMaxBytes)
-    mexhost::raise("mxCreateSparse: out of memory");
-  mexhost::ArrayPtr a = mexhost::make(Class::kDouble, m, n);
+  if (bytes > standin::kMaxBytes)
+    standin::raise("mxCreateSparse: out of memory");
+  standin::ArrayPtr a = standin::make(Class::kDouble, m, n);
   a->sparse = true;
   a->complex = complexity == mxCOMPLEX;
   a->jc.assign(static_cast<size_t>(n) + 1, 0);
   a->ir.assign(stored, 0);
   a->re.assign(stored, 0);
   if (a->complex) a->im.assign(stored, 0);
-  return mexhost::adopt(std::move(a));
+  return standin::adopt(std::move(a));
 }
 
 void *mxCalloc(size_t n, size_t size) {
-  mexhost::Call &call = mexhost::running("mxCalloc");
-  if (size != 0 && n > mexhost::kMaxBytes / size)
-    mexhost::raise("mxCalloc: out of memory");
+  standin::Call &call = standin::running("mxCalloc");
+  if (size != 0 && n > standin::kMaxBytes / size)
+    standin::raise("mxCalloc: out of memory");
   void *p = std::calloc(std::max<size_t>(n * size, 1), 1);
-  if (p == nullptr) mexhost::raise("mxCalloc: out of memory");
+  if (p == nullptr) standin::raise("mxCalloc: out of memory");
   call.blocks.insert(p);
   return p;
 }
 
 void mxFree(void *p) {
-  mexhost::Call &call = mexhost::running("mxFree");
+  standin::Call &call = standin::running("mxFree");
   if (p == nullptr) return;
   if (call.blocks.erase(p) == 0) {
     call.faults.push_back("mxFree of memory this call's mxCalloc did not give");
@@ -667,11 +667,11 @@ void mxFree(void *p) {
 
 // ---- Objects, cells and exit functions, for the pairqueue backend ---------
 
-namespace mexhost {
+namespace standin {
 namespace {
 
-std::shared_ptr<mexhost_array> shared(ArrayPtr a) {
-  return std::shared_ptr<mexhost_array>(std::move(a));
+std::shared_ptr<standin_array> shared(ArrayPtr a) {
+  return std::shared_ptr<standin_array>(std::move(a));
 }
 
 }  // namespace
@@ -685,7 +685,7 @@ ArrayPtr object(const std::string &class_name,
                 std::vector<std::pair<std::string, ArrayPtr>> properties,
                 int32_t rows, int32_t cols) {
   if (class_name.empty())
-    throw std::invalid_argument("mexhost: an object needs a class name");
+    throw std::invalid_argument("standin: an object needs a class name");
   ArrayPtr a = opaque(Class::kStruct, rows, cols);
   a->object_class = class_name;
   for (auto &p : properties)
@@ -696,11 +696,11 @@ ArrayPtr object(const std::string &class_name,
 ArrayPtr objects(std::vector<ArrayPtr> elements, int32_t rows, int32_t cols) {
   if (elements.empty() ||
       static_cast<size_t>(rows) * static_cast<size_t>(cols) != elements.size())
-    throw std::invalid_argument("mexhost: rows x cols objects, at least one");
+    throw std::invalid_argument("standin: rows x cols objects, at least one");
   ArrayPtr a = object(elements[0]->object_class, {}, rows, cols);
   for (auto &e : elements) {
     if (e->object_class != a->object_class || e->rows != 1 || e->cols != 1)
-      throw std::invalid_argument("mexhost: objects of one class, one each");
+      throw std::invalid_argument("standin: objects of one class, one each");
     a->elements.push_back(shared(std::move(e)));
   }
   return a;
@@ -714,7 +714,7 @@ ArrayPtr cell(std::vector<ArrayPtr> elements) {
 
 void set_property(mxArray &object, const std::string &name, ArrayPtr value) {
   if (object.object_class.empty())
-    throw std::invalid_argument("mexhost: properties belong to objects");
+    throw std::invalid_argument("standin: properties belong to objects");
   for (auto &p : object.properties) {
     if (p.first == name) {
       p.second = shared(std::move(value));
@@ -731,13 +731,13 @@ int run_exit_functions() {
   return static_cast<int>(functions.size());
 }
 
-}  // namespace mexhost
+}  // namespace standin
 
 extern "C" {
 
 mxClassID mxGetClassID(const mxArray *a) {
   if (!a->object_class.empty()) return mxUNKNOWN_CLASS;
-  const mexhost::ClassInfo *i = mexhost::info_of(a->cls);
+  const standin::ClassInfo *i = standin::info_of(a->cls);
   return i != nullptr ? i->id : mxUNKNOWN_CLASS;
 }
 
@@ -757,7 +757,7 @@ mxArray *mxGetCell(const mxArray *a, mwIndex index) {
 bool mxIsClass(const mxArray *a, const char *name) {
   if (name == nullptr) return false;
   if (!a->object_class.empty()) return a->object_class == name;
-  return std::strcmp(mexhost::class_name(a->cls), name) == 0;
+  return std::strcmp(standin::class_name(a->cls), name) == 0;
 }
 
 size_t mxGetNumberOfElements(const mxArray *a) {
@@ -765,7 +765,7 @@ size_t mxGetNumberOfElements(const mxArray *a) {
 }
 
 void *mxGetData(const mxArray *a) {
-  mexhost::count_request(a, "mxGetData");
+  standin::count_request(a, "mxGetData");
   if (!a->object_class.empty()) return nullptr;
   switch (a->cls) {
     case Class::kDouble:
@@ -782,17 +782,17 @@ void *mxGetData(const mxArray *a) {
 }
 
 mxChar *mxGetChars(const mxArray *a) {
-  mexhost::count_request(a, "mxGetChars");
+  standin::count_request(a, "mxGetChars");
   if (a->cls != Class::kChar || !a->object_class.empty()) return nullptr;
   return const_cast<char16_t *>(a->text.data());
 }
 
 mxArray *mxGetProperty(const mxArray *a, mwIndex index, const char *name) {
-  mexhost::running("mxGetProperty");
+  standin::running("mxGetProperty");
   if (a->object_class.empty() || name == nullptr || index < 0 ||
       static_cast<size_t>(index) >= mxGetNumberOfElements(a))
     return nullptr;
-  // An array made by mexhost::objects holds its elements; in any other
+  // An array made by standin::objects holds its elements; in any other
   // only the first element carries properties.
   const mxArray *element = a;
   if (!a->elements.empty())
@@ -800,43 +800,43 @@ mxArray *mxGetProperty(const mxArray *a, mwIndex index, const char *name) {
   else if (index != 0)
     return nullptr;
   for (const auto &p : element->properties)
-    if (p.first == name) return mexhost::adopt(mexhost::clone(*p.second));
+    if (p.first == name) return standin::adopt(standin::clone(*p.second));
   return nullptr;
 }
 
 mxArray *mxDuplicateArray(const mxArray *a) {
-  mexhost::running("mxDuplicateArray");
-  return mexhost::adopt(mexhost::clone(*a));
+  standin::running("mxDuplicateArray");
+  return standin::adopt(standin::clone(*a));
 }
 
 mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity) {
-  mexhost::running("mxCreateDoubleMatrix");
-  if (m < 0 || n < 0) mexhost::raise("mxCreateDoubleMatrix: negative size");
+  standin::running("mxCreateDoubleMatrix");
+  if (m < 0 || n < 0) standin::raise("mxCreateDoubleMatrix: negative size");
   const size_t count = static_cast<size_t>(m) * static_cast<size_t>(n);
-  if (count > mexhost::kMaxBytes / sizeof(double))
-    mexhost::raise("mxCreateDoubleMatrix: out of memory");
-  mexhost::ArrayPtr a = mexhost::make(Class::kDouble, m, n);
+  if (count > standin::kMaxBytes / sizeof(double))
+    standin::raise("mxCreateDoubleMatrix: out of memory");
+  standin::ArrayPtr a = standin::make(Class::kDouble, m, n);
   a->re.assign(count, 0.0);
   if (complexity == mxCOMPLEX) {
     a->complex = true;
     a->im.assign(count, 0.0);
   }
-  return mexhost::adopt(std::move(a));
+  return standin::adopt(std::move(a));
 }
 
 mxArray *mxCreateLogicalScalar(mxLogical value) {
-  mexhost::running("mxCreateLogicalScalar");
-  mexhost::ArrayPtr a = mexhost::make(Class::kLogical, 1, 1);
+  standin::running("mxCreateLogicalScalar");
+  standin::ArrayPtr a = standin::make(Class::kLogical, 1, 1);
   a->raw.assign(1, value != 0);
-  return mexhost::adopt(std::move(a));
+  return standin::adopt(std::move(a));
 }
 
 void mxDestroyArray(mxArray *a) {
-  mexhost::Call &call = mexhost::running("mxDestroyArray");
+  standin::Call &call = standin::running("mxDestroyArray");
   if (a == nullptr) return;
   auto it =
       std::find_if(call.created.begin(), call.created.end(),
-                   [&](const mexhost::ArrayPtr &p) { return p.get() == a; });
+                   [&](const standin::ArrayPtr &p) { return p.get() == a; });
   if (it == call.created.end()) {
     call.faults.push_back(
         "mxDestroyArray of an array this call did not create");

@@ -1,14 +1,14 @@
-// The stand-in host seen from a test: arrays to pass, plug-ins to load and
+// The stand-in seen from a test: arrays to pass, plug-ins to load and
 // call, and what a call left behind.  One call runs at a time per thread;
 // calls do not nest.
 //
-//   mexhost::Plugin heapify(mexhost::plugin_path(dir, "heapify"));
-//   auto x = mexhost::column({5, 3, 1, 4});
-//   auto y = mexhost::column({1, 2, 3, 4});
-//   mexhost::Outcome out = heapify.call(0, {x.get(), y.get()});
+//   standin::Plugin heapify(standin::plugin_path(dir, "heapify"));
+//   auto x = standin::column({5, 3, 1, 4});
+//   auto y = standin::column({1, 2, 3, 4});
+//   standin::Outcome out = heapify.call(0, {x.get(), y.get()});
 //   // out.error, out.warnings, out.plhs, x->re, y->re
-#ifndef MEXHOST_LOADER_H
-#define MEXHOST_LOADER_H
+#ifndef STANDIN_LOADER_H
+#define STANDIN_LOADER_H
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,7 @@
 
 #include "mex.h"
 
-namespace mexhost {
+namespace standin {
 
 enum class Class {
   kDouble,
@@ -43,11 +43,11 @@ enum class Class {
 // The name mxGetClassName gives ("double", "int32", "function_handle", ...).
 const char *class_name(Class c);
 
-}  // namespace mexhost
+}  // namespace standin
 
-// A host array.  Two-dimensional; rows and cols are never negative.
-struct mexhost_array {
-  mexhost::Class cls = mexhost::Class::kDouble;
+// An array of the stand-in.  Two-dimensional; rows and cols are never negative.
+struct standin_array {
+  standin::Class cls = standin::Class::kDouble;
   int32_t rows = 0;
   int32_t cols = 0;
   bool sparse = false;
@@ -68,20 +68,20 @@ struct mexhost_array {
   // Requests for the data (mxGetPr, mxGetScalar, mxGetString, mxGetIr,
   // mxGetJc), so a test can tell a refusal came before any of them.
   mutable int data_requests = 0;
-  // An object (mexhost::object): the name of its class and its properties,
+  // An object (standin::object): the name of its class and its properties,
   // shared by the copies of the handle.  Empty for every other array.
   std::string object_class;
-  std::vector<std::pair<std::string, std::shared_ptr<mexhost_array>>>
+  std::vector<std::pair<std::string, std::shared_ptr<standin_array>>>
       properties;
-  // A cell made by mexhost::cell: its elements in column-major order.
-  std::vector<std::shared_ptr<mexhost_array>> elements;
+  // A cell made by standin::cell: its elements in column-major order.
+  std::vector<std::shared_ptr<standin_array>> elements;
 
   // Same class, shape, storage and data; the request count is not compared.
-  bool operator==(const mexhost_array &o) const;
-  bool operator!=(const mexhost_array &o) const { return !(*this == o); }
+  bool operator==(const standin_array &o) const;
+  bool operator!=(const standin_array &o) const { return !(*this == o); }
 };
 
-namespace mexhost {
+namespace standin {
 
 using ArrayPtr = std::unique_ptr<mxArray>;
 
@@ -121,13 +121,13 @@ struct Outcome {
   // test can see that a refused call stored nothing).
   std::vector<ArrayPtr> plhs;
   int slots_given = 0;
-  // Misuse of the host by the plug-in; empty for a sound plug-in.  The host
-  // never aborts on one; where the misuse would read or write memory the
-  // plug-in was not given, it also ends the call with an error whose text
-  // starts with "mexhost: ".
+  // Misuse of the stand-in by the plug-in; empty for a sound plug-in.  The
+  // stand-in never aborts on one; where the misuse would read or write
+  // memory the plug-in was not given, it also ends the call with an error
+  // whose text starts with "standin: ".
   std::vector<std::string> faults;
   // mxCalloc blocks, and arrays made during the call and not stored in a
-  // slot, that the host released at the end of the call.
+  // slot, that the stand-in released at the end of the call.
   int blocks_released = 0;
   int arrays_released = 0;
 
@@ -140,12 +140,13 @@ struct Outcome {
 using MexFunction = void (*)(int nlhs, mxArray *plhs[], int nrhs,
                              const mxArray *prhs[]);
 
-// Calls an entry point as the host would.  Throws std::invalid_argument for
-// a negative nlhs or a null argument.
+// Calls an entry point as an interpreter would.  Throws
+// std::invalid_argument for a negative nlhs or a null argument.
 Outcome call(MexFunction f, int nlhs, const std::vector<const mxArray *> &prhs);
 
 // Runs code of a module linked into the test as if inside a plug-in call:
-// errors it raises end it, and its host memory is released afterwards.
+// errors it raises end it, and the memory it had of the stand-in is
+// released afterwards.
 Outcome run(const std::function<void()> &body);
 
 // The plug-in file of a command on this platform: DIR/NAME.mexa64 on Linux,
@@ -169,11 +170,11 @@ class Plugin {
   MexFunction entry_;
 };
 
-}  // namespace mexhost
+}  // namespace standin
 
 // ---- Objects, cells and exit functions, for the pairqueue backend ---------
 
-namespace mexhost {
+namespace standin {
 
 // A rows x cols array of objects of class `class_name` (a classdef class)
 // whose first element has these properties.  mxIsClass and mxGetProperty
@@ -199,6 +200,6 @@ void set_property(mxArray &object, const std::string &name, ArrayPtr value);
 // forgets them; gives how many ran.  Call it before the Plugin objects go.
 int run_exit_functions();
 
-}  // namespace mexhost
+}  // namespace standin
 
 #endif
