@@ -2,9 +2,11 @@
 # the functions that build one (pairheap_mex_plugin, pairheap_add_mex).  The
 # same sources build two ways:
 #  - against the stand-in (standin/) as the MATLAB plug-ins of the
-#    platform, tested through its loader: on Linux mexa64/heapify.mexa64,
-#    popmin.mexa64 and heappush.mexa64; in a build for Windows (windows/)
-#    heapify.mexw32 ... on 32 bits, heapify.mexw64 ... on 64 bits;
+#    platform, tested through its loader: on Linux
+#    standin-mexa64/heapify.mexa64, popmin.mexa64 and heappush.mexa64, for
+#    the tests only; in a build for Windows (windows/), whose plug-ins the
+#    zips ship, mexw32/heapify.mexw32 ... on 32 bits, mexw64/heapify.mexw64
+#    ... on 64 bits;
 #  - against Octave's MEX interface as mex/heapify.mex, popmin.mex and
 #    heappush.mex, which rearrange the caller's arrays in place inside Octave.
 
@@ -22,9 +24,11 @@ else()
 endif()
 set(PAIRHEAP_MEX_EXT ${PAIRHEAP_MEX_EXT} CACHE INTERNAL "")
 set(PAIRHEAP_MEX_ENTRY ${PAIRHEAP_MEX_ENTRY} CACHE INTERNAL "")
-# A build for Windows is given the folder by the build that drives it.
-set(PAIRHEAP_PLUGIN_DIR "${PROJECT_BINARY_DIR}/${PAIRHEAP_MEX_EXT}" CACHE PATH
-    "Folder of the MATLAB plug-ins built against the stand-in")
+# Natively the folder is named for the stand-in: its Linux plug-ins serve
+# the tests alone.  A build for Windows is given the folder by the build that
+# drives it (mexw32/, mexw64/).
+set(PAIRHEAP_PLUGIN_DIR "${PROJECT_BINARY_DIR}/standin-${PAIRHEAP_MEX_EXT}"
+    CACHE PATH "Folder of the MATLAB plug-ins built against the stand-in")
 
 # Makes target, a MODULE, the platform's plug-in NAME.EXT in the plug-ins'
 # folder.
