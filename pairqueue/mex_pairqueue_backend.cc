@@ -22,6 +22,7 @@
 
 #include "mex.h"
 #include "pairqueue_protocol.h"
+#include "plain_jump.h"
 #if defined(PAIRQUEUE_SHARED_REGISTRY)
 #include "pairqueue_registry.h"
 #endif
@@ -308,15 +309,6 @@ char refusal_text[512];
   std::longjmp(refusal_frame, 1);
 }
 
-// mingw's setjmp on 64-bit Windows records the frame, which makes longjmp
-// unwind through it; a null frame makes longjmp the plain register restore
-// it is on the other targets.
-#if defined(_WIN64) && defined(__MINGW32__)
-#define PAIRQUEUE_SETJMP(buf) _setjmp((buf), nullptr)
-#else
-#define PAIRQUEUE_SETJMP(buf) setjmp(buf)
-#endif
-
 // The refusal as the host's error, with its identifier.  Octave's
 // mexErrMsgIdAndTxt would put the plug-in's name in front
 // ("pairqueue_backend: pairqueue: ..."); its own error function raises the
@@ -351,7 +343,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 #endif
   // A queue still pending was made by a call that a host error ended.
   registry().release_pending();
-  if (PAIRQUEUE_SETJMP(refusal_frame) == 0) {
+  if (PAIRHEAP_PLAIN_SETJMP(refusal_frame) == 0) {
     MexHost host(nlhs, plhs, nrhs, prhs);
 #if defined(PAIRQUEUE_METHOD)
     pairqueue::serve_method(host, registry(), pairqueue::Op::PAIRQUEUE_METHOD);

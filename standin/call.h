@@ -1,52 +1,64 @@
-// The frame of the running plug-in call, shared by the stand-in's two halves:
-// the array operations with the call frame itself (host.cc) and the
-// extension operations (extension.cc).  On Windows they are two libraries,
-// libmx.dll and libmex.dll, as the plug-ins import them; libmex.dll reaches
-// the running call only through what is declared here.
+// Calling a plug-in's entry point through the stand-in, with arguments
+// made by the builders of array.h, and what the call left behind.  One call
+// runs at a time per thread; calls do not nest.  loader.h opens the
+// plug-in files whose entry points tests call so.
 #ifndef STANDIN_CALL_H
 #define STANDIN_CALL_H
 
-#include <csetjmp>
+#include <functional>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
-#include "loader.h"
+#include "array.h"
 
 namespace standin {
 
-// The state of the running call.
-struct Call {
-  std::vector<ArrayPtr> created;
-  std::unordered_set<void *> blocks;
-  std::vector<std::string> warnings;
-  std::vector<std::string> faults;
-  // The text of the error that ended the call, its identifier if it
-  // was given one, and where it goes.
+// What one call left behind.
+struct Outcome {
+  // The text of the error that ended the call, if one did, and its
+  // identifier, if the plug-in gave one (mexErrMsgIdAndTxt).
   std::optional<std::string> error;
   std::optional<std::string> error_id;
-  std::jmp_buf frame;
+  std::vector<std::string> warnings;
+  // Every result slot the plug-in was handed: the max(nlhs, 1) slots a host
+  // provides, then guard slots that a sound plug-in never writes.  A slot
+  // holds the array the plug-in stored there (kept after an error too, so a
+  // test can see that a refused call stored nothing).
+  std::vector<ArrayPtr> plhs;
+  int slots_given = 0;
+  // Misuse of the stand-in by the plug-in; empty for a sound plug-in.  The
+  // stand-in never aborts on one; where the misuse would read or write
+  // memory the plug-in was not given, it also ends the call with an error
+  // whose text starts with "standin: ".
+  std::vector<std::string> faults;
+  // mxCalloc blocks, and arrays made during the call and not stored in a
+  // slot, that the stand-in released at the end of the call.
+  int blocks_released = 0;
+  int arrays_released = 0;
+
+  // Slot k, or null when it is empty or beyond the handed slots.
+  const mxArray *result(int k) const;
+  // Number of slots (guard slots included) the plug-in stored into.
+  int results_stored() const;
 };
 
-// The running call; aborts when none runs (op names the operation asked
-// for outside a call).
-Call &running(const char *op);
+using MexFunction = void (*)(int nlhs, mxArray *plhs[], int nrhs,
+                             const mxArray *prhs[]);
 
-// Ends the running call with an error whose text is format with its
-// arguments (printf conventions): composes the text into the call, then
-// jumps back to the frame in_frame set up (longjmp), on every platform.
-// Not an exception: it would have to pass through the plug-in's frames, and
-// a 32-bit Windows plug-in that carries its own runtime, as ours do, ends
-// the process when one passes through.  The jump skips destructors, so no
-// frame it leaves, the plug-in's or the stand-in's, holds an object that needs
-// one; the arguments are plain values, never temporaries.
-[[noreturn]] void raise(const char *format, ...)
-    __attribute__((format(printf, 1, 2)));
+// Calls an entry point as an interpreter would.  Throws
+// std::invalid_argument for a negative nlhs or a null argument.
+Outcome call(MexFunction f, int nlhs, const std::vector<const mxArray *> &prhs);
 
-// The functions plug-ins registered with mexAtExit, oldest first
-// (run_exit_functions runs and forgets them).
-std::vector<void (*)(void)> &exit_functions();
+// Runs code of a module linked into the test as if inside a plug-in call:
+// errors it raises end it, and the memory it had of the stand-in is
+// released afterwards.
+Outcome run(const std::function<void()> &body);
+
+// Runs, newest first and once each, the functions that plug-ins registered
+// with mexAtExit, as a host does before it unloads them (clear mex), and
+// forgets them; gives how many ran.  Call it before the Plugin objects go.
+int run_exit_functions();
 
 }  // namespace standin
 

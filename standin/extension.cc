@@ -1,13 +1,13 @@
-// The extension operations of the stand-in (mex...): the error and
-// the warnings of the running plug-in call, and the exit functions.  On Windows
-// they make libmex.dll, beside the array operations of libmx.dll (host.cc), as
+// The extension operations of the stand-in (mex...): the error and the
+// warnings of the running plug-in call, and the exit functions.  On Windows
+// they make libmex.dll, beside the array operations of libmx.dll (mx.cc), as
 // the plug-ins import them.
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
-#include "call.h"
+#include "frame.h"
 #include "mex.h"
 
 extern "C" {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "loader.h"
+#include "call.h"
 
 namespace {
 
