@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "double_bits.h"
+#include "format.h"
 #include "fuzz_reader.h"
 #include "loader.h"
 #include "reference_heap.h"
@@ -275,16 +275,6 @@ struct Expected {
   int32_t n = 0;
 };
 
-std::string format(const char *f, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char *f, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, f);
-  std::vsnprintf(text, sizeof text, f, args);
-  va_end(args);
-  return text;
-}
-
 std::string class_text(const mxArray &a) {
   return std::string(a.complex ? "complex " : "") + standin::class_name(a.cls);
 }
@@ -308,35 +298,10 @@ bool is_1x1(const mxArray &a) {
   return a.rows == 1 && a.cols == 1 && !a.sparse;
 }
 
+// A 1x1 dense array of a numeric class, as mxGetScalar reads it.
 double value_of(const mxArray &a) {
-  // A 1x1 dense array of a numeric class, as mxGetScalar reads it.
-  const unsigned char *p = a.raw.data();
-  switch (a.cls) {
-    case Class::kDouble:
-      return a.re[0];
-    case Class::kSingle: {
-      float f;
-      std::memcpy(&f, p, sizeof f);
-      return f;
-    }
-#define PAIRHEAP_INT(K, T)         \
-  case Class::K: {                 \
-    T v;                           \
-    std::memcpy(&v, p, sizeof v);  \
-    return static_cast<double>(v); \
-  }
-      PAIRHEAP_INT(kInt8, int8_t)
-      PAIRHEAP_INT(kUint8, uint8_t)
-      PAIRHEAP_INT(kInt16, int16_t)
-      PAIRHEAP_INT(kUint16, uint16_t)
-      PAIRHEAP_INT(kInt32, int32_t)
-      PAIRHEAP_INT(kUint32, uint32_t)
-      PAIRHEAP_INT(kInt64, int64_t)
-      PAIRHEAP_INT(kUint64, uint64_t)
-#undef PAIRHEAP_INT
-    default:
-      std::abort();
-  }
+  return a.cls == Class::kDouble ? a.re[0]
+                                 : standin::decode(a.cls, a.raw.data());
 }
 
 bool numeric_class(Class c) {
