@@ -1,5 +1,5 @@
 # Memory and undefined-behaviour checking, attached to pairheap_build_flags so
-# that every target of the tree (core, plug-ins, hosts, tests) carries it.
+# that every target of the tree (core, plug-ins, stand-in, tests) carries it.
 #
 # PAIRHEAP_SANITIZE  AddressSanitizer + UndefinedBehaviorSanitizer.  Every
 #                    UBSan report is fatal (-fno-sanitize-recover=all), so a

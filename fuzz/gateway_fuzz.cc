@@ -1,14 +1,13 @@
 // libFuzzer target for the MATLAB gateways: heapify.mexa64, popmin.mexa64
-// and heappush.mexa64 of the build, called through the stand-in host as
-// MATLAB would, with random argument and result counts, shapes, classes,
-// sparse and complex arrays, arrays that only report sizes beyond 2^30, and
-// one array in several slots.  Each call must end exactly as the documented
-// order of the checks says (see run_call), with no host fault and no
-// warning; ASan and UBSan watch the plug-ins' memory accesses.
+// and heappush.mexa64 of the build, called through the stand-in as MATLAB
+// would, with random argument and result counts, shapes, classes, sparse
+// and complex arrays, arrays that only report sizes beyond 2^30, and one
+// array in several slots.  Each call must end exactly as the documented
+// order of the checks says (see run_call), with no fault of the stand-in
+// and no warning; ASan and UBSan watch the plug-ins' memory accesses.
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,15 +20,16 @@
 #include <vector>
 
 #include "double_bits.h"
+#include "format.h"
 #include "fuzz_reader.h"
 #include "loader.h"
 #include "reference_heap.h"
 
 namespace {
 
-using mexhost::ArrayPtr;
-using mexhost::Class;
-using mexhost::Outcome;
+using standin::ArrayPtr;
+using standin::Class;
+using standin::Outcome;
 
 constexpr int32_t kLimit = 1 << 30;
 constexpr int kMaxCalls = 16;
@@ -96,7 +96,7 @@ bool documented(const std::string &text) {
   return false;
 }
 
-const mexhost::Plugin *plugins[3];
+const standin::Plugin *plugins[3];
 
 // What a count slot can hold, around the heap's size and beyond 32 bits.
 double count_value(uint8_t b, int32_t m, int32_t n) {
@@ -197,25 +197,25 @@ size_t make_arg(Reader &in, World &w, Command cmd, int k,
       if (column_slot) return (cmd == kHeapify ? k == 0 : k == 1) ? w.x : w.y;
       const uint8_t b = in.byte();
       if (count_slot || (b & 0x80) != 0)
-        return w.add(mexhost::scalar(count_value(b, w.m, w.n)));
-      return w.add(mexhost::scalar(kDoubles[b % kDoubleCount]));
+        return w.add(standin::scalar(count_value(b, w.m, w.n)));
+      return w.add(standin::scalar(kDoubles[b % kDoubleCount]));
     }
     case 6:
       if (slots.empty()) return w.x;
       return slots[in.byte() % slots.size()];
     case 7:
       shape(r, c);
-      return w.add(mexhost::matrix(r, c, w.values(r * c)));
+      return w.add(standin::matrix(r, c, w.values(r * c)));
     case 8: {
       shape(r, c);
       std::vector<double> v = w.values(r * c);
       for (size_t i = 0; i < v.size(); i += 2) v[i] = 0;
-      return w.add(mexhost::sparse_matrix(r, c, v));
+      return w.add(standin::sparse_matrix(r, c, v));
     }
     case 9:
       shape(r, c);
       return w.add(
-          mexhost::complex_matrix(r, c, w.values(r * c), w.values(r * c)));
+          standin::complex_matrix(r, c, w.values(r * c), w.values(r * c)));
     case 10: {
       const uint8_t b = in.byte();
       const Class cls = kOtherNumeric[b % 10];
@@ -223,17 +223,17 @@ size_t make_arg(Reader &in, World &w, Command cmd, int k,
       std::vector<double> v(r * c), im;
       for (double &d : v) d = static_cast<double>(splitmix(w.seed) % 7) - 2;
       if ((b & 0x80) != 0 && cls != Class::kLogical) im = v;
-      return w.add(mexhost::numeric(cls, r, c, v, im));
+      return w.add(standin::numeric(cls, r, c, v, im));
     }
     case 11: {
       shape(r, c);
       std::u16string text(r * c, u'a');
-      return w.add(mexhost::char_matrix(r, c, text));
+      return w.add(standin::char_matrix(r, c, text));
     }
     case 12: {
       const Class cls = kOpaque[in.byte() % 3];
       shape(r, c);
-      return w.add(mexhost::opaque(cls, r, c));
+      return w.add(standin::opaque(cls, r, c));
     }
     case 13: {
       // Never a size whose data a sound gateway would ask for: more rows
@@ -252,18 +252,18 @@ size_t make_arg(Reader &in, World &w, Command cmd, int k,
       const bool sparse =
           (a & 8) != 0 && (cls == Class::kDouble || cls == Class::kLogical);
       const bool complex = (a & 16) != 0 && cls != Class::kLogical;
-      return w.add(mexhost::size_only(r, c, cls, sparse, complex));
+      return w.add(standin::size_only(r, c, cls, sparse, complex));
     }
     case 14: {
       const int32_t shapes[][2] = {{0, 0}, {0, 1}, {1, 0}, {0, 3}, {3, 0}};
       const auto &s = shapes[in.byte() % 5];
-      return w.add(mexhost::matrix(s[0], s[1], {}));
+      return w.add(standin::matrix(s[0], s[1], {}));
     }
     case 15: {
       const uint8_t b = in.byte() % 3;
       if (b == 0) return k == (cmd == kHeapify ? 0 : 1) ? w.y : w.x;
       const int32_t rows = w.m + (b == 1 ? -1 : 1);
-      return w.add(mexhost::column(w.values(rows < 0 ? 0 : rows)));
+      return w.add(standin::column(w.values(rows < 0 ? 0 : rows)));
     }
   }
 }
@@ -275,18 +275,8 @@ struct Expected {
   int32_t n = 0;
 };
 
-std::string format(const char *f, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char *f, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, f);
-  std::vsnprintf(text, sizeof text, f, args);
-  va_end(args);
-  return text;
-}
-
 std::string class_text(const mxArray &a) {
-  return std::string(a.complex ? "complex " : "") + mexhost::class_name(a.cls);
+  return std::string(a.complex ? "complex " : "") + standin::class_name(a.cls);
 }
 
 // assertMatrix: the shape, then the class.
@@ -308,35 +298,10 @@ bool is_1x1(const mxArray &a) {
   return a.rows == 1 && a.cols == 1 && !a.sparse;
 }
 
+// A 1x1 dense array of a numeric class, as mxGetScalar reads it.
 double value_of(const mxArray &a) {
-  // A 1x1 dense array of a numeric class, as mxGetScalar reads it.
-  const unsigned char *p = a.raw.data();
-  switch (a.cls) {
-    case Class::kDouble:
-      return a.re[0];
-    case Class::kSingle: {
-      float f;
-      std::memcpy(&f, p, sizeof f);
-      return f;
-    }
-#define PAIRHEAP_INT(K, T)         \
-  case Class::K: {                 \
-    T v;                           \
-    std::memcpy(&v, p, sizeof v);  \
-    return static_cast<double>(v); \
-  }
-      PAIRHEAP_INT(kInt8, int8_t)
-      PAIRHEAP_INT(kUint8, uint8_t)
-      PAIRHEAP_INT(kInt16, int16_t)
-      PAIRHEAP_INT(kUint16, uint16_t)
-      PAIRHEAP_INT(kInt32, int32_t)
-      PAIRHEAP_INT(kUint32, uint32_t)
-      PAIRHEAP_INT(kInt64, int64_t)
-      PAIRHEAP_INT(kUint64, uint64_t)
-#undef PAIRHEAP_INT
-    default:
-      std::abort();
-  }
+  return a.cls == Class::kDouble ? a.re[0]
+                                 : standin::decode(a.cls, a.raw.data());
 }
 
 bool numeric_class(Class c) {
@@ -449,8 +414,8 @@ uint64_t pairs(const double *x, const double *y, int32_t count) {
 //     slots below nlhs only; and, without aliasing, the heap part in heap
 //     order where it must be (no NaN keys, and for popmin and heappush a
 //     heap before) holding the pairs it held, plus heappush's new one.
-// A host fault: data asked of an array that only reports its size, or a
-// slot written beyond those handed over.
+// A fault of the stand-in: data asked of an array that only reports its
+// size, or a slot written beyond those handed over.
 void run_call(Reader &in, World &w, int call) {
   const uint8_t head = in.byte();
   const Command cmd = static_cast<Command>((head & 3) % 3);
@@ -467,12 +432,13 @@ void run_call(Reader &in, World &w, int call) {
   // The state of every array of the pool that the call is handed.
   std::map<size_t, ArrayPtr> before;
   for (size_t s : slots)
-    if (before.count(s) == 0) before[s] = mexhost::clone(*w.pool[s]);
+    if (before.count(s) == 0) before[s] = standin::clone(*w.pool[s]);
 
   const Expected e = predict(cmd, nlhs, prhs);
   const Outcome out = plugins[cmd]->call(nlhs, prhs);
 
-  if (!out.faults.empty()) finding(cmd, call, "host fault: " + out.faults[0]);
+  if (!out.faults.empty())
+    finding(cmd, call, "stand-in fault: " + out.faults[0]);
   if (!out.warnings.empty()) finding(cmd, call, "warning: " + out.warnings[0]);
 
   if (!e.error.empty()) {
@@ -497,7 +463,7 @@ void run_call(Reader &in, World &w, int call) {
   const size_t sx = slots[cmd == kHeapify ? 0 : 1];
   const size_t sy = slots[cmd == kHeapify ? 1 : 2];
   std::map<size_t, ArrayPtr> want;
-  for (const auto &[s, a] : before) want[s] = mexhost::clone(*a);
+  for (const auto &[s, a] : before) want[s] = standin::clone(*a);
   double *ex = want[sx]->re.data();
   double *ey = want[sy]->re.data();
   const double *ox = before[sx]->re.data();
@@ -565,8 +531,8 @@ void run_call(Reader &in, World &w, int call) {
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   for (int c = 0; c < 3; ++c)
-    plugins[c] = new mexhost::Plugin(
-        mexhost::plugin_path(PAIRHEAP_PLUGIN_DIR, kCommandNames[c]));
+    plugins[c] = new standin::Plugin(
+        standin::plugin_path(PAIRHEAP_PLUGIN_DIR, kCommandNames[c]));
   message_patterns();
   return 0;
 }
@@ -592,8 +558,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::vector<double> keys = w.values(w.m), companions(w.m);
   for (int32_t i = 0; i < w.m; ++i)
     companions[i] = (splitmix(w.seed) & 3) == 0 ? w.key() : i + 1;
-  w.x = w.add(mexhost::column(keys));
-  w.y = w.add(mexhost::column(companions));
+  w.x = w.add(standin::column(keys));
+  w.y = w.add(standin::column(companions));
   for (int call = 0; call < kMaxCalls && !in.done(); ++call)
     run_call(in, w, call);
   return 0;

@@ -1,4 +1,4 @@
-// libFuzzer target for the pairqueue plug-ins through the stand-in host:
+// libFuzzer target for the pairqueue plug-ins through the stand-in:
 // the plain backend pairqueue_backend.mexa64 of the build, over queues of
 // its own, and the class folder of the fuzz build (fuzz-methods/), whose
 // backend and compiled methods pop, push, peek and isempty serve the
@@ -8,14 +8,14 @@
 // asked), with another array, an array of queues, a queue without storage
 // or nothing where the queue stands, on released queues, on queues of the
 // other registry and across unloadings of the plain backend, with
-// arguments of every class, shape and count.  Each call must end as one
-// model of all the queues and of the checks' documented order says (see
-// Session), with no host fault and no warning; ASan and UBSan watch the
-// plug-ins.
+// arguments of every class, shape and count (pairqueue_arguments.h).  Each
+// call must end as one model of all the queues and of the checks'
+// documented order says (pairqueue_model.h; see Session), with no fault of
+// the stand-in and no warning; ASan and UBSan watch the plug-ins.  This
+// file is the driver: the session of plug-ins and the input's calls.
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,228 +29,23 @@
 #include "double_bits.h"
 #include "fuzz_reader.h"
 #include "loader.h"
+#include "pairqueue_arguments.h"
+#include "pairqueue_model.h"
 #include "reference_heap.h"
 
 namespace {
 
-using mexhost::ArrayPtr;
-using mexhost::Class;
-using mexhost::Outcome;
+using standin::ArrayPtr;
+using standin::Class;
+using standin::Outcome;
 
 constexpr int kMaxCalls = 40;
 constexpr int kSlots = 4;
-constexpr int64_t kLimit = int64_t{1} << 30;
-
-const std::string kNoStorage =
-    "pairqueue: the queue has no storage (it was deleted, or its backend "
-    "was unloaded).";
 
 [[noreturn]] void fail(const std::string &why) {
   std::fprintf(stderr, "pairqueue_fuzz: %s\n", why.c_str());
   std::abort();
 }
-
-std::string text_of(const char *format, ...)
-    __attribute__((format(printf, 1, 2)));
-std::string text_of(const char *format, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
-
-// An argument with what the model knows of it: the class's verdict and
-// the doubles its elements stand for.
-struct Argument {
-  ArrayPtr array;
-  enum Kind { kNumeric, kLogical, kOther } kind = kNumeric;
-  std::string class_name = "double";
-  bool complex = false;
-  int64_t numel = 0;
-  std::vector<double> doubles;  // for the accepted kinds
-};
-
-// Converted as the hosts convert: integers exactly (the values are small),
-// single by a float cast, logical to 0 or 1, sparse with its zeros (-0 is
-// not stored).
-Argument make_argument(Reader &in, uint64_t &seed) {
-  const uint8_t kind = in.byte();
-  const uint8_t shape = in.byte();
-  int32_t rows = shape % 4, cols = shape / 4 % 4;
-  if ((kind & 0x40) != 0) {  // the common shapes: a scalar, a column
-    rows = (shape & 1) != 0 ? 1 : 1 + shape % 6;
-    cols = 1;
-  }
-  const int32_t n = rows * cols;
-  Argument a;
-  a.numel = n;
-  std::vector<double> v(n);
-  for (double &d : v) d = kDoubles[splitmix(seed) % kDoubleCount];
-  switch (kind % 12) {
-    default:  // 0-3: double
-      a.array = mexhost::matrix(rows, cols, v);
-      a.doubles = v;
-      return a;
-    case 4: {
-      const Class ints[] = {Class::kInt8,   Class::kUint8, Class::kInt16,
-                            Class::kUint16, Class::kInt32, Class::kUint32,
-                            Class::kInt64,  Class::kUint64};
-      const Class c = ints[shape % 8];
-      for (double &d : v) d = static_cast<double>(splitmix(seed) % 9);
-      a.array = mexhost::numeric(c, rows, cols, v);
-      a.class_name = mexhost::class_name(c);
-      a.doubles = v;
-      return a;
-    }
-    case 5:
-      a.array = mexhost::numeric(Class::kSingle, rows, cols, v);
-      a.class_name = "single";
-      for (double &d : v) d = static_cast<double>(static_cast<float>(d));
-      a.doubles = v;
-      return a;
-    case 6:
-      a.array = mexhost::numeric(Class::kLogical, rows, cols, v);
-      a.kind = Argument::kLogical;
-      a.class_name = "logical";
-      for (double &d : v) d = d != 0 ? 1 : 0;
-      a.doubles = v;
-      return a;
-    case 7:
-      a.array = mexhost::sparse_matrix(rows, cols, v);
-      for (double &d : v)
-        if (d == 0) d = 0.0;
-      a.doubles = v;
-      return a;
-    case 8:
-      a.array = mexhost::complex_matrix(rows, cols, v, v);
-      a.complex = true;
-      return a;
-    case 9:
-      a.array = mexhost::char_matrix(rows, cols, std::u16string(n, u'k'));
-      a.kind = Argument::kOther;
-      a.class_name = "char";
-      return a;
-    case 10: {
-      const Class opaque[] = {Class::kCell, Class::kStruct,
-                              Class::kFunctionHandle};
-      const Class c = opaque[shape % 3];
-      a.array = mexhost::opaque(c, rows, cols);
-      a.kind = Argument::kOther;
-      a.class_name = mexhost::class_name(c);
-      return a;
-    }
-    case 11: {
-      // More pairs than any queue may hold, reported without data: the
-      // backend must refuse before it asks for any.
-      const int32_t big = static_cast<int32_t>(kLimit + 1 + (shape % 8));
-      a.array = mexhost::size_only(big, 1);
-      a.numel = big;
-      return a;
-    }
-  }
-}
-
-// What the model predicts of keys and values offered to a queue of
-// `count` pairs: the refusal, or "" and the pairs.
-std::string judge_pairs(const Argument &keys, const Argument &values,
-                        int64_t count) {
-  const Argument *both[] = {&keys, &values};
-  const char *names[] = {"keys", "values"};
-  for (int j = 0; j < 2; ++j) {
-    if (both[j]->kind == Argument::kOther)
-      return text_of(
-          "pairqueue: %s must be a real numeric or logical array, not %s.",
-          names[j], both[j]->class_name.c_str());
-    if (both[j]->complex)
-      return text_of("pairqueue: %s must be real, not complex.", names[j]);
-  }
-  if (keys.numel != values.numel)
-    return text_of(
-        "pairqueue: keys and values must have the same number of elements, "
-        "not %lld and %lld.",
-        static_cast<long long>(keys.numel),
-        static_cast<long long>(values.numel));
-  if (count + keys.numel > kLimit)
-    return text_of(
-        "pairqueue: %lld pairs would exceed the limit of %lld per queue.",
-        static_cast<long long>(count + keys.numel),
-        static_cast<long long>(kLimit));
-  return "";
-}
-
-// The two registries: the plain backend's own, and the shared library's,
-// which its backend and the compiled methods serve.
-enum Home { kPlain, kShared };
-
-Home other(Home h) { return h == kPlain ? kShared : kPlain; }
-
-const char *home_name(Home h) { return h == kPlain ? "plain" : "shared"; }
-
-// The compiled methods, and the most results each gives.
-enum Method { kPop, kPush, kPeek, kIsEmpty };
-const char *const kMethodNames[] = {"pop", "push", "peek", "isempty"};
-constexpr int kMostResults[] = {2, 0, 2, 1};
-
-// A queue as the class holds it, and the model of it.
-struct Slot {
-  ArrayPtr object;  // null: nothing made in this slot yet
-  Home home = kPlain;
-  bool live = false;  // in its home registry
-  std::vector<double> x, y;
-};
-
-// How a call reaches a queue: through a backend as the class calls it
-// (OPERATION, q, ARGS), or through the compiled method as the interpreter
-// calls it (q, args..., nlhs the results asked for); and what stands where
-// the queue should.
-struct Via {
-  enum First { kQueue, kOther, kArray, kLoaded, kNone };
-  bool method = false;
-  Home backend = kPlain;  // of a backend call
-  bool asked = false;     // an nlhs picked by `ask`; otherwise the most
-  uint8_t ask = 0;
-  First first = kQueue;
-  Argument other;  // kOther: stands first, the queue after it
-  int queue_at = 0;
-  int32_t rows = 0, cols = 0;  // kArray: an array of queues, never 1x1
-  int loaded = 0;              // kLoaded: which Id
-
-  Home registry() const { return method ? kShared : backend; }
-
-  // Mostly as many results as the method gives or fewer, now and then
-  // more (the class's m-code asks its backend for what it was asked).
-  int nlhs(Method m) const {
-    const int most = kMostResults[m];
-    if (!asked) return most;
-    if (ask % 8 != 7) return (ask >> 3) % (most + 1);
-    return most + 1 + (ask >> 3) % 3;
-  }
-
-  // A method call with another array first passes the queue after it in
-  // place of the last argument, so that the count may still fit.
-  void fit(std::vector<Argument> &args) const {
-    if (method && first == kOther && !args.empty()) args.pop_back();
-  }
-
-  // The arguments after the first.
-  int given(const std::vector<Argument> &args) const {
-    const int n = static_cast<int>(args.size());
-    return method && first == kOther ? n + 1 : n;
-  }
-
-  std::string name(Method m) const {
-    static const char *const firsts[] = {
-        "", ", another array first", ", an array of queues first",
-        ", a queue without storage first", ", no argument"};
-    std::string s = kMethodNames[m];
-    s += method ? " (the method"
-                : std::string(" (the ") + home_name(backend) + " backend";
-    s += ", nlhs " + std::to_string(nlhs(m));
-    return s + firsts[first] + ")";
-  }
-};
 
 // Every call is judged against the model (the exchange-form reference over
 // vectors of its own, one for all the queues of both registries), which
@@ -262,41 +57,42 @@ struct Via {
 //     queue it worked on bit for bit the model's afterwards.
 // The checks come in their documented order: a method's results, the
 // arguments' count, the queue (of this registry), then the arguments.  A
-// host fault: data asked of an array that only reports its size, or a slot
-// written beyond those given.  Each backend's count of live queues must be
-// the model's for its registry; the shared one's is the methods' too.
+// fault of the stand-in: data asked of an array that only reports its
+// size, or a slot written beyond those given.  Each backend's count of live
+// queues must be the model's for its registry; the shared one's is the
+// methods' too.
 struct Session {
   // The shared plug-ins are loaded first and never unloaded: libFuzzer
   // keeps one counter table per loaded module and takes a module loaded
   // again for the same only when it was the last one loaded.
-  std::unique_ptr<mexhost::Plugin> backends[2];
-  std::unique_ptr<mexhost::Plugin> methods[4];
+  std::unique_ptr<standin::Plugin> backends[2];
+  std::unique_ptr<standin::Plugin> methods[4];
   Slot slots[kSlots];
   uint64_t seed = 0;
 
   void load_shared() {
-    backends[kShared] = std::make_unique<mexhost::Plugin>(
-        mexhost::plugin_path(PAIRQUEUE_METHODS_DIR, "pairqueue_backend"));
+    backends[kShared] = std::make_unique<standin::Plugin>(
+        standin::plugin_path(PAIRQUEUE_METHODS_DIR, "pairqueue_backend"));
     for (int m = 0; m < 4; ++m)
-      methods[m] = std::make_unique<mexhost::Plugin>(mexhost::plugin_path(
+      methods[m] = std::make_unique<standin::Plugin>(standin::plugin_path(
           PAIRQUEUE_METHODS_DIR "/@pairqueue", kMethodNames[m]));
   }
 
   void load() {
-    backends[kPlain] = std::make_unique<mexhost::Plugin>(
-        mexhost::plugin_path(PAIRHEAP_PLUGIN_DIR, "pairqueue_backend"));
+    backends[kPlain] = std::make_unique<standin::Plugin>(
+        standin::plugin_path(PAIRHEAP_PLUGIN_DIR, "pairqueue_backend"));
   }
 
   // As a host unloads the plain backend: its exit functions, then the
   // file.  The shared registry registers none: its queues stay.
   void unload() {
-    mexhost::run_exit_functions();
+    standin::run_exit_functions();
     backends[kPlain].reset();
     for (Slot &s : slots)
       if (s.home == kPlain) s.live = false;
   }
 
-  Outcome invoke(const mexhost::Plugin &p, int nlhs,
+  Outcome invoke(const standin::Plugin &p, int nlhs,
                  const std::vector<const mxArray *> &prhs,
                  const std::string &what) {
     Outcome out = p.call(nlhs, prhs);
@@ -309,8 +105,8 @@ struct Session {
                std::vector<Argument> &args, const mxArray *r = nullptr) {
     std::vector<ArrayPtr> elements;
     for (Argument &a : args) elements.push_back(std::move(a.array));
-    const ArrayPtr name = mexhost::text(std::u16string(op, op + strlen(op)));
-    const ArrayPtr cell = mexhost::cell(std::move(elements));
+    const ArrayPtr name = standin::text(std::u16string(op, op + strlen(op)));
+    const ArrayPtr cell = standin::cell(std::move(elements));
     std::vector<const mxArray *> prhs{name.get()};
     if (q != nullptr) prhs.push_back(q);
     prhs.push_back(cell.get());
@@ -322,24 +118,6 @@ struct Session {
   Outcome call(Home b, int nlhs, const char *op, const mxArray *q) {
     std::vector<Argument> none;
     return call(b, nlhs, op, q, none);
-  }
-
-  // The identifier of a refusal of this text: that of its kind, as the
-  // README's table gives them.
-  static std::string identifier(const std::string &text) {
-    const auto has = [&](const char *part) {
-      return text.find(part) != std::string::npos;
-    };
-    if (has(" has no storage ")) return "pairqueue:noStorage";
-    if (has(" the backend")) return "pairqueue:backend";
-    if (has(" gives ")) return "pairqueue:results";
-    if (has(" takes ")) return "pairqueue:arguments";
-    if (has(": q must be ")) return "pairqueue:notQueue";
-    if (has(": k ")) return "pairqueue:badK";
-    if (has(" would exceed the limit ")) return "pairqueue:limit";
-    if (has(" of an empty queue.")) return "pairqueue:empty";
-    if (has(": out of memory ")) return "pairqueue:outOfMemory";
-    return "pairqueue:badPairs";
   }
 
   // The outcome must be this refusal, with its identifier and nothing
@@ -390,52 +168,6 @@ struct Session {
     }
   }
 
-  // The route of a call on slot s, from the route bits of its operation
-  // byte: 0 the slot's backend; 1 and 2 the method; 3 either with
-  // something else where the queue stands, or the other registry's
-  // backend.
-  Via via(int route, const Slot &s, Reader &in) {
-    Via v;
-    v.backend = s.home;
-    if (route == 0) return v;
-    if (route < 3) {
-      v.method = true;
-      v.asked = true;
-      v.ask = in.byte();
-      return v;
-    }
-    const uint8_t b = in.byte();
-    v.method = (b & 1) != 0;
-    v.asked = true;
-    v.ask = in.byte();
-    const uint8_t c = in.byte();
-    switch ((b >> 1) % 5) {
-      case 0:
-        v.first = Via::kOther;
-        v.other = make_argument(in, seed);
-        v.queue_at = c % 2;
-        break;
-      case 1:
-        v.first = Via::kArray;
-        v.rows = c % 3;
-        v.cols = c / 3 % 3;
-        if (v.rows == 1 && v.cols == 1) v.cols = 2;
-        break;
-      case 2:
-        v.first = Via::kLoaded;
-        v.loaded = c % 5;
-        break;
-      case 3:
-        v.first = Via::kNone;
-        break;
-      case 4:
-        v.method = false;
-        v.backend = other(s.home);
-        break;
-    }
-    return v;
-  }
-
   static const mxArray &id_of(const Slot &s) {
     for (const auto &p : s.object->properties)
       if (p.first == "Id") return *p.second;
@@ -451,75 +183,21 @@ struct Session {
     std::vector<std::pair<std::string, ArrayPtr>> p;
     switch (kind) {
       case 0:
-        p.emplace_back("Id", mexhost::matrix(1, 0, {}));
+        p.emplace_back("Id", standin::matrix(1, 0, {}));
         break;
       case 1:
-        p.emplace_back("Id", mexhost::numeric(Class::kSingle, 1, 2, {tag, n}));
+        p.emplace_back("Id", standin::numeric(Class::kSingle, 1, 2, {tag, n}));
         break;
       case 2:
-        p.emplace_back("Id", mexhost::matrix(1, 3, {tag, n, 0}));
+        p.emplace_back("Id", standin::matrix(1, 3, {tag, n, 0}));
         break;
       case 3:
-        p.emplace_back("Id", mexhost::matrix(1, 2, {tag, n + 0.5}));
+        p.emplace_back("Id", standin::matrix(1, 2, {tag, n + 0.5}));
         break;
       default:
         break;
     }
-    return mexhost::object("pairqueue", std::move(p));
-  }
-
-  // What a call of m with `given` arguments after the first must refuse
-  // before the checks of its own arguments, or "" to go on; *empty_array:
-  // the call is isempty of an empty array of queues, which gives true.
-  static std::string judge_call(const Via &v, Method m, int given,
-                                const Slot &s, bool *empty_array) {
-    const char *name = kMethodNames[m];
-    *empty_array = false;
-    const int most = kMostResults[m];
-    // The backend judges the results right after the operation's name; a
-    // method file sees no queue at all before it judges them.
-    const bool too_many = v.nlhs(m) > most;
-    std::string results;
-    if (too_many && most == 0)
-      results = text_of("pairqueue: %s gives no result.", name);
-    else if (too_many)
-      results = text_of("pairqueue: %s gives at most %d result%s, not %d.",
-                        name, most, most == 1 ? "" : "s", v.nlhs(m));
-    if (!v.method && too_many) return results;
-    if (v.first == Via::kNone)
-      return text_of(
-          "pairqueue: the backend's %s takes the queue after its name.", name);
-    if (too_many) return results;
-    switch (m) {
-      case kPop:
-        if (given > 1) return "pairqueue: pop takes at most one argument, k.";
-        break;
-      case kPush:
-        if (given != 2) return "pairqueue: push takes keys and values.";
-        break;
-      default:
-        if (given != 0)
-          return text_of("pairqueue: %s takes no argument.", name);
-        break;
-    }
-    switch (v.first) {
-      case Via::kOther:
-        return "pairqueue: q must be a pairqueue, not " + v.other.class_name +
-               ".";
-      case Via::kArray:
-        if (m == kIsEmpty && v.rows * v.cols == 0) {
-          *empty_array = true;
-          return "";
-        }
-        return text_of(
-            "pairqueue: q must be one pairqueue, not an array of %d.",
-            v.rows * v.cols);
-      case Via::kLoaded:
-        return kNoStorage;
-      default:
-        if (!s.live || s.home != v.registry()) return kNoStorage;
-        return "";
-    }
+    return standin::object("pairqueue", std::move(p));
   }
 
   // The call of m on slot s by way of v, with the user's arguments args
@@ -535,8 +213,8 @@ struct Session {
         break;
       case Via::kArray: {
         std::vector<std::pair<std::string, ArrayPtr>> p;
-        p.emplace_back("Id", mexhost::clone(id_of(s)));
-        stand_in = mexhost::object("pairqueue", std::move(p), v.rows, v.cols);
+        p.emplace_back("Id", standin::clone(id_of(s)));
+        stand_in = standin::object("pairqueue", std::move(p), v.rows, v.cols);
         q = stand_in.get();
         break;
       }
@@ -551,7 +229,7 @@ struct Session {
       if (v.first != Via::kNone)
         return call(v.backend, v.nlhs(m), name, q, args);
       const ArrayPtr op =
-          mexhost::text(std::u16string(name, name + strlen(name)));
+          standin::text(std::u16string(name, name + strlen(name)));
       return invoke(*backends[v.backend], v.nlhs(m), {op.get()}, v.name(m));
     }
     std::vector<const mxArray *> prhs;
@@ -596,8 +274,8 @@ struct Session {
       fail("new: no id");
     // The old object goes; its queue with it, as the class's delete does.
     if (s.live) accepted(call(s.home, 0, "free", s.object.get()), "free");
-    s.object = mexhost::object("pairqueue", {});
-    mexhost::set_property(*s.object, "Id", mexhost::clone(*id));
+    s.object = standin::object("pairqueue", {});
+    standin::set_property(*s.object, "Id", standin::clone(*id));
     s.home = home;
     s.live = true;
     s.x = x;
@@ -658,37 +336,19 @@ struct Session {
       switch ((b >> 5) % 4) {
         case 0:
         case 1:
-          a.array = mexhost::scalar(value);
+          a.array = standin::scalar(value);
           break;
         case 2:
           a = make_argument(in, seed);
           break;
         case 3:
-          a.array = mexhost::numeric(Class::kLogical, 1, 1, {1});
+          a.array = standin::numeric(Class::kLogical, 1, 1, {1});
           a.kind = Argument::kLogical;
           a.class_name = "logical";
           break;
       }
       if (a.numel == 0 && a.array->rows == 1 && a.array->cols == 1) a.numel = 1;
-      const double x = a.array->cls == Class::kDouble && !a.array->re.empty() &&
-                               !a.array->sparse
-                           ? a.array->re[0]
-                           : (a.doubles.empty() ? 0 : a.doubles[0]);
-      if (a.kind != Argument::kNumeric)
-        k_want = "pairqueue: k must be a real numeric scalar, not " +
-                 a.class_name + ".";
-      else if (a.complex)
-        k_want = "pairqueue: k must be real, not complex.";
-      else if (a.numel != 1)
-        k_want = text_of("pairqueue: k must be a scalar, not %dx%d.",
-                         a.array->rows, a.array->cols);
-      else if (!(x >= 0) || x != std::floor(x))
-        k_want = "pairqueue: k must be a whole number from 0 to Count, not " +
-                 shown(x) + ".";
-      else if (x > count)
-        k_want = "pairqueue: k is " + shown(x) + ", but the queue holds " +
-                 std::to_string(count) + (count == 1 ? " pair." : " pairs.");
-      k = static_cast<int64_t>(x >= 0 && x <= count ? x : 0);
+      k_want = judge_k(a, count, &k);
       args.push_back(std::move(a));
     }
     v.fit(args);
@@ -725,18 +385,6 @@ struct Session {
         s.y.resize(n);
       }
     }
-  }
-
-  static std::string shown(double v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
-    // The shortest of 15 and 17 significant digits that gives v back.
-    for (int digits : {15, 17}) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.*g", digits, v);
-      if (digits == 17 || std::strtod(text, nullptr) == v) return text;
-    }
-    return "";
   }
 
   // copy (q) into the queue of another slot, which is made afresh first,
@@ -855,7 +503,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       case 3:
       case 4:
       case 5: {
-        const Via v = s.via(route, q, in);
+        const Via v = route_of(route, q.home, in, s.seed);
         s.push(q, in, v);
         break;
       }
@@ -863,12 +511,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       case 7:
       case 8:
       case 9: {
-        const Via v = s.via(route, q, in);
+        const Via v = route_of(route, q.home, in, s.seed);
         s.pop(q, in, op % 16 == 9, v);
         break;
       }
       case 10: {
-        const Via v = s.via(route, q, in);
+        const Via v = route_of(route, q.home, in, s.seed);
         s.count(q, v);
         break;
       }
@@ -883,9 +531,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
           Slot &r = s.slots[in.byte() % kSlots];
           if (r.object == nullptr) s.make(r, none, false, home);
           std::vector<ArrayPtr> both;
-          both.push_back(mexhost::clone(*q.object));
-          both.push_back(mexhost::clone(*r.object));
-          const ArrayPtr pair = mexhost::objects(std::move(both), 1, 2);
+          both.push_back(standin::clone(*q.object));
+          both.push_back(standin::clone(*r.object));
+          const ArrayPtr pair = standin::objects(std::move(both), 1, 2);
           s.accepted(s.call(q.home, 0, "free", pair.get()), "free");
           const Home freed = q.home;
           for (Slot *t : {&q, &r})
@@ -898,7 +546,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         }
         break;
       case 13: {
-        const Via v = s.via(route, q, in);
+        const Via v = route_of(route, q.home, in, s.seed);
         s.too_many(q, in, v);
         break;
       }

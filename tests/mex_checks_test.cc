@@ -1,5 +1,5 @@
 // The argument checks of the MATLAB gateways, called directly inside a
-// stand-in host call.
+// call of the stand-in.
 
 #include "mex_checks.h"
 
@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "loader.h"
+#include "call.h"
 
 namespace {
 
-using mexhost::ArrayPtr;
-using mexhost::Class;
-using mexhost::Outcome;
+using standin::ArrayPtr;
+using standin::Class;
+using standin::Outcome;
 
 static_assert(offsetof(SparseOut, cols) < offsetof(SparseOut, rows) &&
                   offsetof(SparseOut, rows) < offsetof(SparseOut, nzmax) &&
@@ -34,8 +34,8 @@ constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
 // asked for, and nothing allocated.
 void ExpectRefused(const mxArray &a, const std::function<void()> &check,
                    const std::string &message) {
-  const ArrayPtr before = mexhost::clone(a);
-  const Outcome out = mexhost::run(check);
+  const ArrayPtr before = standin::clone(a);
+  const Outcome out = standin::run(check);
   ASSERT_TRUE(out.error.has_value());
   EXPECT_EQ(*out.error, message);
   EXPECT_TRUE(a == *before);
@@ -63,85 +63,85 @@ TEST(AssertMatrix, RefusesWithTheDenseMatrixOrClassMessage) {
   const ShapeCase cases[] = {
       {"sparse of the right size",
        [] {
-         return mexhost::sparse_matrix(3, 1, {1, 0, 2});
+         return standin::sparse_matrix(3, 1, {1, 0, 2});
        },
        3, 1, "x",
        "Expected 'x' to be a dense 3x1 matrix.  Instead it's 3x1.\n"},
       {"row for a column",
        [] {
-         return mexhost::matrix(1, 3, {1, 2, 3});
+         return standin::matrix(1, 3, {1, 2, 3});
        },
        3, 1, "x",
        "Expected 'x' to be a dense 3x1 matrix.  Instead it's 1x3.\n"},
-      {"0x0 for 0x1", [] { return mexhost::matrix(0, 0, {}); }, 0, 1, "x",
+      {"0x0 for 0x1", [] { return standin::matrix(0, 0, {}); }, 0, 1, "x",
        "Expected 'x' to be a dense 0x1 matrix.  Instead it's 0x0.\n"},
-      {"sizes of several digits", [] { return mexhost::column(Iota(99)); }, 100,
+      {"sizes of several digits", [] { return standin::column(Iota(99)); }, 100,
        1, "x",
        "Expected 'x' to be a dense 100x1 matrix.  Instead it's 99x1.\n"},
       {"ten-character name",
        [] {
-         return mexhost::matrix(1, 2, {1, 2});
+         return standin::matrix(1, 2, {1, 2});
        },
        1, 1, "abcdefghij",
        "Expected 'abcdefgh' to be a dense 1x1 matrix.  Instead it's 1x2.\n"},
       {"reported beyond 2^30 rows",
-       [] { return mexhost::size_only((1 << 30) + 1, 1); }, 3, 1, "y",
+       [] { return standin::size_only((1 << 30) + 1, 1); }, 3, 1, "y",
        "Expected 'y' to be a dense 3x1 matrix.  Instead it's "
        "1073741825x1.\n"},
       {"largest sizes in full",
-       [] { return mexhost::size_only(kInt32Max, kInt32Max); }, kInt32Max - 1,
+       [] { return standin::size_only(kInt32Max, kInt32Max); }, kInt32Max - 1,
        kInt32Max, "abcdefgh",
        "Expected 'abcdefgh' to be a dense 2147483646x2147483647 matrix.  "
        "Instead it's 2147483647x2147483647.\n"},
       {"int32",
        [] {
-         return mexhost::numeric(Class::kInt32, 3, 1, {3, 1, 2});
+         return standin::numeric(Class::kInt32, 3, 1, {3, 1, 2});
        },
        3, 1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's int32.\n"},
       {"logical",
        [] {
-         return mexhost::numeric(Class::kLogical, 3, 1, {1, 0, 1});
+         return standin::numeric(Class::kLogical, 3, 1, {1, 0, 1});
        },
        3, 1, "y",
        "Expected 'y' to be a real double matrix.  Instead it's logical.\n"},
       {"single",
        [] {
-         return mexhost::numeric(Class::kSingle, 3, 1, {3, 1, 2});
+         return standin::numeric(Class::kSingle, 3, 1, {3, 1, 2});
        },
        3, 1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's single.\n"},
-      {"uint8", [] { return mexhost::numeric(Class::kUint8, 1, 1, {7}); }, 1, 1,
+      {"uint8", [] { return standin::numeric(Class::kUint8, 1, 1, {7}); }, 1, 1,
        "x", "Expected 'x' to be a real double matrix.  Instead it's uint8.\n"},
-      {"char", [] { return mexhost::char_matrix(3, 1, u"abc"); }, 3, 1, "x",
+      {"char", [] { return standin::char_matrix(3, 1, u"abc"); }, 3, 1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's char.\n"},
-      {"cell", [] { return mexhost::opaque(Class::kCell, 3, 1); }, 3, 1, "x",
+      {"cell", [] { return standin::opaque(Class::kCell, 3, 1); }, 3, 1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's cell.\n"},
-      {"struct", [] { return mexhost::opaque(Class::kStruct); }, 1, 1, "x",
+      {"struct", [] { return standin::opaque(Class::kStruct); }, 1, 1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's struct.\n"},
       {"function handle",
-       [] { return mexhost::opaque(Class::kFunctionHandle); }, 1, 1, "x",
+       [] { return standin::opaque(Class::kFunctionHandle); }, 1, 1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's "
        "function_handle.\n"},
       {"complex double",
        [] {
-         return mexhost::complex_matrix(2, 1, {1, 2}, {0, 1});
+         return standin::complex_matrix(2, 1, {1, 2}, {0, 1});
        },
        2, 1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's complex "
        "double.\n"},
       {"complex single",
        [] {
-         return mexhost::numeric(Class::kSingle, 2, 1, {1, 2}, {3, 4});
+         return standin::numeric(Class::kSingle, 2, 1, {1, 2}, {3, 4});
        },
        2, 1, "y",
        "Expected 'y' to be a real double matrix.  Instead it's complex "
        "single.\n"},
       {"another class, before any data is read",
-       [] { return mexhost::size_only(3, 1, Class::kInt64); }, 3, 1, "x",
+       [] { return standin::size_only(3, 1, Class::kInt64); }, 3, 1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's int64.\n"},
       {"complex, before any data is read",
-       [] { return mexhost::size_only(3, 1, Class::kDouble, false, true); }, 3,
+       [] { return standin::size_only(3, 1, Class::kDouble, false, true); }, 3,
        1, "x",
        "Expected 'x' to be a real double matrix.  Instead it's complex "
        "double.\n"},
@@ -160,14 +160,14 @@ TEST(AssertMatrix, GivesTheDataOfADenseRealDoubleArray) {
     ArrayPtr array;
     int32_t rows, cols;
   } cases[] = {
-      {"3x1 column", mexhost::column({3, 1, 2}), 3, 1},
-      {"2x3 matrix", mexhost::matrix(2, 3, Iota(6)), 2, 3},
-      {"0x1 column", mexhost::matrix(0, 1, {}), 0, 1},
+      {"3x1 column", standin::column({3, 1, 2}), 3, 1},
+      {"2x3 matrix", standin::matrix(2, 3, Iota(6)), 2, 3},
+      {"0x1 column", standin::matrix(0, 1, {}), 0, 1},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     double *data = nullptr;
-    const Outcome out = mexhost::run(
+    const Outcome out = standin::run(
         [&] { data = assertMatrix(c.array.get(), c.rows, c.cols, "x"); });
     EXPECT_FALSE(out.error.has_value());
     EXPECT_EQ(data, c.array->re.data());
@@ -178,18 +178,18 @@ TEST(AssertSparse, RefusesWithTheSparseMatrixOrClassMessage) {
   const ShapeCase cases[] = {
       {"dense of the right size",
        [] {
-         return mexhost::column({1, 2, 3});
+         return standin::column({1, 2, 3});
        },
        3, 1, "s",
        "Expected 's' to be a sparse 3x1 matrix.  Instead it's 3x1.\n"},
       {"sparse of another size",
        [] {
-         return mexhost::sparse_matrix(2, 1, {1, 0});
+         return standin::sparse_matrix(2, 1, {1, 0});
        },
        3, 1, "s",
        "Expected 's' to be a sparse 3x1 matrix.  Instead it's 2x1.\n"},
       {"sparse logical",
-       [] { return mexhost::size_only(3, 1, Class::kLogical, true); }, 3, 1,
+       [] { return standin::size_only(3, 1, Class::kLogical, true); }, 3, 1,
        "s",
        "Expected 's' to be a real double matrix.  Instead it's logical.\n"},
   };
@@ -202,10 +202,10 @@ TEST(AssertSparse, RefusesWithTheSparseMatrixOrClassMessage) {
 }
 
 TEST(AssertSparse, GivesTheStoredValues) {
-  const ArrayPtr a = mexhost::sparse_matrix(3, 2, {0, 5, 0, 7, 0, 0});
+  const ArrayPtr a = standin::sparse_matrix(3, 2, {0, 5, 0, 7, 0, 0});
   double *values = nullptr;
   const Outcome out =
-      mexhost::run([&] { values = assertSparse(a.get(), 3, 2, "s"); });
+      standin::run([&] { values = assertSparse(a.get(), 3, 2, "s"); });
   EXPECT_FALSE(out.error.has_value());
   EXPECT_EQ(values, a->re.data());
   EXPECT_EQ(a->re, (std::vector<double>{5, 7}));
@@ -213,46 +213,46 @@ TEST(AssertSparse, GivesTheStoredValues) {
 
 TEST(AssertScalar, RefusesWithTheScalarMessage) {
   const ShapeCase cases[] = {
-      {"sparse 1x1", [] { return mexhost::sparse_matrix(1, 1, {2}); }, 1, 1,
+      {"sparse 1x1", [] { return standin::sparse_matrix(1, 1, {2}); }, 1, 1,
        "n", "Expected 'n' to be a scalar.  Instead it's 1x1.\n"},
-      {"empty 0x0", [] { return mexhost::matrix(0, 0, {}); }, 1, 1, "n",
+      {"empty 0x0", [] { return standin::matrix(0, 0, {}); }, 1, 1, "n",
        "Expected 'n' to be a scalar.  Instead it's 0x0.\n"},
       {"1x2",
        [] {
-         return mexhost::matrix(1, 2, {2, 3});
+         return standin::matrix(1, 2, {2, 3});
        },
        1, 1, "n", "Expected 'n' to be a scalar.  Instead it's 1x2.\n"},
-      {"reported 1x2147483647", [] { return mexhost::size_only(1, kInt32Max); },
+      {"reported 1x2147483647", [] { return standin::size_only(1, kInt32Max); },
        1, 1, "count",
        "Expected 'count' to be a scalar.  Instead it's 1x2147483647.\n"},
       {"int32 1x2: the shape first",
        [] {
-         return mexhost::numeric(Class::kInt32, 1, 2, {2, 3});
+         return standin::numeric(Class::kInt32, 1, 2, {2, 3});
        },
        1, 1, "n", "Expected 'n' to be a scalar.  Instead it's 1x2.\n"},
       // A 1x1 array of a class without a numeric value, or a complex one,
       // is refused before its value is asked for: mxGetScalar would give a
       // character code, a truth value or a real part, or raise the host's
       // own error.
-      {"logical", [] { return mexhost::numeric(Class::kLogical, 1, 1, {1}); },
+      {"logical", [] { return standin::numeric(Class::kLogical, 1, 1, {1}); },
        1, 1, "n",
        "Expected 'n' to be a real numeric scalar.  Instead it's logical.\n"},
-      {"char", [] { return mexhost::text(u"4"); }, 1, 1, "n",
+      {"char", [] { return standin::text(u"4"); }, 1, 1, "n",
        "Expected 'n' to be a real numeric scalar.  Instead it's char.\n"},
-      {"cell", [] { return mexhost::opaque(Class::kCell); }, 1, 1, "n",
+      {"cell", [] { return standin::opaque(Class::kCell); }, 1, 1, "n",
        "Expected 'n' to be a real numeric scalar.  Instead it's cell.\n"},
-      {"struct", [] { return mexhost::opaque(Class::kStruct); }, 1, 1, "n",
+      {"struct", [] { return standin::opaque(Class::kStruct); }, 1, 1, "n",
        "Expected 'n' to be a real numeric scalar.  Instead it's struct.\n"},
       {"function handle",
-       [] { return mexhost::opaque(Class::kFunctionHandle); }, 1, 1, "n",
+       [] { return standin::opaque(Class::kFunctionHandle); }, 1, 1, "n",
        "Expected 'n' to be a real numeric scalar.  Instead it's "
        "function_handle.\n"},
-      {"complex", [] { return mexhost::complex_matrix(1, 1, {4}, {1}); }, 1, 1,
+      {"complex", [] { return standin::complex_matrix(1, 1, {4}, {1}); }, 1, 1,
        "n",
        "Expected 'n' to be a real numeric scalar.  Instead it's complex "
        "double.\n"},
       {"complex int32 with a zero imaginary part",
-       [] { return mexhost::numeric(Class::kInt32, 1, 1, {4}, {0}); }, 1, 1,
+       [] { return standin::numeric(Class::kInt32, 1, 1, {4}, {0}); }, 1, 1,
        "n",
        "Expected 'n' to be a real numeric scalar.  Instead it's complex "
        "int32.\n"},
@@ -271,41 +271,41 @@ TEST(AssertScalar, GivesTheValueUnconverted) {
     ArrayPtr array;
     double value;
   } cases[] = {
-      {"fraction", mexhost::scalar(2.5), 2.5},
-      {"negative zero", mexhost::scalar(-0.0), -0.0},
-      {"infinity", mexhost::scalar(-INFINITY), -INFINITY},
-      {"int32, by its value", mexhost::numeric(Class::kInt32, 1, 1, {4}), 4},
-      {"single, widened", mexhost::numeric(Class::kSingle, 1, 1, {2.5}), 2.5},
+      {"fraction", standin::scalar(2.5), 2.5},
+      {"negative zero", standin::scalar(-0.0), -0.0},
+      {"infinity", standin::scalar(-INFINITY), -INFINITY},
+      {"int32, by its value", standin::numeric(Class::kInt32, 1, 1, {4}), 4},
+      {"single, widened", standin::numeric(Class::kSingle, 1, 1, {2.5}), 2.5},
       {"uint64, rounded to a double",
-       mexhost::numeric(Class::kUint64, 1, 1, {18446744073709551615.0}),
+       standin::numeric(Class::kUint64, 1, 1, {18446744073709551615.0}),
        18446744073709551616.0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     double got = 0;
     const Outcome out =
-        mexhost::run([&] { got = assertScalar(c.array.get(), "n"); });
+        standin::run([&] { got = assertScalar(c.array.get(), "n"); });
     EXPECT_FALSE(out.error.has_value());
     EXPECT_EQ(std::memcmp(&got, &c.value, sizeof got), 0) << got;
   }
   double got = 0;
-  const ArrayPtr nan = mexhost::scalar(NAN);
-  mexhost::run([&] { got = assertScalar(nan.get(), "n"); });
+  const ArrayPtr nan = standin::scalar(NAN);
+  standin::run([&] { got = assertScalar(nan.get(), "n"); });
   EXPECT_TRUE(std::isnan(got));
 }
 
 TEST(AssertString, RefusesWithTheSingleStringMessage) {
   const ShapeCase cases[] = {
-      {"2x3 text", [] { return mexhost::char_matrix(2, 3, u"abcdef"); }, 0, 0,
+      {"2x3 text", [] { return standin::char_matrix(2, 3, u"abcdef"); }, 0, 0,
        "s", "Expected 's' to be a single string.  Instead it's 2x3.\n"},
-      {"0x0 text", [] { return mexhost::char_matrix(0, 0, u""); }, 0, 0, "s",
+      {"0x0 text", [] { return standin::char_matrix(0, 0, u""); }, 0, 0, "s",
        "Expected 's' to be a single string.  Instead it's 0x0.\n"},
       {"sparse row",
        [] {
-         return mexhost::sparse_matrix(1, 3, {1, 0, 2});
+         return standin::sparse_matrix(1, 3, {1, 0, 2});
        },
        0, 0, "s", "Expected 's' to be a single string.  Instead it's 1x3.\n"},
-      {"ten-character name", [] { return mexhost::char_matrix(3, 1, u"abc"); },
+      {"ten-character name", [] { return standin::char_matrix(3, 1, u"abc"); },
        0, 0, "0123456789",
        "Expected '01234567' to be a single string.  Instead it's 3x1.\n"},
   };
@@ -331,26 +331,26 @@ TEST(AssertString, CopiesTheTextIntoAZeroFilledBufferWithExtraRoom) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const ArrayPtr a = mexhost::text(c.text);
+    const ArrayPtr a = standin::text(c.text);
     std::string got;
-    const Outcome out = mexhost::run([&] {
+    const Outcome out = standin::run([&] {
       const char *buf = assertString(a.get(), "s", c.extra);
       got.assign(buf, c.bytes.size());
     });
     EXPECT_FALSE(out.error.has_value());
     EXPECT_TRUE(out.warnings.empty());
     EXPECT_EQ(got, c.bytes);
-    // The buffer is the host's: released at the end of the call.
+    // The buffer is the stand-in's: released at the end of the call.
     EXPECT_EQ(out.blocks_released, 1);
   }
 }
 
 TEST(AssertString, WarnsWhenTheHostCannotCopyTheWholeText) {
   // Two characters need three bytes, while the buffer holds 2 + 1 of them
-  // for the text and its NUL: the host copies what fits.
-  const ArrayPtr a = mexhost::text(u"h\u00e9");
+  // for the text and its NUL: the stand-in copies what fits.
+  const ArrayPtr a = standin::text(u"h\u00e9");
   std::string got;
-  const Outcome out = mexhost::run([&] {
+  const Outcome out = standin::run([&] {
     const char *buf = assertString(a.get(), "greetings!", 1);
     got.assign(buf, 4);
   });
@@ -365,7 +365,7 @@ TEST(NewSparse, CreatesARealSparseArrayAndGivesItsStorage) {
   SparseOut s{};
   bool real_sparse_double = false;
   std::vector<mwIndex> column_starts;
-  const Outcome out = mexhost::run([&] {
+  const Outcome out = standin::run([&] {
     s = newSparse(&handle, 5, 3, 10);
     real_sparse_double = mxIsSparse(handle) && mxIsDouble(handle) &&
                          !mxIsComplex(handle) && mxGetM(handle) == 5 &&

@@ -1,6 +1,6 @@
 // The MATLAB plug-ins heapify and popmin of the platform (heapify.mexa64,
 // heapify.mexw32, heapify.mexw64, ...), loaded and called through the
-// stand-in host as MATLAB would.
+// stand-in as MATLAB would.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 
 namespace {
 
-using mexhost::ArrayPtr;
-using mexhost::Class;
-using mexhost::Outcome;
+using standin::ArrayPtr;
+using standin::Class;
+using standin::Outcome;
 
 using Args = std::vector<ArrayPtr>;
 
@@ -36,8 +36,8 @@ class Gateway : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     heapify_ =
-        new mexhost::Plugin(mexhost::plugin_path(plugin_dir(), "heapify"));
-    popmin_ = new mexhost::Plugin(mexhost::plugin_path(plugin_dir(), "popmin"));
+        new standin::Plugin(standin::plugin_path(plugin_dir(), "heapify"));
+    popmin_ = new standin::Plugin(standin::plugin_path(plugin_dir(), "popmin"));
   }
   static void TearDownTestSuite() {
     delete heapify_;
@@ -45,11 +45,11 @@ class Gateway : public ::testing::Test {
   }
 
   // A refused call: exactly this text, every argument as it was, no result
-  // slot written, nothing else from the host.
-  static void ExpectRefused(const mexhost::Plugin &plugin, int nlhs,
+  // slot written, nothing else from the stand-in.
+  static void ExpectRefused(const standin::Plugin &plugin, int nlhs,
                             const Args &args, const std::string &message) {
     Args before;
-    for (const ArrayPtr &a : args) before.push_back(mexhost::clone(*a));
+    for (const ArrayPtr &a : args) before.push_back(standin::clone(*a));
     const Outcome out = plugin.call(nlhs, Pointers(args));
     ASSERT_TRUE(out.error.has_value());
     EXPECT_EQ(*out.error, message);
@@ -66,12 +66,12 @@ class Gateway : public ::testing::Test {
     EXPECT_TRUE(out.faults.empty());
   }
 
-  static const mexhost::Plugin *heapify_;
-  static const mexhost::Plugin *popmin_;
+  static const standin::Plugin *heapify_;
+  static const standin::Plugin *popmin_;
 };
 
-const mexhost::Plugin *Gateway::heapify_ = nullptr;
-const mexhost::Plugin *Gateway::popmin_ = nullptr;
+const standin::Plugin *Gateway::heapify_ = nullptr;
+const standin::Plugin *Gateway::popmin_ = nullptr;
 
 struct RefusalCase {
   const char *name;
@@ -101,8 +101,8 @@ Args Make(ArrayPtr a, ArrayPtr b, ArrayPtr c, ArrayPtr d) {
   return v;
 }
 
-ArrayPtr Col(std::vector<double> v) { return mexhost::column(std::move(v)); }
-ArrayPtr Num(double v) { return mexhost::scalar(v); }
+ArrayPtr Col(std::vector<double> v) { return standin::column(std::move(v)); }
+ArrayPtr Num(double v) { return standin::scalar(v); }
 
 constexpr int32_t kAboveLimit = (1 << 30) + 1;
 
@@ -128,8 +128,8 @@ TEST_F(Gateway, HeapifyAcceptsEmptyAndOneElementColumns) {
   } cases[] = {{"0x1", {}, {}}, {"1x1", {7}, {8}}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const ArrayPtr x = mexhost::matrix(c.x.size(), 1, c.x);
-    const ArrayPtr y = mexhost::matrix(c.y.size(), 1, c.y);
+    const ArrayPtr x = standin::matrix(c.x.size(), 1, c.x);
+    const ArrayPtr y = standin::matrix(c.y.size(), 1, c.y);
     ExpectAccepted(heapify_->call(0, {x.get(), y.get()}));
     EXPECT_EQ(x->re, c.x);
     EXPECT_EQ(y->re, c.y);
@@ -147,30 +147,30 @@ TEST_F(Gateway, HeapifyRefusals) {
        "Two input arguments expected."},
       {"three arguments that would fail their checks", 0,
        [] {
-         return Make(mexhost::matrix(1, 2, {2, 1}),
-                     mexhost::sparse_matrix(2, 1, {1, 2}),
-                     mexhost::numeric(Class::kInt32, 1, 1, {1}));
+         return Make(standin::matrix(1, 2, {2, 1}),
+                     standin::sparse_matrix(2, 1, {1, 2}),
+                     standin::numeric(Class::kInt32, 1, 1, {1}));
        },
        "Two input arguments expected."},
       {"row x", 0,
        [] {
-         return Make(mexhost::matrix(1, 5, {5, 4, 3, 2, 1}), Num(1));
+         return Make(standin::matrix(1, 5, {5, 4, 3, 2, 1}), Num(1));
        },
        "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x5.\n"},
       {"0x0 x", 0,
        [] {
-         return Make(mexhost::matrix(0, 0, {}), mexhost::matrix(0, 1, {}));
+         return Make(standin::matrix(0, 0, {}), standin::matrix(0, 1, {}));
        },
        "Expected 'x' to be a dense 0x1 matrix.  Instead it's 0x0.\n"},
       {"5x2 x", 0,
        [] {
-         return Make(mexhost::matrix(5, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+         return Make(standin::matrix(5, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
                      Col({1, 2, 3, 4, 5}));
        },
        "Expected 'x' to be a dense 5x1 matrix.  Instead it's 5x2.\n"},
       {"sparse x", 0,
        [] {
-         return Make(mexhost::sparse_matrix(3, 1, {3, 1, 2}), Col({1, 2, 3}));
+         return Make(standin::sparse_matrix(3, 1, {3, 1, 2}), Col({1, 2, 3}));
        },
        "Expected 'x' to be a dense 3x1 matrix.  Instead it's 3x1.\n"},
       {"y shorter than x", 0,
@@ -180,40 +180,40 @@ TEST_F(Gateway, HeapifyRefusals) {
        "Expected 'y' to be a dense 5x1 matrix.  Instead it's 4x1.\n"},
       {"sparse y", 0,
        [] {
-         return Make(Col({3, 1, 2}), mexhost::sparse_matrix(3, 1, {1, 2, 3}));
+         return Make(Col({3, 1, 2}), standin::sparse_matrix(3, 1, {1, 2, 3}));
        },
        "Expected 'y' to be a dense 3x1 matrix.  Instead it's 3x1.\n"},
       {"bad x and bad y: x first", 0,
        [] {
-         return Make(mexhost::matrix(1, 2, {2, 1}), mexhost::matrix(0, 0, {}));
+         return Make(standin::matrix(1, 2, {2, 1}), standin::matrix(0, 0, {}));
        },
        "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x2.\n"},
       {"results asked for", 2,
        [] {
-         return Make(mexhost::matrix(1, 2, {2, 1}), Col({1}));
+         return Make(standin::matrix(1, 2, {2, 1}), Col({1}));
        },
        "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x2.\n"},
       {"int32 x", 0,
        [] {
-         return Make(mexhost::numeric(Class::kInt32, 3, 1, {3, 1, 2}),
+         return Make(standin::numeric(Class::kInt32, 3, 1, {3, 1, 2}),
                      Col({1, 2, 3}));
        },
        "Expected 'x' to be a real double matrix.  Instead it's int32.\n"},
       {"logical y", 0,
        [] {
          return Make(Col({3, 1, 2}),
-                     mexhost::numeric(Class::kLogical, 3, 1, {1, 0, 1}));
+                     standin::numeric(Class::kLogical, 3, 1, {1, 0, 1}));
        },
        "Expected 'y' to be a real double matrix.  Instead it's logical.\n"},
       {"single x", 0,
        [] {
-         return Make(mexhost::numeric(Class::kSingle, 3, 1, {3, 1, 2}),
+         return Make(standin::numeric(Class::kSingle, 3, 1, {3, 1, 2}),
                      Col({1, 2, 3}));
        },
        "Expected 'x' to be a real double matrix.  Instead it's single.\n"},
       {"complex x", 0,
        [] {
-         return Make(mexhost::complex_matrix(3, 1, {3, 1, 2}, {1, 0, 0}),
+         return Make(standin::complex_matrix(3, 1, {3, 1, 2}, {1, 0, 0}),
                      Col({1, 2, 3}));
        },
        "Expected 'x' to be a real double matrix.  Instead it's complex "
@@ -221,39 +221,39 @@ TEST_F(Gateway, HeapifyRefusals) {
       {"complex y", 0,
        [] {
          return Make(Col({3, 1, 2}),
-                     mexhost::complex_matrix(3, 1, {1, 2, 3}, {0, 0, 1}));
+                     standin::complex_matrix(3, 1, {1, 2, 3}, {0, 0, 1}));
        },
        "Expected 'y' to be a real double matrix.  Instead it's complex "
        "double.\n"},
       {"function handle x", 0,
-       [] { return Make(mexhost::opaque(Class::kFunctionHandle), Num(1)); },
+       [] { return Make(standin::opaque(Class::kFunctionHandle), Num(1)); },
        "Expected 'x' to be a real double matrix.  Instead it's "
        "function_handle.\n"},
       {"char y", 0,
        [] {
-         return Make(Col({3, 1, 2}), mexhost::char_matrix(3, 1, u"abc"));
+         return Make(Col({3, 1, 2}), standin::char_matrix(3, 1, u"abc"));
        },
        "Expected 'y' to be a real double matrix.  Instead it's char.\n"},
       {"cell x", 0,
        [] {
-         return Make(mexhost::opaque(Class::kCell, 3, 1), Col({1, 2, 3}));
+         return Make(standin::opaque(Class::kCell, 3, 1), Col({1, 2, 3}));
        },
        "Expected 'x' to be a real double matrix.  Instead it's cell.\n"},
       {"x of more than 2^30 rows", 0,
        [] {
-         return Make(mexhost::size_only(kAboveLimit, 1),
-                     mexhost::size_only(kAboveLimit, 1));
+         return Make(standin::size_only(kAboveLimit, 1),
+                     standin::size_only(kAboveLimit, 1));
        },
        "x exceeds the limit of 2^30 elements."},
       {"x of more than 2^30 rows and two columns", 0,
        [] {
-         return Make(mexhost::size_only(kAboveLimit, 2),
-                     mexhost::size_only(kAboveLimit, 1));
+         return Make(standin::size_only(kAboveLimit, 2),
+                     standin::size_only(kAboveLimit, 1));
        },
        "x exceeds the limit of 2^30 elements."},
       {"y of more than 2^30 rows", 0,
        [] {
-         return Make(Col({3, 1, 2}), mexhost::size_only(kAboveLimit, 1));
+         return Make(Col({3, 1, 2}), standin::size_only(kAboveLimit, 1));
        },
        "Expected 'y' to be a dense 3x1 matrix.  Instead it's 1073741825x1.\n"},
   };
@@ -264,14 +264,14 @@ TEST_F(Gateway, HeapifyRefusals) {
 }
 
 TEST_F(Gateway, HeapifyAndPopminTakeExactly2To30RowsToTheData) {
-  // Past the limit check, the first data request is the host's refusal to
+  // Past the limit check, the first data request is the stand-in's refusal to
   // hand out data a size-only array does not hold.
-  const ArrayPtr x = mexhost::size_only(1 << 30, 1);
-  const ArrayPtr y = mexhost::size_only(1 << 30, 1);
+  const ArrayPtr x = standin::size_only(1 << 30, 1);
+  const ArrayPtr y = standin::size_only(1 << 30, 1);
   const ArrayPtr n = Num(1 << 30);
   const struct {
     const char *name;
-    const mexhost::Plugin *plugin;
+    const standin::Plugin *plugin;
     std::vector<const mxArray *> args;
   } cases[] = {
       {"heapify", heapify_, {x.get(), y.get()}},
@@ -284,7 +284,7 @@ TEST_F(Gateway, HeapifyAndPopminTakeExactly2To30RowsToTheData) {
     const Outcome out = c.plugin->call(0, c.args);
     ASSERT_TRUE(out.error.has_value());
     EXPECT_EQ(*out.error,
-              "mexhost: mxGetPr on an array that only reports its size");
+              "standin: mxGetPr on an array that only reports its size");
     EXPECT_EQ(x->data_requests, 1);
     EXPECT_EQ(y->data_requests, 0);
   }
@@ -364,7 +364,7 @@ TEST_F(Gateway, PopminCountsAndTheEntriesBehindTheHeap) {
        {2, 1, 9, 8},
        {20, 10, 90, 80}},
       {"n given as int32 counts by its value",
-       [] { return mexhost::numeric(Class::kInt32, 1, 1, {2}); },
+       [] { return standin::numeric(Class::kInt32, 1, 1, {2}); },
        {1, 2, 9, 8},
        {10, 20, 90, 80},
        {1, 1, 10},
@@ -411,19 +411,19 @@ TEST_F(Gateway, PopminRefusals) {
        "Too many output arguments."},
       {"four results, bad x", 4,
        [] {
-         return Make(Num(1), mexhost::matrix(1, 2, {1, 2}), Col({1}));
+         return Make(Num(1), standin::matrix(1, 2, {1, 2}), Col({1}));
        },
        "Too many output arguments."},
       {"row x", 3,
        [] {
-         return Make(Num(4), mexhost::matrix(1, 4, {1, 3, 5, 4}),
-                     mexhost::matrix(1, 4, {3, 2, 1, 4}));
+         return Make(Num(4), standin::matrix(1, 4, {1, 3, 5, 4}),
+                     standin::matrix(1, 4, {3, 2, 1, 4}));
        },
        "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x4.\n"},
       {"bad x and bad n: x first", 3,
        [] {
-         return Make(mexhost::matrix(1, 2, {2, 3}),
-                     mexhost::matrix(1, 4, {1, 3, 5, 4}), Col({3, 2, 1, 4}));
+         return Make(standin::matrix(1, 2, {2, 3}),
+                     standin::matrix(1, 4, {1, 3, 5, 4}), Col({3, 2, 1, 4}));
        },
        "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x4.\n"},
       {"y shorter than x", 3,
@@ -433,30 +433,30 @@ TEST_F(Gateway, PopminRefusals) {
        "Expected 'y' to be a dense 4x1 matrix.  Instead it's 3x1.\n"},
       {"sparse y and bad n: y first", 3,
        [] {
-         return Make(mexhost::matrix(0, 0, {}), Col({1, 3, 5, 4}),
-                     mexhost::sparse_matrix(4, 1, {3, 2, 1, 4}));
+         return Make(standin::matrix(0, 0, {}), Col({1, 3, 5, 4}),
+                     standin::sparse_matrix(4, 1, {3, 2, 1, 4}));
        },
        "Expected 'y' to be a dense 4x1 matrix.  Instead it's 4x1.\n"},
       {"n 1x2", 3,
        [&] {
-         return heap(mexhost::matrix(1, 2, {2, 3}));
+         return heap(standin::matrix(1, 2, {2, 3}));
        },
        "Expected 'n' to be a scalar.  Instead it's 1x2.\n"},
-      {"sparse n", 3, [&] { return heap(mexhost::sparse_matrix(1, 1, {2})); },
+      {"sparse n", 3, [&] { return heap(standin::sparse_matrix(1, 1, {2})); },
        "Expected 'n' to be a scalar.  Instead it's 1x1.\n"},
-      {"empty n", 3, [&] { return heap(mexhost::matrix(0, 0, {})); },
+      {"empty n", 3, [&] { return heap(standin::matrix(0, 0, {})); },
        "Expected 'n' to be a scalar.  Instead it's 0x0.\n"},
       // Refused before its value is asked for: the host would raise an
       // error of its own (Octave's names no command), or give a character
       // code or a real part.
       {"function handle n", 3,
-       [&] { return heap(mexhost::opaque(Class::kFunctionHandle)); },
+       [&] { return heap(standin::opaque(Class::kFunctionHandle)); },
        "Expected 'n' to be a real numeric scalar.  Instead it's "
        "function_handle.\n"},
-      {"char n", 3, [&] { return heap(mexhost::text(u"2")); },
+      {"char n", 3, [&] { return heap(standin::text(u"2")); },
        "Expected 'n' to be a real numeric scalar.  Instead it's char.\n"},
       {"complex n", 3,
-       [&] { return heap(mexhost::complex_matrix(1, 1, {4}, {1})); },
+       [&] { return heap(standin::complex_matrix(1, 1, {4}, {1})); },
        "Expected 'n' to be a real numeric scalar.  Instead it's complex "
        "double.\n"},
       {"n above m", 3, [&] { return heap(Num(5)); }, longer},
@@ -466,15 +466,15 @@ TEST_F(Gateway, PopminRefusals) {
       {"n infinite", 3, [&] { return heap(Num(INFINITY)); }, longer},
       {"n 1 of an empty heap", 3,
        [] {
-         return Make(Num(1), mexhost::matrix(0, 1, {}),
-                     mexhost::matrix(0, 1, {}));
+         return Make(Num(1), standin::matrix(0, 1, {}),
+                     standin::matrix(0, 1, {}));
        },
        longer},
       {"n 0", 3, [&] { return heap(Num(0)); }, at_least_1},
       {"n 0 of an empty heap", 3,
        [] {
-         return Make(Num(0), mexhost::matrix(0, 1, {}),
-                     mexhost::matrix(0, 1, {}));
+         return Make(Num(0), standin::matrix(0, 1, {}),
+                     standin::matrix(0, 1, {}));
        },
        at_least_1},
       {"n 0.5", 3, [&] { return heap(Num(0.5)); }, at_least_1},
@@ -486,39 +486,39 @@ TEST_F(Gateway, PopminRefusals) {
       {"n NaN", 3, [&] { return heap(Num(NAN)); }, "n must not be NaN."},
       {"int32 x", 3,
        [] {
-         return Make(Num(2), mexhost::numeric(Class::kInt32, 2, 1, {1, 2}),
+         return Make(Num(2), standin::numeric(Class::kInt32, 2, 1, {1, 2}),
                      Col({1, 2}));
        },
        "Expected 'x' to be a real double matrix.  Instead it's int32.\n"},
       {"logical y", 3,
        [] {
          return Make(Num(2), Col({1, 2}),
-                     mexhost::numeric(Class::kLogical, 2, 1, {1, 0}));
+                     standin::numeric(Class::kLogical, 2, 1, {1, 0}));
        },
        "Expected 'y' to be a real double matrix.  Instead it's logical.\n"},
       {"single x", 3,
        [] {
-         return Make(Num(2), mexhost::numeric(Class::kSingle, 2, 1, {1, 2}),
+         return Make(Num(2), standin::numeric(Class::kSingle, 2, 1, {1, 2}),
                      Col({1, 2}));
        },
        "Expected 'x' to be a real double matrix.  Instead it's single.\n"},
       {"complex x", 3,
        [] {
-         return Make(Num(2), mexhost::complex_matrix(2, 1, {1, 2}, {1, 1}),
+         return Make(Num(2), standin::complex_matrix(2, 1, {1, 2}, {1, 1}),
                      Col({1, 2}));
        },
        "Expected 'x' to be a real double matrix.  Instead it's complex "
        "double.\n"},
       {"function handle y", 3,
        [] {
-         return Make(Num(1), Col({1}), mexhost::opaque(Class::kFunctionHandle));
+         return Make(Num(1), Col({1}), standin::opaque(Class::kFunctionHandle));
        },
        "Expected 'y' to be a real double matrix.  Instead it's "
        "function_handle.\n"},
       {"x of more than 2^30 rows", 3,
        [] {
-         return Make(Num(1), mexhost::size_only(kAboveLimit, 1),
-                     mexhost::size_only(kAboveLimit, 1));
+         return Make(Num(1), standin::size_only(kAboveLimit, 1),
+                     standin::size_only(kAboveLimit, 1));
        },
        "x exceeds the limit of 2^30 elements."},
   };

@@ -1,5 +1,5 @@
 // The MATLAB plug-in heappush of the platform (heappush.mexa64, .mexw32,
-// .mexw64), loaded and called through the stand-in host as MATLAB would,
+// .mexw64), loaded and called through the stand-in as MATLAB would,
 // alone and together with popmin.
 
 #include <gtest/gtest.h>
@@ -20,20 +20,20 @@
 
 namespace {
 
-using mexhost::ArrayPtr;
-using mexhost::Class;
-using mexhost::Outcome;
+using standin::ArrayPtr;
+using standin::Class;
+using standin::Outcome;
 
 using Args = std::vector<ArrayPtr>;
 
-ArrayPtr Col(std::vector<double> v) { return mexhost::column(std::move(v)); }
-ArrayPtr Num(double v) { return mexhost::scalar(v); }
+ArrayPtr Col(std::vector<double> v) { return standin::column(std::move(v)); }
+ArrayPtr Num(double v) { return standin::scalar(v); }
 
 class Heappush : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    push_ = new mexhost::Plugin(mexhost::plugin_path(plugin_dir(), "heappush"));
-    pop_ = new mexhost::Plugin(mexhost::plugin_path(plugin_dir(), "popmin"));
+    push_ = new standin::Plugin(standin::plugin_path(plugin_dir(), "heappush"));
+    pop_ = new standin::Plugin(standin::plugin_path(plugin_dir(), "popmin"));
   }
   static void TearDownTestSuite() {
     delete push_;
@@ -62,12 +62,12 @@ class Heappush : public ::testing::Test {
     EXPECT_TRUE(out.faults.empty());
   }
 
-  static const mexhost::Plugin *push_;
-  static const mexhost::Plugin *pop_;
+  static const standin::Plugin *push_;
+  static const standin::Plugin *pop_;
 };
 
-const mexhost::Plugin *Heappush::push_ = nullptr;
-const mexhost::Plugin *Heappush::pop_ = nullptr;
+const standin::Plugin *Heappush::push_ = nullptr;
+const standin::Plugin *Heappush::pop_ = nullptr;
 
 TEST_F(Heappush, PushedKeysComeOutInIncreasingOrder) {
   const ArrayPtr x = Col({0, 0, 0, 0});
@@ -135,7 +135,7 @@ TEST_F(Heappush, MixedWithPopminMatchesTheReference) {
 // A 1x1 array holding the pattern, made without a double returned by value,
 // which on 32-bit Windows comes back through the x87 stack, quiet.
 ArrayPtr PatternScalar(uint64_t pattern) {
-  return mexhost::column(from_bits(std::vector<uint64_t>{pattern}));
+  return standin::column(from_bits(std::vector<uint64_t>{pattern}));
 }
 
 // Signalling NaNs (quiet bit clear, payload not zero), as keys and as
@@ -225,7 +225,7 @@ TEST_F(Heappush, CountsAndTheEntriesBehindTheHeap) {
        {5, 20, 10, 90},
        3},
       {"n given as int32 counts by its value",
-       [] { return mexhost::numeric(Class::kInt32, 1, 1, {2}); },
+       [] { return standin::numeric(Class::kInt32, 1, 1, {2}); },
        0,
        5,
        {0, 2, 1, 9},
@@ -269,7 +269,7 @@ TEST_F(Heappush, CountsAndTheEntriesBehindTheHeap) {
 }
 
 // A refused call: exactly this text, every argument as it was, no result
-// slot written, nothing else from the host.
+// slot written, nothing else from the stand-in.
 TEST_F(Heappush, Refusals) {
   const auto make = [](ArrayPtr n, ArrayPtr x, ArrayPtr y, ArrayPtr key,
                        ArrayPtr value) {
@@ -317,25 +317,25 @@ TEST_F(Heappush, Refusals) {
        "Too many output arguments."},
       {"two results, bad x", 2,
        [&] { return heap(X, [] {
-               return mexhost::matrix(1, 2, {1, 2});
+               return standin::matrix(1, 2, {1, 2});
              }); },
        "Too many output arguments."},
       {"row x", 1,
        [&] { return heap(X, [] {
-               return mexhost::matrix(1, 3, {1, 3, 0});
+               return standin::matrix(1, 3, {1, 3, 0});
              }); },
        "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x3.\n"},
       {"int32 x", 1,
        [&] {
          return heap(X, [] {
-           return mexhost::numeric(Class::kInt32, 3, 1, {1, 3, 0});
+           return standin::numeric(Class::kInt32, 3, 1, {1, 3, 0});
          });
        },
        "Expected 'x' to be a real double matrix.  Instead it's int32.\n"},
       {"x of more than 2^30 rows", 1,
        [&] {
-         return make(Num(2), mexhost::size_only((1 << 30) + 1, 1),
-                     mexhost::size_only((1 << 30) + 1, 1), Num(1), Num(2));
+         return make(Num(2), standin::size_only((1 << 30) + 1, 1),
+                     standin::size_only((1 << 30) + 1, 1), Num(1), Num(2));
        },
        "x exceeds the limit of 2^30 elements."},
       {"y shorter than x", 1,
@@ -346,7 +346,7 @@ TEST_F(Heappush, Refusals) {
       {"complex y", 1,
        [&] {
          return heap(Y, [] {
-           return mexhost::complex_matrix(3, 1, {3, 2, 0}, {0, 1, 0});
+           return standin::complex_matrix(3, 1, {3, 2, 0}, {0, 1, 0});
          });
        },
        "Expected 'y' to be a real double matrix.  Instead it's complex "
@@ -360,29 +360,29 @@ TEST_F(Heappush, Refusals) {
        "Expected 'y' to be a dense 3x1 matrix.  Instead it's 1x1.\n"},
       {"n 1x2", 1,
        [&] { return heap(N, [] {
-               return mexhost::matrix(1, 2, {2, 3});
+               return standin::matrix(1, 2, {2, 3});
              }); },
        "Expected 'n' to be a scalar.  Instead it's 1x2.\n"},
       {"sparse n", 1,
        [&] {
-         return heap(N, [] { return mexhost::sparse_matrix(1, 1, {2}); });
+         return heap(N, [] { return standin::sparse_matrix(1, 1, {2}); });
        },
        "Expected 'n' to be a scalar.  Instead it's 1x1.\n"},
       {"function handle n", 1,
        [&] {
-         return heap(N, [] { return mexhost::opaque(Class::kFunctionHandle); });
+         return heap(N, [] { return standin::opaque(Class::kFunctionHandle); });
        },
        "Expected 'n' to be a real numeric scalar.  Instead it's "
        "function_handle.\n"},
       {"logical n", 1,
        [&] {
          return heap(
-             N, [] { return mexhost::numeric(Class::kLogical, 1, 1, {1}); });
+             N, [] { return standin::numeric(Class::kLogical, 1, 1, {1}); });
        },
        "Expected 'n' to be a real numeric scalar.  Instead it's logical.\n"},
       {"complex n", 1,
        [&] {
-         return heap(N, [] { return mexhost::complex_matrix(1, 1, {1}, {0}); });
+         return heap(N, [] { return standin::complex_matrix(1, 1, {1}, {0}); });
        },
        "Expected 'n' to be a real numeric scalar.  Instead it's complex "
        "double.\n"},
@@ -403,47 +403,47 @@ TEST_F(Heappush, Refusals) {
        [&] { return heap(N, [] { return Num(3.5); }); }, full},
       {"no room in an empty column", 1,
        [&] {
-         return make(Num(0), mexhost::matrix(0, 1, {}),
-                     mexhost::matrix(0, 1, {}), Num(1), Num(2));
+         return make(Num(0), standin::matrix(0, 1, {}),
+                     standin::matrix(0, 1, {}), Num(1), Num(2));
        },
        full},
       {"a full heap and a bad key: n first", 1,
        [&] {
          Args v = heap(N, [] { return Num(3); });
-         v[KEY] = mexhost::matrix(0, 0, {});
+         v[KEY] = standin::matrix(0, 0, {});
          return v;
        },
        full},
       {"key 1x2", 1,
        [&] { return heap(KEY, [] {
-               return mexhost::matrix(1, 2, {1, 2});
+               return standin::matrix(1, 2, {1, 2});
              }); },
        "Expected 'key' to be a scalar.  Instead it's 1x2.\n"},
       {"empty key", 1,
-       [&] { return heap(KEY, [] { return mexhost::matrix(0, 0, {}); }); },
+       [&] { return heap(KEY, [] { return standin::matrix(0, 0, {}); }); },
        "Expected 'key' to be a scalar.  Instead it's 0x0.\n"},
       {"sparse key", 1,
        [&] {
-         return heap(KEY, [] { return mexhost::sparse_matrix(1, 1, {1}); });
+         return heap(KEY, [] { return standin::sparse_matrix(1, 1, {1}); });
        },
        "Expected 'key' to be a scalar.  Instead it's 1x1.\n"},
       {"int32 key", 1,
        [&] {
          return heap(KEY,
-                     [] { return mexhost::numeric(Class::kInt32, 1, 1, {1}); });
+                     [] { return standin::numeric(Class::kInt32, 1, 1, {1}); });
        },
        "Expected 'key' to be a real double matrix.  Instead it's int32.\n"},
       {"complex key", 1,
        [&] {
          return heap(KEY,
-                     [] { return mexhost::complex_matrix(1, 1, {1}, {1}); });
+                     [] { return standin::complex_matrix(1, 1, {1}, {1}); });
        },
        "Expected 'key' to be a real double matrix.  Instead it's complex "
        "double.\n"},
       {"bad key and bad value: key first", 1,
        [&] {
-         Args v = heap(KEY, [] { return mexhost::opaque(Class::kCell); });
-         v[VALUE] = mexhost::matrix(2, 1, {1, 2});
+         Args v = heap(KEY, [] { return standin::opaque(Class::kCell); });
+         v[VALUE] = standin::matrix(2, 1, {1, 2});
          return v;
        },
        "Expected 'key' to be a real double matrix.  Instead it's cell.\n"},
@@ -454,7 +454,7 @@ TEST_F(Heappush, Refusals) {
       {"logical value", 1,
        [&] {
          return heap(VALUE, [] {
-           return mexhost::numeric(Class::kLogical, 1, 1, {1});
+           return standin::numeric(Class::kLogical, 1, 1, {1});
          });
        },
        "Expected 'value' to be a real double matrix.  Instead it's "
@@ -462,12 +462,12 @@ TEST_F(Heappush, Refusals) {
       {"function handle value", 1,
        [&] {
          return heap(VALUE,
-                     [] { return mexhost::opaque(Class::kFunctionHandle); });
+                     [] { return standin::opaque(Class::kFunctionHandle); });
        },
        "Expected 'value' to be a real double matrix.  Instead it's "
        "function_handle.\n"},
       {"char value", 1,
-       [&] { return heap(VALUE, [] { return mexhost::text(u"a"); }); },
+       [&] { return heap(VALUE, [] { return standin::text(u"a"); }); },
        "Expected 'value' to be a real double matrix.  Instead it's char.\n"},
   };
   for (const auto &c : cases) {
@@ -476,7 +476,7 @@ TEST_F(Heappush, Refusals) {
     Args before;
     std::vector<const mxArray *> prhs;
     for (const ArrayPtr &a : args) {
-      before.push_back(mexhost::clone(*a));
+      before.push_back(standin::clone(*a));
       prhs.push_back(a.get());
     }
     const Outcome out = push_->call(c.nlhs, prhs);
@@ -491,16 +491,16 @@ TEST_F(Heappush, Refusals) {
 }
 
 TEST_F(Heappush, TakesExactly2To30RowsToTheData) {
-  // Past the limit, the first data request is the host's refusal to hand
+  // Past the limit, the first data request is the stand-in's refusal to hand
   // out data a size-only array does not hold.
   const ArrayPtr n = Num(1), key = Num(1), value = Num(2);
-  const ArrayPtr x = mexhost::size_only(1 << 30, 1);
-  const ArrayPtr y = mexhost::size_only(1 << 30, 1);
+  const ArrayPtr x = standin::size_only(1 << 30, 1);
+  const ArrayPtr y = standin::size_only(1 << 30, 1);
   const Outcome out =
       push_->call(1, {n.get(), x.get(), y.get(), key.get(), value.get()});
   ASSERT_TRUE(out.error.has_value());
   EXPECT_EQ(*out.error,
-            "mexhost: mxGetPr on an array that only reports its size");
+            "standin: mxGetPr on an array that only reports its size");
   EXPECT_EQ(x->data_requests, 1);
   EXPECT_EQ(y->data_requests, 0);
 }

@@ -1,4 +1,4 @@
-// The main of the programs that test plug-ins through the stand-in host
+// The main of the programs that test plug-ins through the stand-in
 // (mex_test, pairqueue_test): GoogleTest's, with the folder of the plug-ins
 // under test as a run-time choice, so that the same tests run against the
 // build's own plug-ins and against unpacked copies (the Windows zips).

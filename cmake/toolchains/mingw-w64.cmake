@@ -2,7 +2,7 @@
 # for the triple PAIRHEAP_MINGW_TRIPLE, in their posix thread model, which
 # has std::mutex (GoogleTest needs it; the win32 model of gcc 12 has none),
 # whichever model the system's alternatives point to.  Programs built so
-# need libwinpthread-1.dll beside them (the tests get a copy, mexhost/); the
+# need libwinpthread-1.dll beside them (the tests get a copy, standin/); the
 # plug-ins link their runtimes in and import nothing of it
 # (windows/check_plugin.cmake).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -8,13 +8,13 @@
 // functions`, `clear all`).
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
 #include "mex.h"
 #include "mex_call.h"
+#include "plain_jump.h"
 #include "registry.h"
 
 namespace {
@@ -46,15 +46,6 @@ char refusal_text[512];
   refusal_id = id;
   std::longjmp(refusal_frame, 1);
 }
-
-// mingw's setjmp on 64-bit Windows records the frame, which makes longjmp
-// unwind through it; a null frame makes longjmp the plain register restore
-// it is on the other targets.
-#if defined(_WIN64) && defined(__MINGW32__)
-#define PAIRQUEUE_SETJMP(buf) _setjmp((buf), nullptr)
-#else
-#define PAIRQUEUE_SETJMP(buf) setjmp(buf)
-#endif
 
 // The refusal as the host's error, with its identifier.  Octave's
 // mexErrMsgIdAndTxt would put the plug-in's name in front
@@ -100,7 +91,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 #endif
   // A queue still pending was made by a call that a host error ended.
   registry().release_pending();
-  if (PAIRQUEUE_SETJMP(refusal_frame) == 0) {
+  if (PAIRHEAP_PLAIN_SETJMP(refusal_frame) == 0) {
 #if defined(PAIRQUEUE_METHOD)
     MexCall call(nlhs, plhs, nrhs, prhs, MexCall::Layout::kMethod);
     pairqueue::serve_method(call, registry(), method());

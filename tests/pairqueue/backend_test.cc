@@ -1,5 +1,5 @@
 // The MATLAB plug-in pairqueue_backend.mexa64, loaded and called through
-// the stand-in host as the class calls it in MATLAB: storage, ids,
+// the stand-in as the class calls it in MATLAB: storage, ids,
 // lifetime (release, exit functions, unloading) and refusals.
 
 #include <gtest/gtest.h>
@@ -22,15 +22,15 @@
 
 namespace {
 
-using mexhost::ArrayPtr;
-using mexhost::Class;
-using mexhost::Outcome;
+using standin::ArrayPtr;
+using standin::Class;
+using standin::Outcome;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-ArrayPtr Col(std::vector<double> v) { return mexhost::column(std::move(v)); }
-ArrayPtr Num(double v) { return mexhost::scalar(v); }
+ArrayPtr Col(std::vector<double> v) { return standin::column(std::move(v)); }
+ArrayPtr Num(double v) { return standin::scalar(v); }
 
 // The arguments of one method call, moved into the list.
 template <class... A>
@@ -53,9 +53,9 @@ const std::string kNoStorage =
 class Backend {
  public:
   Backend()
-      : plugin_(new mexhost::Plugin(
-            mexhost::plugin_path(plugin_dir(), "pairqueue_backend"))) {}
-  ~Backend() { mexhost::run_exit_functions(); }
+      : plugin_(new standin::Plugin(
+            standin::plugin_path(plugin_dir(), "pairqueue_backend"))) {}
+  ~Backend() { standin::run_exit_functions(); }
 
   Outcome call(int nlhs, const std::vector<const mxArray *> &prhs) const {
     return plugin_->call(nlhs, prhs);
@@ -66,8 +66,8 @@ class Backend {
   Outcome call(int nlhs, const std::string &op, const mxArray *q,
                std::vector<ArrayPtr> args, const mxArray *r = nullptr,
                bool cell = true) const {
-    const ArrayPtr name = mexhost::text(wide(op));
-    const ArrayPtr given = mexhost::cell(std::move(args));
+    const ArrayPtr name = standin::text(wide(op));
+    const ArrayPtr given = standin::cell(std::move(args));
     std::vector<const mxArray *> prhs{name.get()};
     if (q != nullptr) prhs.push_back(q);
     if (cell) prhs.push_back(given.get());
@@ -80,9 +80,9 @@ class Backend {
   ArrayPtr make(std::vector<ArrayPtr> args = {}) const {
     const Outcome out = call(1, "new", nullptr, std::move(args));
     EXPECT_FALSE(out.error.has_value()) << *out.error;
-    ArrayPtr q = mexhost::object("pairqueue", {});
+    ArrayPtr q = standin::object("pairqueue", {});
     if (out.result(0) != nullptr)
-      mexhost::set_property(*q, "Id", mexhost::clone(*out.result(0)));
+      standin::set_property(*q, "Id", standin::clone(*out.result(0)));
     return q;
   }
 
@@ -101,7 +101,7 @@ class Backend {
   }
 
  private:
-  std::unique_ptr<mexhost::Plugin> plugin_;
+  std::unique_ptr<standin::Plugin> plugin_;
 };
 
 void ExpectClean(const Outcome &out) {
@@ -163,7 +163,7 @@ TEST(PairqueueBackend, MatchesTheReference) {
         }
         reference::push_block(n, more, x.data(), y.data());
         ExpectClean(b.call(0, "push", q.get(),
-                           Args(mexhost::matrix(1, more, keys), Col(values))));
+                           Args(standin::matrix(1, more, keys), Col(values))));
       }
       const auto arrays = b.contents(q.get());
       ASSERT_EQ(bits(arrays.first), bits(x));
@@ -190,48 +190,48 @@ TEST(PairqueueBackend, ConvertsEveryClass) {
        {3, -0.0, kNaN}},
       {"int8",
        [] {
-         return mexhost::numeric(Class::kInt8, 1, 3, {-128, 5, 127});
+         return standin::numeric(Class::kInt8, 1, 3, {-128, 5, 127});
        },
        {-128, 5, 127}},
       {"uint16",
        [] {
-         return mexhost::numeric(Class::kUint16, 3, 1, {1, 2, 65535});
+         return standin::numeric(Class::kUint16, 3, 1, {1, 2, 65535});
        },
        {1, 2, 65535}},
       {"int32",
        [] {
-         return mexhost::numeric(Class::kInt32, 1, 3, {-7, 0, 7});
+         return standin::numeric(Class::kInt32, 1, 3, {-7, 0, 7});
        },
        {-7, 0, 7}},
       {"uint64 beyond 2^53",
        [] {
-         return mexhost::numeric(Class::kUint64, 3, 1,
+         return standin::numeric(Class::kUint64, 3, 1,
                                  {big, 0, 9007199254740992.0});
        },
        {big, 0, 9007199254740992.0}},
       {"int64",
        [] {
-         return mexhost::numeric(Class::kInt64, 1, 3, {-5, 1, 2});
+         return standin::numeric(Class::kInt64, 1, 3, {-5, 1, 2});
        },
        {-5, 1, 2}},
       {"single",
        [] {
-         return mexhost::numeric(Class::kSingle, 1, 3, {0.1, 2.5, -1});
+         return standin::numeric(Class::kSingle, 1, 3, {0.1, 2.5, -1});
        },
        {static_cast<double>(0.1f), 2.5, -1}},
       {"logical",
        [] {
-         return mexhost::numeric(Class::kLogical, 1, 3, {1, 0, 1});
+         return standin::numeric(Class::kLogical, 1, 3, {1, 0, 1});
        },
        {1, 0, 1}},
       {"sparse",
        [] {
-         return mexhost::sparse_matrix(3, 1, {0, 4, 0});
+         return standin::sparse_matrix(3, 1, {0, 4, 0});
        },
        {0, 4, 0}},
       {"sparse 2x2",
        [] {
-         return mexhost::sparse_matrix(2, 2, {0, 7, 8, 0});
+         return standin::sparse_matrix(2, 2, {0, 7, 8, 0});
        },
        {0, 7, 8, 0}},
   };
@@ -264,15 +264,15 @@ TEST(PairqueueBackend, NeverWritesTheCallersArrays) {
   const ArrayPtr keys = Col({5, 3, 1, 4});
   const ArrayPtr values = Col({1, 2, 3, 4});
   std::vector<ArrayPtr> args;
-  args.push_back(mexhost::clone(*keys));
-  args.push_back(mexhost::clone(*values));
-  const ArrayPtr given = mexhost::cell(std::move(args));
-  const ArrayPtr name = mexhost::text(u"new");
+  args.push_back(standin::clone(*keys));
+  args.push_back(standin::clone(*values));
+  const ArrayPtr given = standin::cell(std::move(args));
+  const ArrayPtr name = standin::text(u"new");
   const Outcome made = b.call(1, {name.get(), given.get()});
   ExpectClean(made);
-  ArrayPtr q = mexhost::object("pairqueue", {});
-  mexhost::set_property(*q, "Id", mexhost::clone(*made.result(0)));
-  const ArrayPtr push = mexhost::text(u"push");
+  ArrayPtr q = standin::object("pairqueue", {});
+  standin::set_property(*q, "Id", standin::clone(*made.result(0)));
+  const ArrayPtr push = standin::text(u"push");
   ExpectClean(b.call(0, {push.get(), q.get(), given.get()}));
   EXPECT_TRUE(*given->elements[0] == *keys);
   EXPECT_TRUE(*given->elements[1] == *values);
@@ -356,37 +356,37 @@ TEST(PairqueueBackend, IdsAndRelease) {
     std::function<ArrayPtr()> object;
   } strangers[] = {
       {"a loaded queue: no Id",
-       [] { return mexhost::object("pairqueue", {}); }},
+       [] { return standin::object("pairqueue", {}); }},
       {"an empty Id",
        [] {
          std::vector<std::pair<std::string, ArrayPtr>> p;
-         p.emplace_back("Id", mexhost::matrix(0, 0, {}));
-         return mexhost::object("pairqueue", std::move(p));
+         p.emplace_back("Id", standin::matrix(0, 0, {}));
+         return standin::object("pairqueue", std::move(p));
        }},
       {"the next number",
        [&] {
          std::vector<std::pair<std::string, ArrayPtr>> p;
          p.emplace_back("Id", Col({id.re[0], id.re[1] + 2}));
-         return mexhost::object("pairqueue", std::move(p));
+         return standin::object("pairqueue", std::move(p));
        }},
       {"another tag",
        [&] {
          std::vector<std::pair<std::string, ArrayPtr>> p;
          p.emplace_back("Id", Col({id.re[0] + 1, id.re[1]}));
-         return mexhost::object("pairqueue", std::move(p));
+         return standin::object("pairqueue", std::move(p));
        }},
       {"an int32 Id",
        [&] {
          std::vector<std::pair<std::string, ArrayPtr>> p;
          p.emplace_back(
-             "Id", mexhost::numeric(Class::kInt32, 2, 1, {id.re[0], id.re[1]}));
-         return mexhost::object("pairqueue", std::move(p));
+             "Id", standin::numeric(Class::kInt32, 2, 1, {id.re[0], id.re[1]}));
+         return standin::object("pairqueue", std::move(p));
        }},
       {"a complex Id",
        [&] {
          std::vector<std::pair<std::string, ArrayPtr>> p;
-         p.emplace_back("Id", mexhost::complex_matrix(2, 1, id.re, {0, 0}));
-         return mexhost::object("pairqueue", std::move(p));
+         p.emplace_back("Id", standin::complex_matrix(2, 1, id.re, {0, 0}));
+         return standin::object("pairqueue", std::move(p));
        }},
   };
   for (const auto &s : strangers) {
@@ -407,15 +407,15 @@ TEST(PairqueueBackend, FreeReleasesEachQueueOfAnArray) {
   const ArrayPtr r = b.make(Args(Col({3}), Col({4})));
   const ArrayPtr kept = b.make(Args(Col({5}), Col({6})));
   std::vector<ArrayPtr> both;
-  both.push_back(mexhost::clone(*q));
-  both.push_back(mexhost::clone(*r));
-  const ArrayPtr pair = mexhost::objects(std::move(both), 1, 2);
+  both.push_back(standin::clone(*q));
+  both.push_back(standin::clone(*r));
+  const ArrayPtr pair = standin::objects(std::move(both), 1, 2);
   EXPECT_EQ(b.live(), 3);
   ExpectClean(b.call(0, "free", pair.get(), {}));
   EXPECT_EQ(b.live(), 1);
   EXPECT_EQ(b.call(2, "pop", q.get(), {}).error, kNoStorage);
   EXPECT_EQ(b.call(2, "pop", r.get(), {}).error, kNoStorage);
-  const ArrayPtr none = mexhost::object("pairqueue", {}, 0, 0);
+  const ArrayPtr none = standin::object("pairqueue", {}, 0, 0);
   ExpectClean(b.call(0, "free", none.get(), {}));
   const ArrayPtr number = Num(3);
   EXPECT_EQ(b.call(0, "free", number.get(), {}).error,
@@ -430,9 +430,9 @@ TEST(PairqueueBackend, CheckJudgesAMethodsCounts) {
   Backend b;
   const auto check = [&](const char *method, std::vector<ArrayPtr> args,
                          const mxArray *results) {
-    const ArrayPtr name = mexhost::text(u"check");
-    const ArrayPtr m = mexhost::text(wide(method));
-    const ArrayPtr given = mexhost::cell(std::move(args));
+    const ArrayPtr name = standin::text(u"check");
+    const ArrayPtr m = standin::text(wide(method));
+    const ArrayPtr given = standin::cell(std::move(args));
     return b.call(0, {name.get(), m.get(), given.get(), results});
   };
   const ArrayPtr zero = Num(0), one = Num(1), two = Num(2);
@@ -453,14 +453,14 @@ TEST(PairqueueBackend, CheckJudgesAMethodsCounts) {
       "pairqueue: the backend's check takes a method's name, its arguments "
       "as one cell and the number of results asked.";
   const ArrayPtr half = Num(0.5), negative = Num(-1);
-  const ArrayPtr text = mexhost::text(u"1");
+  const ArrayPtr text = standin::text(u"1");
   for (const mxArray *bad : {half.get(), negative.get(), text.get()})
     EXPECT_EQ(check("disp", {}, bad).error, layout);
-  const ArrayPtr name = mexhost::text(u"check");
-  const ArrayPtr disp = mexhost::text(u"disp");
+  const ArrayPtr name = standin::text(u"check");
+  const ArrayPtr disp = standin::text(u"disp");
   EXPECT_EQ(b.call(0, {name.get(), disp.get()}).error, layout);
   const Outcome asked =
-      b.call(1, {name.get(), disp.get(), mexhost::cell({}).get(), zero.get()});
+      b.call(1, {name.get(), disp.get(), standin::cell({}).get(), zero.get()});
   EXPECT_EQ(asked.error, "pairqueue: check gives no result.");
 }
 
@@ -484,9 +484,9 @@ TEST(PairqueueBackend, OperationNames) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.message);
-    const ArrayPtr name = mexhost::text(c.name);
+    const ArrayPtr name = standin::text(c.name);
     const Outcome out =
-        b.call(2, {name.get(), q.get(), mexhost::cell({}).get()});
+        b.call(2, {name.get(), q.get(), standin::cell({}).get()});
     EXPECT_EQ(out.error, c.message);
     EXPECT_EQ(out.error_id, "pairqueue:backend");
   }
@@ -503,7 +503,7 @@ TEST(PairqueueBackend, UnloadingReleasesEveryQueue) {
     kept = b.make(Args(Col({2, 1}), Col({20, 10})));
     const ArrayPtr other = b.make();
     EXPECT_EQ(b.live(), 2);
-    EXPECT_EQ(mexhost::run_exit_functions(), 1);
+    EXPECT_EQ(standin::run_exit_functions(), 1);
     EXPECT_EQ(b.live(), 0);
     EXPECT_EQ(b.call(2, "pop", kept.get(), {}).error, kNoStorage);
     const ArrayPtr fresh = b.make(Args(Col({5}), Col({6})));
@@ -518,7 +518,7 @@ TEST(PairqueueBackend, UnloadingReleasesEveryQueue) {
 }
 
 // A refused call: exactly this text, the queue's pairs as they were, no
-// result stored, nothing else from the host.
+// result stored, nothing else from the stand-in.
 TEST(PairqueueBackend, Refusals) {
   Backend b;
   const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
@@ -531,9 +531,9 @@ TEST(PairqueueBackend, Refusals) {
     return a;
   };
   const auto one = [] { return Num(1); };
-  const auto row2 = [] { return mexhost::matrix(1, 2, {1, 2}); };
-  const auto cell = [] { return mexhost::opaque(Class::kCell, 1, 2); };
-  const auto big = [] { return mexhost::size_only((1 << 30) - 2, 1); };
+  const auto row2 = [] { return standin::matrix(1, 2, {1, 2}); };
+  const auto cell = [] { return standin::opaque(Class::kCell, 1, 2); };
+  const auto big = [] { return standin::size_only((1 << 30) - 2, 1); };
   const struct {
     const char *name;
     std::string op;
@@ -557,20 +557,20 @@ TEST(PairqueueBackend, Refusals) {
        "pairqueue: keys must be a real numeric or logical array, not cell."},
       {"push of char values", "push", q.get(),
        [&] {
-         return args({one, [] { return mexhost::text(u"a"); }});
+         return args({one, [] { return standin::text(u"a"); }});
        },
        "pairqueue: values must be a real numeric or logical array, not char."},
       {"push of function handle keys", "push", q.get(),
        [&] {
          return args(
-             {[] { return mexhost::opaque(Class::kFunctionHandle); }, one});
+             {[] { return standin::opaque(Class::kFunctionHandle); }, one});
        },
        "pairqueue: keys must be a real numeric or logical array, not "
        "function_handle."},
       {"push of complex keys", "push", q.get(),
        [&] {
          return args(
-             {[] { return mexhost::complex_matrix(1, 1, {1}, {1}); }, one});
+             {[] { return standin::complex_matrix(1, 1, {1}, {1}); }, one});
        },
        "pairqueue: keys must be real, not complex."},
       {"push beyond 2^30, before any data is read", "push", q.get(),
@@ -605,11 +605,11 @@ TEST(PairqueueBackend, Refusals) {
       {"pop of logical", "pop", q.get(),
        [&] {
          return args(
-             {[] { return mexhost::numeric(Class::kLogical, 1, 1, {1}); }});
+             {[] { return standin::numeric(Class::kLogical, 1, 1, {1}); }});
        },
        "pairqueue: k must be a real numeric scalar, not logical."},
       {"pop of a struct", "pop", q.get(),
-       [&] { return args({[] { return mexhost::opaque(Class::kStruct); }}); },
+       [&] { return args({[] { return standin::opaque(Class::kStruct); }}); },
        "pairqueue: k must be a real numeric scalar, not struct."},
       {"peek of an argument", "peek", q.get(), [&] { return args({one}); },
        "pairqueue: peek takes no argument."},
@@ -676,14 +676,14 @@ TEST(PairqueueBackend, Refusals) {
   }
 
   // The layout the class uses, and nothing else.
-  const ArrayPtr name = mexhost::text(u"pop");
+  const ArrayPtr name = standin::text(u"pop");
   const ArrayPtr number = Num(3);
   const ArrayPtr loose = Num(1);
   EXPECT_EQ(b.call(2, {name.get(), q.get(), loose.get()}).error,
             "pairqueue: the backend's pop takes the method's arguments as one "
             "cell.");
   EXPECT_EQ(
-      b.call(2, {name.get(), q.get(), mexhost::cell({}).get(), loose.get()})
+      b.call(2, {name.get(), q.get(), standin::cell({}).get(), loose.get()})
           .error,
       "pairqueue: the backend's pop takes the method's arguments as one "
       "cell.");
@@ -695,10 +695,10 @@ TEST(PairqueueBackend, Refusals) {
             "pairqueue: the backend takes an operation name first.");
   EXPECT_EQ(b.call(2, "pop", number.get(), {}).error,
             "pairqueue: q must be a pairqueue, not double.");
-  const ArrayPtr two = mexhost::object("pairqueue", {}, 1, 2);
+  const ArrayPtr two = standin::object("pairqueue", {}, 1, 2);
   EXPECT_EQ(b.call(2, "pop", two.get(), {}).error,
             "pairqueue: q must be one pairqueue, not an array of 2.");
-  const ArrayPtr none = mexhost::object("pairqueue", {}, 0, 0);
+  const ArrayPtr none = standin::object("pairqueue", {}, 0, 0);
   const Outcome empty_array = b.call(1, "isempty", none.get(), {});
   ExpectClean(empty_array);
   EXPECT_EQ(empty_array.result(0)->raw, std::vector<unsigned char>{1});

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace mexhost {
+namespace standin {
 
 namespace {
 
@@ -71,12 +71,12 @@ std::string plugin_path(const std::string &dir, const std::string &command) {
 Plugin::Plugin(const std::string &path)
     : handle_(open_module(path)), entry_(nullptr) {
   if (handle_ == nullptr)
-    throw std::runtime_error("mexhost: cannot load " + path + ": " +
+    throw std::runtime_error("standin: cannot load " + path + ": " +
                              open_failure());
   void *entry = find_entry(handle_);
   if (entry == nullptr) {
     close_module(handle_);
-    throw std::runtime_error("mexhost: " + path + " exports no " + kEntry);
+    throw std::runtime_error("standin: " + path + " exports no " + kEntry);
   }
   entry_ = reinterpret_cast<MexFunction>(entry);
 }
@@ -84,7 +84,7 @@ Plugin::Plugin(const std::string &path)
 Plugin::~Plugin() { close_module(handle_); }
 
 Outcome Plugin::call(int nlhs, const std::vector<const mxArray *> &prhs) const {
-  return mexhost::call(entry_, nlhs, prhs);
+  return standin::call(entry_, nlhs, prhs);
 }
 
-}  // namespace mexhost
+}  // namespace standin

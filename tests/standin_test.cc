@@ -1,4 +1,4 @@
-// The stand-in host itself: what it releases at the end of a call and the
+// The stand-in itself: what it releases at the end of a call and the
 // misuse it catches, on which the plug-in tests rely.
 
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@
 
 namespace {
 
-using mexhost::ArrayPtr;
-using mexhost::Outcome;
+using standin::ArrayPtr;
+using standin::Outcome;
 
-TEST(Host, ReleasesCallMemoryAtTheEndOfTheCallAfterAnErrorToo) {
-  const Outcome out = mexhost::run([] {
+TEST(Standin, ReleasesCallMemoryAtTheEndOfTheCallAfterAnErrorToo) {
+  const Outcome out = standin::run([] {
     void *kept = mxCalloc(4, 1);
     void *freed = mxCalloc(8, 2);
     ASSERT_NE(kept, nullptr);
@@ -31,26 +31,26 @@ TEST(Host, ReleasesCallMemoryAtTheEndOfTheCallAfterAnErrorToo) {
   EXPECT_TRUE(out.faults.empty());
 }
 
-// The text comes back as given, whatever it holds (a host error is composed
-// printf-style on its way), and the host's next call starts afresh.
-TEST(Host, AnErrorTextComesBackVerbatim) {
+// The text comes back as given, whatever it holds (an error is composed
+// printf-style on its way), and the next call starts afresh.
+TEST(Standin, AnErrorTextComesBackVerbatim) {
   const char *texts[] = {"", "100% of %d and %s\n", "x\n\ny"};
   for (const char *text : texts) {
     SCOPED_TRACE(text);
-    const Outcome out = mexhost::run([text] { mexErrMsgTxt(text); });
+    const Outcome out = standin::run([text] { mexErrMsgTxt(text); });
     EXPECT_EQ(out.error, std::string(text));
     EXPECT_TRUE(out.faults.empty());
-    EXPECT_FALSE(mexhost::run([] {}).error.has_value());
+    EXPECT_FALSE(standin::run([] {}).error.has_value());
   }
 }
 
-TEST(Host, StoredArraysBecomeResultsAndOthersAreReleased) {
-  const Outcome out = mexhost::call(
+TEST(Standin, StoredArraysBecomeResultsAndOthersAreReleased) {
+  const Outcome out = standin::call(
       +[](int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
         mxCreateDoubleScalar(9);
         plhs[0] = mxCreateDoubleScalar(mxGetScalar(prhs[0]) + nrhs);
       },
-      1, {mexhost::scalar(2).get()});
+      1, {standin::scalar(2).get()});
   EXPECT_FALSE(out.error.has_value());
   ASSERT_NE(out.result(0), nullptr);
   EXPECT_EQ(out.result(0)->re, std::vector<double>{3});
@@ -58,11 +58,11 @@ TEST(Host, StoredArraysBecomeResultsAndOthersAreReleased) {
   EXPECT_EQ(out.slots_given, 1);
 }
 
-TEST(Host, RecordsMisuseInsteadOfCorruptingMemory) {
+TEST(Standin, RecordsMisuseInsteadOfCorruptingMemory) {
   const struct {
     const char *name;
     int nlhs;
-    mexhost::MexFunction f;
+    standin::MexFunction f;
     const char *error;  // null when the call ends normally
   } cases[] = {
       {"a slot past max(nlhs, 1)", 1,
@@ -77,18 +77,18 @@ TEST(Host, RecordsMisuseInsteadOfCorruptingMemory) {
        nullptr},
       {"data of a size-only array", 0,
        +[](int, mxArray *[], int, const mxArray *prhs[]) { mxGetPr(prhs[1]); },
-       "mexhost: mxGetPr on an array that only reports its size"},
+       "standin: mxGetPr on an array that only reports its size"},
       {"doubles of an int32 array", 0,
        +[](int, mxArray *[], int, const mxArray *prhs[]) { mxGetPr(prhs[2]); },
-       "mexhost: mxGetPr on an array of class int32, which holds no doubles"},
+       "standin: mxGetPr on an array of class int32, which holds no doubles"},
   };
-  const ArrayPtr plain = mexhost::scalar(1);
-  const ArrayPtr big = mexhost::size_only(1 << 30, 1);
-  const ArrayPtr ints = mexhost::numeric(mexhost::Class::kInt32, 1, 1, {1});
+  const ArrayPtr plain = standin::scalar(1);
+  const ArrayPtr big = standin::size_only(1 << 30, 1);
+  const ArrayPtr ints = standin::numeric(standin::Class::kInt32, 1, 1, {1});
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     const Outcome out =
-        mexhost::call(c.f, c.nlhs, {plain.get(), big.get(), ints.get()});
+        standin::call(c.f, c.nlhs, {plain.get(), big.get(), ints.get()});
     EXPECT_EQ(out.faults.size(), 1u);
     if (c.error == nullptr)
       EXPECT_FALSE(out.error.has_value());
@@ -98,8 +98,8 @@ TEST(Host, RecordsMisuseInsteadOfCorruptingMemory) {
   EXPECT_EQ(plain->re, std::vector<double>{1});
 }
 
-TEST(Host, PluginNeedsAFileThatLoads) {
-  EXPECT_THROW(mexhost::Plugin(mexhost::plugin_path("/nonexistent", "heapify")),
+TEST(Standin, PluginNeedsAFileThatLoads) {
+  EXPECT_THROW(standin::Plugin(standin::plugin_path("/nonexistent", "heapify")),
                std::runtime_error);
 }
 

@@ -1,12 +1,12 @@
-/* The extension interface as the stand-in host offers it to plug-ins.
- * Arrays are opaque handles owned by the host; counts and indices are
- * signed 32-bit.  mexErrMsgTxt and every host error (a misuse the host
+/* The extension interface as the stand-in offers it to plug-ins.  Arrays
+ * are opaque handles owned by the stand-in; counts and indices are signed
+ * 32-bit.  mexErrMsgTxt and every error the stand-in raises (a misuse it
  * refuses, mxGetScalar of an empty array, ...) end the running call by a
- * jump back to the host (call.h says why), which runs no destructor: a
+ * jump back into the stand-in (call.h says why), which runs no destructor: a
  * plug-in holds no object that needs one when it calls an operation that
  * may end the call. */
-#ifndef MEXHOST_MEX_H
-#define MEXHOST_MEX_H
+#ifndef STANDIN_MEX_H
+#define STANDIN_MEX_H
 
 #include <stdbool.h>
 #include <stddef.h>
@@ -16,14 +16,14 @@
 extern "C" {
 #endif
 
-typedef struct mexhost_array mxArray;
+typedef struct standin_array mxArray;
 typedef int32_t mwSize;
 typedef int32_t mwIndex;
 typedef enum { mxREAL = 0, mxCOMPLEX = 1 } mxComplexity;
 
-/* The entry point every plug-in exports; the host calls it once per command
- * invocation with nlhs requested results, max(nlhs, 1) result slots in plhs,
- * and nrhs arguments in prhs. */
+/* The entry point every plug-in exports; the interpreter calls it once per
+ * command invocation with nlhs requested results, max(nlhs, 1) result slots
+ * in plhs, and nrhs arguments in prhs. */
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]);
 
 /* Shape, storage and class queries. */
@@ -46,7 +46,7 @@ int mxGetString_700(const mxArray *a, char *buf, mwSize buflen);
 mwIndex *mxGetIr_700(const mxArray *a);
 mwIndex *mxGetJc_700(const mxArray *a);
 
-/* New arrays, owned by the host once stored in a result slot; released
+/* New arrays, owned by the stand-in once stored in a result slot; released
  * when the call ends otherwise, after an error too. */
 mxArray *mxCreateDoubleScalar(double value);
 mxArray *mxCreateSparse_700(mwSize m, mwSize n, mwSize nzmax,
@@ -75,8 +75,8 @@ void mexWarnMsgTxt(const char *text);
 #define mxGetJc mxGetJc_700
 
 /* ---- Classes, data of every class, objects, arrays made and destroyed,
- * exit functions.  What the pairqueue backend asks of the host beyond the
- * commands' operations. ---- */
+ * exit functions.  What the pairqueue backend asks of the interpreter
+ * beyond the commands' operations. ---- */
 
 #ifdef __cplusplus
 extern "C" {
@@ -149,8 +149,8 @@ mxArray *mxDuplicateArray(const mxArray *a);
 /* Releases an array this call made and has not stored in a result slot. */
 void mxDestroyArray(mxArray *a);
 
-/* f runs when the host unloads the plug-in (a test says when:
- * mexhost::run_exit_functions); a plug-in registering the same function
+/* f runs when the interpreter unloads the plug-in (a test says when:
+ * standin::run_exit_functions); a plug-in registering the same function
  * again registers it once. */
 int mexAtExit(void (*f)(void));
 

@@ -1,19 +1,19 @@
-// The extension operations of the stand-in host (mex...): the error and
-// the warnings of the running plug-in call, and the exit functions.  On Windows
-// they make libmex.dll, beside the array operations of libmx.dll (host.cc), as
+// The extension operations of the stand-in (mex...): the error and the
+// warnings of the running plug-in call, and the exit functions.  On Windows
+// they make libmex.dll, beside the array operations of libmx.dll (mx.cc), as
 // the plug-ins import them.
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
-#include "call.h"
+#include "frame.h"
 #include "mex.h"
 
 extern "C" {
 
 void mexErrMsgTxt(const char *text) {
-  mexhost::raise("%s", text != nullptr ? text : "");
+  standin::raise("%s", text != nullptr ? text : "");
 }
 
 void mexErrMsgIdAndTxt(const char *id, const char *format, ...) {
@@ -24,17 +24,17 @@ void mexErrMsgIdAndTxt(const char *id, const char *format, ...) {
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
   }
-  mexhost::running("mexErrMsgIdAndTxt").error_id = id != nullptr ? id : "";
-  mexhost::raise("%s", text);
+  standin::running("mexErrMsgIdAndTxt").error_id = id != nullptr ? id : "";
+  standin::raise("%s", text);
 }
 
 void mexWarnMsgTxt(const char *text) {
-  mexhost::running("mexWarnMsgTxt")
+  standin::running("mexWarnMsgTxt")
       .warnings.push_back(text != nullptr ? text : "");
 }
 
 int mexAtExit(void (*f)(void)) {
-  auto &functions = mexhost::exit_functions();
+  auto &functions = standin::exit_functions();
   if (f != nullptr &&
       std::find(functions.begin(), functions.end(), f) == functions.end())
     functions.push_back(f);

@@ -1,0 +1,33 @@
+// The arguments that the pairqueue fuzzer passes, made from its input, each
+// with what the model of the queues (pairqueue_model.h) knows of it.
+#ifndef PAIRHEAP_FUZZ_PAIRQUEUE_ARGUMENTS_H
+#define PAIRHEAP_FUZZ_PAIRQUEUE_ARGUMENTS_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "array.h"
+#include "fuzz_reader.h"
+
+// The most pairs one queue may hold.
+constexpr int64_t kLimit = int64_t{1} << 30;
+
+// An argument with what the model knows of it: the class's verdict and
+// the doubles its elements stand for.
+struct Argument {
+  standin::ArrayPtr array;
+  enum Kind { kNumeric, kLogical, kOther } kind = kNumeric;
+  std::string class_name = "double";
+  bool complex = false;
+  int64_t numel = 0;
+  std::vector<double> doubles;  // for the accepted kinds
+};
+
+// An argument of any class, shape and count of elements, as two bytes of
+// the input say; its values are drawn from seed.  Converted as the hosts
+// convert: integers exactly (the values are small), single by a float cast,
+// logical to 0 or 1, sparse with its zeros (-0 is not stored).
+Argument make_argument(Reader &in, uint64_t &seed);
+
+#endif
