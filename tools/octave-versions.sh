@@ -24,7 +24,7 @@
 set -eu
 
 cache=${PAIRHEAP_OCTAVE_VERSIONS_CACHE:-/var/cache/pairheap/octave-versions}
-packages="octave octave-dev cmake g++ make git ca-certificates libgtest-dev"
+packages="octave octave-dev cmake g++ make git ca-certificates libgtest-dev texinfo"
 path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 jobs=$(nproc)
 self=$0
