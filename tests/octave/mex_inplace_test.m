@@ -111,8 +111,8 @@ endfor
 assert (got, [5 5]);
 
 ## A literal in a script file, run twice in one session: Octave keeps the
-## parsed script, and its constants with it.  The five lines as the README
-## had them, without fresh arrays, and then as it has them now.
+## parsed script, and its constants with it.  The README's lines without
+## arrays of their own, and then as it has them.
 tmp = tempname ();
 mkdir (tmp);
 ## x and y after heapify in each run, as columns; the script sets xh, yh.
@@ -137,18 +137,18 @@ old_lines = ["x = [5;3;1;4];  y = [1;2;3;4];\n", ...
 assert (xh, [1 1; 3 4; 5 3; 4 5]);     # the second run starts from [4;5;3;1]
 assert (yh, [3 3; 2 4; 1 2; 4 1]);
 
-## The README's lines for Octave's MEX host make fresh arrays, so they give
-## the same both times.
+## The README's lines for Octave's MEX host give x and y storage of their
+## own, so they give the same both times.
 readme = fileread (fullfile (fileparts (mfilename ("fullpath")), "..", "..",
                              "README.md"));
-block = regexp (readme, ["## MATLAB, or Octave's MEX host, in five lines\n", ...
+block = regexp (readme, ["## MATLAB, or Octave's MEX host, in place\n", ...
                          ".*?```matlab\n(.*?)```"], "tokens", "once"){1};
 lines = strsplit (strtrim (block), "\n");
 assert (numel (lines), 5);
 assert (strncmp (lines{1}, "addpath", 7));
-assert (! isempty (strfind (lines{2}, "+ 0")));
-body = [lines{2} "\n" lines{3} "\nxh = x + 0;  yh = y + 0;\n" ...
-        strjoin(lines(4:5), "\n") "\n"];
+assert (! isempty (strfind (lines{3}, "x(1) = x(1);  y(1) = y(1);")));
+body = [strjoin(lines(2:4), "\n") "\nxh = x + 0;  yh = y + 0;\n" ...
+        lines{5} "\n"];
 [xh, yh] = run_twice (fullfile (tmp, "readme_lines.m"), body);
 assert (xh, [1 1; 3 3; 5 5; 4 4]);
 assert (yh, [3 3; 2 2; 1 1; 4 4]);
