@@ -31,8 +31,11 @@ for f in "$@"; do
   cmark-gfm -e table -e autolink --sourcepos -t xml "$f"
 done >"$tmp/xml"
 
-# The anchors of every file: "FILE SLUG" lines.
-awk '
+# One program over the renderings, twice: the first pass takes every
+# file's anchors, the second finds the faults, reading source lines from
+# the files themselves.
+printf '%s\n' "$@" >"$tmp/files"
+awk -v files="$tmp/files" '
 function unxml(s) {
   gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s)
   gsub(/&#39;/, "'\''", s); gsub(/&amp;/, "\\&", s)
@@ -48,34 +51,7 @@ function slug(s,   out, i, c) {
   }
   return out
 }
-/^@file / { file = substr($0, 7); split("", seen); next }
-/<heading / { inh = 1; text = ""; next }
-inh && /<\/heading>/ {
-  s = slug(text)
-  a = s
-  if (s in seen) a = s "-" seen[s]
-  seen[s]++
-  print file, a
-  inh = 0
-  next
-}
-inh && /<softbreak|<linebreak/ { text = text " " }
-inh && match($0, /xml:space="preserve">.*<\/(text|code)>$/) {
-  t = substr($0, RSTART + 21, RLENGTH - 21)
-  sub(/<\/(text|code)>$/, "", t)
-  text = text unxml(t)
-}
-' "$tmp/xml" >"$tmp/anchors"
-
-# The faults.  Source lines are read from the files themselves.
-printf '%s\n' "$@" >"$tmp/files"
-awk -v anchors="$tmp/anchors" -v files="$tmp/files" '
 function fault(line, what) { print file ":" line ": " what; bad = 1 }
-function unxml(s) {
-  gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s)
-  gsub(/&#39;/, "'\''", s); gsub(/&amp;/, "\\&", s)
-  return s
-}
 function attr(name,   v) {
   if (!match($0, " " name "=\"[^\"]*\"")) return ""
   v = substr($0, RSTART + length(name) + 3, RLENGTH - length(name) - 4)
@@ -147,13 +123,27 @@ function check_link(line, dest,   path, anchor, p, target, q) {
   if (anchor != "" && (target in checked) && !((target, anchor) in anchor_of))
     fault(line, "link to a missing anchor: " (dest == "" ? "" : dest) "#" anchor)
 }
-BEGIN {
-  while ((getline l < files) > 0) checked[normal(l)] = 1
-  while ((getline l < anchors) > 0) {
-    p = index(l, " ")
-    anchor_of[normal(substr(l, 1, p - 1)), substr(l, p + 1)] = 1
-  }
+BEGIN { while ((getline l < files) > 0) checked[normal(l)] = 1 }
+# The first pass: the anchors, the slugs GitHub makes of the headings.
+FNR == NR && /^@file / { file = normal(substr($0, 7)); split("", seen); next }
+FNR == NR && /<heading / { inh = 1; text = ""; next }
+FNR == NR && inh && /<\/heading>/ {
+  s = slug(text)
+  a = s
+  if (s in seen) a = s "-" seen[s]
+  seen[s]++
+  anchor_of[file, a] = 1
+  inh = 0
+  next
 }
+FNR == NR && inh && /<softbreak|<linebreak/ { text = text " " }
+FNR == NR && inh && match($0, /xml:space="preserve">.*<\/(text|code)>$/) {
+  t = substr($0, RSTART + 21, RLENGTH - 21)
+  sub(/<\/(text|code)>$/, "", t)
+  text = text unxml(t)
+}
+FNR == NR { next }
+# The second pass: the faults.
 /^@file / {
   file = substr($0, 7)
   dir = file
@@ -174,7 +164,7 @@ BEGIN {
 }
 /<(link|image) / { check_link(end_line(), attr("destination")) }
 END { exit bad }
-' "$tmp/xml" >"$tmp/faults" || true
+' "$tmp/xml" "$tmp/xml" >"$tmp/faults" || true
 if [ -s "$tmp/faults" ]; then
   cat "$tmp/faults"
   echo "check-docs: $(wc -l <"$tmp/faults") faults in the Markdown files" >&2
