@@ -188,8 +188,14 @@ for name = index_names (fullfile (root, "package", "INDEX"))
     write_page (out, full, full, sections);
     class_pages(end+1,:) = {full, calling_forms(text)};
   endfor
-  for p = meta.class.fromName (name).PropertyList'
-    p = p{1};
+  ## A cell of meta.property objects, or an array of them.
+  props = meta.class.fromName (name).PropertyList;
+  for i = 1:numel (props)
+    if (iscell (props))
+      p = props{i};
+    else
+      p = props(i);
+    endif
     if (p.Hidden || ! strcmp (p.GetAccess, "public"))
       continue;
     endif
