@@ -92,8 +92,8 @@ function names = contents_names (file)
   names = cellfun (@(c) c{1}, names, "UniformOutput", false);
 endfunction
 
-## A page: a title, a line on where the help comes from, the help texts,
-## each under the heading of its flavour, and a link back to the index.
+## A page: a title, then each help text after the line that says where it
+## comes from (its flavour), and a link back to the index.
 function write_page (out, name, title, sections)
   fid = fopen (fullfile (out, [name ".md"]), "w");
   fprintf (fid, "# %s\n\n", title);
