@@ -1,5 +1,5 @@
 ## The 10 smallest of a million random keys, with the indices they had.
-## Run from the project root after building: see README.md.
+## Run from the project root after building: see docs/examples.md.
 addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
 example_needs ("demo", "oct");
 rand ("seed", 42);

@@ -8,7 +8,7 @@
 ## plain O(V^2) algorithm, which scans all nodes for the nearest one
 ## (dijkstra_common/dijkstra_check.m) on the graph of
 ## dijkstra_common/dijkstra_graph.m.
-## Run from the project root after building: see README.md.
+## Run from the project root after building: see docs/examples.md.
 addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
 example_needs ("dijkstra", "mex");
 

@@ -5,7 +5,7 @@
 ## its own.  Departures sort before arrivals of the same minute (key 2t for a
 ## departure, 2t+1 for an arrival), so a platform freed at minute t can be
 ## taken at minute t.
-## Run from the project root after building: see README.md.
+## Run from the project root after building: see docs/examples.md.
 addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
 example_needs ("event_simulation", "oct");
 rand ("state", 11);

@@ -2,7 +2,7 @@
 ## students who made them.  Draining the heap leaves the keys behind it in
 ## decreasing order, so the whole sort is one heapify and one popmin per
 ## element, and x and y read backwards are the sorted pairs.
-## Run from the project root after building: see README.md.
+## Run from the project root after building: see docs/examples.md.
 addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
 example_needs ("heapsort_pairs", "oct");
 rand ("state", 3);

@@ -1,7 +1,7 @@
 ## The k nearest of 100000 random points in the unit square to a query
 ## point, with the indices the points have: one heapify over the squared
 ## distances, with the indices as companions, then one popmin per neighbour.
-## Run from the project root after building: see README.md.
+## Run from the project root after building: see docs/examples.md.
 addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
 example_needs ("knearest", "oct");
 rand ("state", 7);

@@ -39,6 +39,11 @@ need llvm command -v llvm-nm
 need debootstrap command -v debootstrap
 # The check that every C++ file is formatted (tools/check-format.sh).
 need clang-format command -v clang-format
+# makeinfo, through which Octave's help shows texinfo help texts (and
+# tools/make_reference.m makes docs/reference); cmark-gfm for the check
+# that the Markdown files render (tools/check-docs.sh).
+need texinfo command -v makeinfo
+need cmark-gfm command -v cmark-gfm
 
 # Optional: gnuplot for the plot of the Octave timing, and Debian's default
 # Java runtime for its rows against java.util.PriorityQueue (Octave loads

@@ -24,7 +24,9 @@
 set -eu
 
 cache=${PAIRHEAP_OCTAVE_VERSIONS_CACHE:-/var/cache/pairheap/octave-versions}
-packages="octave octave-dev cmake g++ make git ca-certificates libgtest-dev"
+# What the build and its tests need there (texinfo: help shows texinfo
+# through makeinfo; cmark-gfm: the docs check's test).
+packages="octave octave-dev cmake g++ make git ca-certificates libgtest-dev texinfo cmark-gfm"
 path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 jobs=$(nproc)
 self=$0

@@ -3,10 +3,10 @@
 %
 % The MEX plug-ins rearrange the caller's own arrays in place, and with
 % them every variable that shares their storage: pass arrays of their own
-% (x = x + 0). In Octave's MEX host their writes can also miss a cached
-% index or a diagonal matrix (see help heapify); in Octave the .oct
-% commands of the pairheap package, and the pairqueue class, are the safe
-% choice.
+% (x(1) = x(1), which keeps every bit). In Octave's MEX host their writes
+% can also miss a cached index or a diagonal matrix (see help heapify); in
+% Octave the .oct commands of the pairheap package, and the pairqueue
+% class, are the safe choice.
 %   heapify   - Arrange keys and their companions into min-heap order.
 %   popmin    - Take the smallest key and its companion out of a heap.
 %   heappush  - Add a key and its companion to a heap.

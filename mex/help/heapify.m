@@ -16,13 +16,16 @@
 %
 %   In place means in the storage of X and Y: every variable that shares
 %   it changes with them (after W = X, a call changes W too), so pass
-%   arrays of their own, made fresh with + 0 (X = X + 0). In Octave's MEX
+%   arrays of their own: X(1) = X(1) gives X storage of its own and keeps
+%   every bit (X + 0 would turn -0 into 0 and quiet a signalling NaN); an
+%   empty X needs nothing, since no call writes into it. In Octave's MEX
 %   host more goes astray without an error: columns, transposes and slices
 %   (A(:,1), B', A(1:3)) change their matrix; literals in functions,
 %   scripts and loops change for the next run; a companion that has served
 %   as an index, or an index from FIND or SORT, goes on indexing with its
 %   old values; a diagonal matrix (EYE(M,1)*5) arrives as a copy whose
-%   changes are lost. The remedy: + 0 right before the call, and again
+%   changes are lost, and stays diagonal after X(1) = X(1): make it full,
+%   X = FULL(X). The remedy: X(1) = X(1) right before the call, and again
 %   before a companion serves as an index. In Octave the .oct commands are
 %   the safe choice; these plug-ins are there for MATLAB.
 %
@@ -34,7 +37,8 @@
 %       (likewise 'y'; CLASS names the class, e.g. int32 or complex double)
 %
 %   Example:
-%       x = [5;3;1;4] + 0;  y = [1;2;3;4] + 0;
+%       x = [5;3;1;4];  y = [1;2;3;4];
+%       x(1) = x(1);  y(1) = y(1);  % storage of their own, every bit kept
 %       heapify(x, y)             % now x = [1;3;5;4] and y = [3;2;1;4]
 %       [n, key, value] = popmin(numel(x), x, y)  % n = 3, key = 1, value = 3
 %

@@ -19,13 +19,16 @@
 %
 %   In place means in the storage of X and Y: every variable that shares
 %   it changes with them (after W = X, a call changes W too), so pass
-%   arrays of their own, made fresh with + 0 (X = X + 0). In Octave's MEX
+%   arrays of their own: X(1) = X(1) gives X storage of its own and keeps
+%   every bit (X + 0 would turn -0 into 0 and quiet a signalling NaN); an
+%   empty X needs nothing, since no call writes into it. In Octave's MEX
 %   host more goes astray without an error: columns, transposes and slices
 %   (A(:,1), B', A(1:3)) change their matrix; literals in functions,
 %   scripts and loops change for the next run; a companion that has served
 %   as an index, or an index from FIND or SORT, goes on indexing with its
 %   old values; a diagonal matrix (EYE(M,1)*5) arrives as a copy whose
-%   changes are lost. The remedy: + 0 right before the call, and again
+%   changes are lost, and stays diagonal after X(1) = X(1): make it full,
+%   X = FULL(X). The remedy: X(1) = X(1) right before the call, and again
 %   before a companion serves as an index. In Octave the .oct commands are
 %   the safe choice; these plug-ins are there for MATLAB.
 %
@@ -47,7 +50,7 @@
 %       (likewise 'value')
 %
 %   Example: a heap grown from empty in preallocated columns, then emptied.
-%       x = zeros(4, 1) + 0;  y = zeros(4, 1) + 0;  n = 0;
+%       x = zeros(4, 1);  y = zeros(4, 1);  n = 0;  % fresh arrays
 %       keys = [5 3 1 4];
 %       for k = 1:4
 %           n = heappush(n, x, y, keys(k), k);

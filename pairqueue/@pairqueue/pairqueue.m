@@ -243,6 +243,7 @@ classdef (Sealed) pairqueue < handle
       % array of them; their methods refuse from then on.  The storage of
       % a queue goes by itself with its last handle.
       % @end deftypefn
+
       % MATLAB calls a delete method as the destructor only when it takes
       % the object alone and gives nothing; so the interpreter refuses
       % more, before the body runs.  (Reading nargout would also cost 2.3
@@ -250,23 +251,51 @@ classdef (Sealed) pairqueue < handle
       pairqueue_backend ('free', this);
     end
 
-    % Concatenation and repmat make arrays of queues where the host makes
-    % arrays of objects (MATLAB, Octave 11); before Octave 11 they are
-    % refused here, rather than by Octave's internal error.  (Octave puts
-    % its own text in place of the class's for [q, r] and [q; r].)
     function varargout = horzcat (varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {@var{c} =} horzcat (@var{q}, @var{r}, @dots{})
+      % The queues side by side, @code{[@var{q}, @var{r}]}: an array of the
+      % queues themselves, not of copies, where the host makes arrays of
+      % objects (MATLAB, Octave 11); empty arrays add nothing.  Refused with
+      % another class, and in Octave before 11, which makes no arrays of
+      % objects: keep several queues in a cell, @code{@{q, r@}}.
+      % @end deftypefn
+
+      % Concatenation and repmat make arrays of queues where the host makes
+      % arrays of objects (MATLAB, Octave 11); before Octave 11 they are
+      % refused here, rather than by Octave's internal error.  (Octave puts
+      % its own text in place of the class's for [q, r] and [q; r].)  Each
+      % help stands inside its method: Octave takes a comment just before a
+      % method for that method's help.
       [varargout{1:max (1, nargout)}] = arranged ('horzcat', varargin);
     end
 
     function varargout = vertcat (varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {@var{c} =} vertcat (@var{q}, @var{r}, @dots{})
+      % The queues one above another, @code{[@var{q}; @var{r}]}, as
+      % @code{horzcat} puts them side by side.
+      % @end deftypefn
       [varargout{1:max (1, nargout)}] = arranged ('vertcat', varargin);
     end
 
     function varargout = cat (varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {@var{c} =} cat (@var{dim}, @var{q}, @var{r}, @dots{})
+      % The queues along dimension @var{dim}, as @code{horzcat} puts them
+      % side by side.
+      % @end deftypefn
       [varargout{1:max (1, nargout)}] = arranged ('cat', varargin);
     end
 
     function varargout = repmat (varargin)
+      % -*- texinfo -*-
+      % @deftypefn {} {@var{c} =} repmat (@var{q}, @var{m}, @var{n}, @dots{})
+      % An @var{m}-by-@var{n} array whose every element is the queue
+      % @var{q} itself, not a copy, where the host makes arrays of objects
+      % (MATLAB, Octave 11); refused in Octave before 11, as @code{horzcat}
+      % is.
+      % @end deftypefn
       [varargout{1:max (1, nargout)}] = arranged ('repmat', varargin);
     end
   end
@@ -739,7 +768,7 @@ end
 %!test
 %! s = evalc ("help pairqueue");
 %! assert (! isempty (strfind (s, "A priority queue of (key, value) pairs")));
-%! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "loadobj", "delete"}
+%! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "loadobj", "delete", "horzcat", "vertcat", "cat", "repmat"}
 %!   s = evalc (["help pairqueue." m{1}]);
 %!   assert (! isempty (strfind (s, [m{1} " ("])), m{1});
 %! endfor

@@ -2,9 +2,10 @@
 ## @deftypefn {} {} check_command_help (@var{dir})
 ## Checks the help texts of heapify, popmin and heappush, which must come
 ## from @var{dir}, as @code{help} shows them: the first line is the
-## command's one-line summary, the calling form and a See also line follow,
-## and the example runs as written and gives what the comments on its lines
-## say ("% x = [1;3;5;4], y = [3;2;1;4]").  Errors on the first mismatch.
+## command's one-line summary (the texinfo paragraph before its
+## @code{@@deftypefn}), the calling form and a See also line follow, and the
+## example runs as written and gives what the comments on its lines say
+## ("% x = [1;3;5;4], y = [3;2;1;4]").  Errors on the first mismatch.
 ## @end deftypefn
 
 function check_command_help (dir)
@@ -14,6 +15,8 @@ function check_command_help (dir)
   for cmd = fieldnames (summary)'
     name = cmd{1};
     assert (fileparts (which (name)), dir);
+    [~, format] = get_help_text (name);
+    assert (strcmp (format, "texinfo"), "help %s: not texinfo", name);
     text = evalc (["help " name]);
     ## help puts the file's name and a blank line first.
     body = regexp (text, "is a function from the file [^\n]*\n\n(.*)$",
@@ -22,9 +25,10 @@ function check_command_help (dir)
     assert (lines{1}, summary.(name));
     assert (! isempty (regexp (body, ["\n -- [^\n]*= " name " \\("], "once")),
             "help %s: no calling form", name);
-    assert (! isempty (regexp (body, "\n    See also: [a-z, ]+\\.\n", "once")),
+    assert (! isempty (regexp (body, "\n +See also: [a-z, ]+\\.\n", "once")),
             "help %s: no See also line", name);
-    example = regexp (body, "\n    Example:\n(.*?)\n\n    See also",
+    ## makeinfo indents an @example block under its "Example:" paragraph.
+    example = regexp (body, "\n +Example:\n\n(.*?)\n\n +See also",
                       "tokens", "once");
     assert (! isempty (example), "help %s: no example", name);
     claims = run_example (example{1});
