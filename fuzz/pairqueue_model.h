@@ -106,7 +106,7 @@ std::string judge_call(const Via &v, Method m, int given, const Slot &s,
 std::string judge_k(const Argument &a, int64_t count, int64_t *k);
 
 // The identifier of a refusal of this text: that of its kind, as the
-// README's table gives them.
+// table of refusals (docs/pairqueue.md) gives them.
 std::string identifier(const std::string &text);
 
 #endif

@@ -17,7 +17,8 @@ namespace {
 
 RefusalHandler handler = nullptr;
 
-// Each kind of refusal has an identifier of its own (the README lists them).
+// Each kind of refusal has an identifier of its own (docs/pairqueue.md lists
+// them).
 [[noreturn]] void refuse(const char *id, const char *format,
                          ...) PAIRQUEUE_PRINTF_LIKE;
 
