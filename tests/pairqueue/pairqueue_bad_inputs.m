@@ -1,5 +1,5 @@
 ## -*- texinfo -*-
-## @deftypefn {} {@var{cases} =} bad_inputs ()
+## @deftypefn {} {@var{cases} =} pairqueue_bad_inputs ()
 ## The table of bad and borderline calls of the pairqueue class, one row
 ## per call, with the outcome expected of it.  Both backends give the same
 ## outcome, so there is one column for both.
@@ -26,12 +26,12 @@
 ## own (a count of results, or a property set from outside).
 ## @end table
 ##
-## run_bad_inputs.m runs the table.  Besides the outcome written here it
-## always demands that a refused call leaves the queue, and every
-## argument, bit for bit as it was, and sets no result.
+## tests/octave/run_bad_inputs.m runs the table;
+## pairqueue_bad_inputs_judge.m judges each case, and says what it demands
+## of every case besides the outcome written here.
 ## @end deftypefn
 
-function cases = bad_inputs ()
+function cases = pairqueue_bad_inputs ()
   c = [construction_rows(); push_rows(); pop_rows(); other_rows(); ...
        mfile_rows(); array_rows(); backend_rows()];
   cases = cell2struct (c, {"name", "state", "nout", "call", "args", "want"}, 2);

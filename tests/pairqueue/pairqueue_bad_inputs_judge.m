@@ -1,17 +1,49 @@
-## Runs the table of bad_inputs.m against the class with one flavour's
-## backend.
-## Usage: octave-cli --no-history -q run_bad_inputs.m FLAVOUR DIR
-## FLAVOUR is "oct" or "mex"; DIR holds pairqueue.m and that flavour's
-## pairqueue_backend, and only DIR is added to the path.
+## judge = pairqueue_bad_inputs_judge (FLAVOUR, DIR): what run_bad_inputs.m
+## needs to run the table of pairqueue_bad_inputs.m against the class with
+## one flavour's backend, after it checked that the class and the backend
+## found are DIR's, the backend FLAVOUR's file.
 ##
 ## Every case is checked for the outcome the table writes down, and always:
 ## a refused call leaves the queue (its arrays, bit for bit, and its count)
 ## and every argument as they were, and sets no result; a refusal of the
-## class names it first.  One line per case, flushed before the call, so
-## when Octave itself dies the last line names the case.  The live queues
-## and the bytes they hold are the same before and after each case.  Exits
-## non-zero when a case fails.
-1;
+## class names it first.  The live queues and the bytes they hold are the
+## same before and after each case, and none is left live at the end.
+function judge = pairqueue_bad_inputs_judge (flavour, dir)
+  for f = {"pairqueue", fullfile(dir, "@pairqueue");
+           "pairqueue_backend", dir}'
+    where = fileparts (which (f{1}));
+    if (! strcmp (where, f{2}))
+      error ("run_bad_inputs: %s is %s, not in %s", f{1}, which (f{1}), f{2});
+    endif
+  endfor
+  [~, ~, ext] = fileparts (which ("pairqueue_backend"));
+  if (! strcmp (ext, ["." flavour]))
+    error ("run_bad_inputs: the backend is %s, not the %s one",
+           which ("pairqueue_backend"), flavour);
+  endif
+  judge = struct ("title", "pairqueue bad inputs",
+                  "names", @(cases) {cases.name}, "one", @run_live_case,
+                  "counts", @(cases) "", "left", @left_live);
+endfunction
+
+## No call, refused or not, leaves a queue or storage behind once its queue
+## and results are gone.
+function [status, detail] = run_live_case (cs)
+  [live, bytes] = pairqueue_backend ("live");
+  [status, detail] = run_case (cs);
+  [live_after, bytes_after] = pairqueue_backend ("live");
+  if (strcmp (status, "pass") && (live_after != live || bytes_after != bytes))
+    status = "fail";
+    detail = sprintf ("%d queues of %d bytes live before, %d of %d after",
+                      live, bytes, live_after, bytes_after);
+  endif
+endfunction
+
+function [text, clean] = left_live ()
+  live = pairqueue_backend ("live");
+  text = sprintf ("; %d queues left live", live);
+  clean = live == 0;
+endfunction
 
 function s = state_of (q)
   [keys, values] = contents (q);
@@ -129,57 +161,3 @@ function [status, detail] = run_case (cs)
                       mat2str (values));
   endif
 endfunction
-
-args = argv ();
-if (numel (args) != 2 || ! any (strcmp (args{1}, {"oct", "mex"})))
-  error ("usage: run_bad_inputs.m oct|mex DIR");
-endif
-flavour = args{1};
-dir = canonicalize_file_name (args{2});
-addpath (dir);
-addpath (fileparts (mfilename ("fullpath")));
-## bit_snapshot, which the table of the commands uses too; last, so that
-## bad_inputs is this folder's.
-addpath (fullfile (fileparts (mfilename ("fullpath")), "..", "octave"), "-end");
-for f = {"pairqueue", fullfile(dir, "@pairqueue");
-         "pairqueue_backend", dir}'
-  where = fileparts (which (f{1}));
-  if (! strcmp (where, f{2}))
-    error ("run_bad_inputs: %s is %s, not in %s", f{1}, which (f{1}), f{2});
-  endif
-endfor
-[~, ~, ext] = fileparts (which ("pairqueue_backend"));
-if (! strcmp (ext, ["." flavour]))
-  error ("run_bad_inputs: the backend is %s, not the %s one",
-         which ("pairqueue_backend"), flavour);
-endif
-
-cases = bad_inputs ();
-names = {cases.name};
-if (numel (unique (names)) != numel (names))
-  error ("run_bad_inputs: case names repeat");
-endif
-
-tally = struct ("pass", 0, "fail", 0);
-for k = 1:numel (cases)
-  printf ("%4d  %s\n", k, names{k});
-  fflush (stdout);
-  ## No call, refused or not, leaves a queue or storage behind once its
-  ## queue and results are gone.
-  [live, bytes] = pairqueue_backend ("live");
-  [status, detail] = run_case (cases(k));
-  [live_after, bytes_after] = pairqueue_backend ("live");
-  if (strcmp (status, "pass") && (live_after != live || bytes_after != bytes))
-    status = "fail";
-    detail = sprintf ("%d queues of %d bytes live before, %d of %d after",
-                      live, bytes, live_after, bytes_after);
-  endif
-  tally.(status) += 1;
-  if (! strcmp (status, "pass"))
-    printf ("      %s: %s\n", status, detail);
-  endif
-endfor
-printf ("pairqueue bad inputs (%s): %d cases: %d passed, %d failed; %d queues left live\n",
-        flavour, numel (cases), tally.pass, tally.fail,
-        pairqueue_backend ("live"));
-exit (tally.fail > 0 || pairqueue_backend ("live") != 0);
