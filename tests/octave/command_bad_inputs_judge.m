@@ -66,18 +66,7 @@ function [status, detail] = run_case (cs, flavour)
                    "mex", struct ("heapify", 0, "popmin", 3, "heappush", 1)
                   ).(flavour).(cs.cmd);
   endif
-  unset = struct ("pairheap_unset", true);
-  out = repmat ({unset}, 1, nout);
-  err = [];
-  try
-    if (nout == 0)
-      feval (cs.cmd, args{:});
-    else
-      [out{:}] = feval (cs.cmd, args{:});
-    endif
-  catch ex
-    err = ex;
-  end_try_catch
+  [out, err, untouched] = call_for_results (cs.cmd, nout, args);
 
   status = "pass";
   detail = "";
@@ -101,16 +90,11 @@ function [status, detail] = run_case (cs, flavour)
             || ! isequal (cellfun (@bit_snapshot, keep, "UniformOutput", false), before))
       status = "fail";
       detail = sprintf ("refused (%s), but the arguments changed", err.message);
-    elseif (! all (cellfun (@(o) isequal (o, unset), out)))
+    elseif (! untouched)
       status = "fail";
       detail = sprintf ("refused (%s), but results were set", err.message);
-    elseif (strcmp (e.outcome, "ok"))
-      status = "fail";
-      detail = sprintf ("expected a result, got: %s", err.message);
-    elseif (isempty (regexp (err.message, e.pattern, "once")))
-      status = "fail";
-      detail = sprintf ("message\n       got:  %s\n       want: /%s/",
-                        err.message, e.pattern);
+    else
+      [status, detail] = judge_refusal (e, err);
     endif
     return;
   endif

@@ -88,18 +88,7 @@ function [status, detail] = run_case (cs)
   endif
 
   e = cs.want;
-  unset = struct ("pairqueue_unset", true);
-  out = repmat ({unset}, 1, cs.nout);
-  err = [];
-  try
-    if (cs.nout == 0)
-      cs.call (q, args{:});
-    else
-      [out{:}] = cs.call (q, args{:});
-    endif
-  catch ex
-    err = ex;
-  end_try_catch
+  [out, err, untouched] = call_for_results (cs.call, cs.nout, [{q}, args]);
 
   status = "pass";
   detail = "";
@@ -109,20 +98,17 @@ function [status, detail] = run_case (cs)
     return;
   endif
   if (! isempty (err))
-    if (strcmp (e.outcome, "ok"))
-      status = "fail";
-      detail = sprintf ("expected a result, got: %s", err.message);
-    elseif (isempty (regexp (err.message, e.pattern, "once")))
-      status = "fail";
-      detail = sprintf ("message\n       got:  %s\n       want: /%s/",
-                        err.message, e.pattern);
-    elseif (strcmp (e.outcome, "error") && ! strncmp (err.message, "pairqueue: ", 11))
+    [status, detail] = judge_refusal (e, err);
+    if (strcmp (status, "fail"))
+      return;
+    endif
+    if (strcmp (e.outcome, "error") && ! strncmp (err.message, "pairqueue: ", 11))
       status = "fail";
       detail = sprintf ("error does not name the class: %s", err.message);
     elseif (strcmp (e.outcome, "error") && ! strcmp (err.identifier, e.id))
       status = "fail";
       detail = sprintf ("identifier '%s', want '%s'", err.identifier, e.id);
-    elseif (! all (cellfun (@(o) isequal (o, unset), out)))
+    elseif (! untouched)
       status = "fail";
       detail = sprintf ("refused (%s), but results were set", err.message);
     elseif (! made && ! isequal (state_of (q), held))
