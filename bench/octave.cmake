@@ -1,6 +1,7 @@
-# Empty plug-ins for the Octave timing script (bench/octave_timing.m): the
-# shape of popmin and heapify, as .oct and as .mex, doing nothing.  They go
-# to folders of their own, so they never shadow the real commands.
+# Empty plug-ins for the Octave timings (bench/octave_timing.m,
+# bench/pairqueue_timing.m): the shape of popmin and heapify, as .oct and as
+# .mex, doing nothing.  They go to folders of their own, so they never
+# shadow the real commands.
 
 set(PAIRHEAP_BENCH_OCT_DIR "${PROJECT_BINARY_DIR}/bench-oct")
 set(PAIRHEAP_BENCH_MEX_DIR "${PROJECT_BINARY_DIR}/bench-mex")
@@ -17,13 +18,20 @@ endforeach()
 
 # The real MEX commands under names of their own (heapify_mex, popmin_mex,
 # heappush_mex), so that one Octave session can time them beside the .oct
-# commands of the same name.  The copies are the very files of build/mex.
+# commands of the same name; and under their own names alone in
+# bench-inplace, which a session puts first on its path for a while to run
+# code that calls them by those names (the examples' Dijkstra loop) beside
+# the .oct commands.  The copies are the very files of build/mex.
+set(PAIRHEAP_BENCH_INPLACE_DIR "${PROJECT_BINARY_DIR}/bench-inplace"
+    CACHE INTERNAL "")
 foreach(cmd heapify popmin heappush)
-  set(_copy "${PAIRHEAP_BENCH_MEX_DIR}/${cmd}_mex.mex")
-  add_custom_command(OUTPUT "${_copy}"
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${cmd}_mex> "${_copy}"
-    DEPENDS ${cmd}_mex
-    VERBATIM)
-  list(APPEND _bench_mex_copies "${_copy}")
+  foreach(_copy "${PAIRHEAP_BENCH_MEX_DIR}/${cmd}_mex.mex"
+                "${PAIRHEAP_BENCH_INPLACE_DIR}/${cmd}.mex")
+    add_custom_command(OUTPUT "${_copy}"
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${cmd}_mex> "${_copy}"
+      DEPENDS ${cmd}_mex
+      VERBATIM)
+    list(APPEND _bench_mex_copies "${_copy}")
+  endforeach()
 endforeach()
 add_custom_target(bench_mex_copies ALL DEPENDS ${_bench_mex_copies})

@@ -3,9 +3,9 @@
 # Never run by the tests.  Build first with a Release build, e.g.
 #   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel
 # Usage: bench/octave_timing.sh BUILD [ROUNDS [PNG]]
-# Prints the tables (also kept in BUILD/bench-octave/octave_timing.txt) and
-# writes the plot to PNG (default BUILD/bench-octave/popmin-per-call.png)
-# when gnuplot is there.
+# Prints the tables and the summary of their goals (bench/goals.tsv), also
+# kept in BUILD/bench-octave/octave_timing.txt, and writes the plot to PNG
+# (default BUILD/bench-octave/popmin-per-call.png) when gnuplot is there.
 set -eu
 if [ $# -lt 1 ] || [ $# -gt 3 ]; then
   echo "usage: $0 BUILD [ROUNDS [PNG]]" >&2

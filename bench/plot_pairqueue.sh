@@ -2,11 +2,12 @@
 # Plots the per-call cost of pop (q) against the queue's size m, with each
 # flavour, beside q.pop (), the in-place .mex popmin, the .oct popmin,
 # java.util.PriorityQueue's poll and the floor of a classdef method call,
-# from the data files that bench/pairqueue_timing.m writes (columns: m,
-# pop (q), .mex popmin, empty method, method calling an empty .oct
-# function, .oct popmin, q.pop (), java poll; microseconds, NaN where the
-# session did not time it: no points are drawn for those).  Needs gnuplot
-# (Debian: gnuplot-nox).
+# from the data files that bench/pairqueue_timing.m writes
+# (bench/pairqueue_timing/pop_against_size.m; columns: m, pop (q), .mex
+# popmin, empty method, method calling an empty .oct function, .oct
+# popmin, q.pop (), java poll; microseconds, NaN where the session did not
+# time it: no points are drawn for those).  Needs gnuplot (Debian:
+# gnuplot-nox).
 #
 # Usage: bench/plot_pairqueue.sh OCT_DATA MEX_DATA PNG
 set -eu

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Plots the per-call cost of popmin against m = numel (x): the .oct command,
 # the .mex command and a bare copy of x and y, from the data file that
-# bench/octave_timing.m writes (columns: m, .oct, empty .oct, copy, .mex,
-# empty .mex, in microseconds).  Needs gnuplot (Debian: gnuplot-nox).
+# bench/octave_timing.m writes (bench/octave_timing/popmin_against_m.m;
+# columns: m, .oct, empty .oct, copy, .mex, empty .mex, in microseconds).
+# Needs gnuplot (Debian: gnuplot-nox).
 #
 # Usage: bench/plot_popmin.sh DATA PNG
 set -eu

@@ -40,6 +40,10 @@
 
 namespace {
 
+using pairheap_detail::exchange;
+using pairheap_detail::Layout;
+using pairheap_detail::layout;
+
 // Depth of position p >= 0: floor(log2(p + 1)).
 inline int depth(int32_t p) {
 #if defined(__GNUC__)
@@ -51,20 +55,7 @@ inline int depth(int32_t p) {
 #endif
 }
 
-enum Layout { SEPARATE, SAME, OVERLAPPING };
-
-// How [x, x + count) and [y, y + count) lie to each other.
-Layout layout(const double *x, const double *y, int32_t count) {
-  if (x == y) return SAME;
-  const uintptr_t a = reinterpret_cast<uintptr_t>(x);
-  const uintptr_t b = reinterpret_cast<uintptr_t>(y);
-  const uintptr_t bytes = static_cast<uintptr_t>(count) * sizeof(double);
-  return a < b + bytes && b < a + bytes ? OVERLAPPING : SEPARATE;
-}
-
 // ---- The exchange form, for arrays that overlap without being one --------
-
-using pairheap_detail::exchange;
 
 void exchange_sift(int32_t r, int32_t L, double *x, double *y) {
   for (;;) {
@@ -262,12 +253,12 @@ void build_separate(int32_t n, double *x, double *y) {
 extern "C" void heap_sift(int32_t r, int32_t L, double *x, double *y) {
   if (2 * static_cast<int64_t>(r) + 1 > L) return;
   switch (layout(x, y, L + 1)) {
-    case SAME:
+    case Layout::SAME:
       return;
-    case OVERLAPPING:
+    case Layout::OVERLAPPING:
       exchange_sift(r, L, x, y);
       return;
-    case SEPARATE:
+    case Layout::SEPARATE:
       sift_hole(r, L, x[r], y[r], x, y);
       return;
   }
@@ -276,12 +267,12 @@ extern "C" void heap_sift(int32_t r, int32_t L, double *x, double *y) {
 extern "C" void heap_build(int32_t n, double *x, double *y) {
   if (n <= 1) return;
   switch (layout(x, y, n)) {
-    case SAME:
+    case Layout::SAME:
       return;
-    case OVERLAPPING:
+    case Layout::OVERLAPPING:
       for (int32_t k = n / 2; k >= 0; --k) exchange_sift(k, n - 1, x, y);
       return;
-    case SEPARATE:
+    case Layout::SEPARATE:
       build_separate(n, x, y);
       return;
   }
@@ -291,13 +282,13 @@ extern "C" int32_t heap_del_min(int32_t n, double *x, double *y) {
   if (n < 1) return 0;
   if (n == 1) return 0;
   switch (layout(x, y, n)) {
-    case SAME:
+    case Layout::SAME:
       break;
-    case OVERLAPPING:
+    case Layout::OVERLAPPING:
       exchange(x, y, 0, n - 1);
       exchange_sift(0, n - 2, x, y);
       break;
-    case SEPARATE: {
+    case Layout::SEPARATE: {
       // The exchange of positions 0 and n-1, with the pair from n-1 held.
       const double v = x[n - 1], w = y[n - 1];
       x[n - 1] = x[0];

@@ -31,14 +31,8 @@
 namespace {
 
 using pairheap_detail::exchange;
-
-// Whether [x, x + count) and [y, y + count) share a byte, for x != y.
-bool overlapping(const double *x, const double *y, int32_t count) {
-  const uintptr_t a = reinterpret_cast<uintptr_t>(x);
-  const uintptr_t b = reinterpret_cast<uintptr_t>(y);
-  const uintptr_t bytes = static_cast<uintptr_t>(count) * sizeof(double);
-  return a < b + bytes && b < a + bytes;
-}
+using pairheap_detail::Layout;
+using pairheap_detail::layout;
 
 void exchange_insert(int32_t n, double *x, double *y) {
   // The ordered comparison is false for an equal parent and for a NaN on
@@ -169,10 +163,16 @@ void hole_insert(int32_t n, double *x, double *y) {
 
 extern "C" int32_t heap_insert(int32_t n, double *x, double *y) {
   if (n < 0) return 0;
-  if (n == 0 || x == y) return n + 1;
-  if (overlapping(x, y, n + 1))
-    exchange_insert(n, x, y);
-  else
-    hole_insert(n, x, y);
+  if (n == 0) return n + 1;
+  switch (layout(x, y, n + 1)) {
+    case Layout::SAME:
+      break;
+    case Layout::OVERLAPPING:
+      exchange_insert(n, x, y);
+      break;
+    case Layout::SEPARATE:
+      hole_insert(n, x, y);
+      break;
+  }
   return n + 1;
 }

@@ -5,8 +5,9 @@
 ## inside the queue, and a popped entry of a node already settled is
 ## dropped.  The queue keeps its own storage and grows as needed, so there
 ## is nothing to preallocate, and the improvements through one node's edges
-## go in with one push.  Checked against the plain O(V^2) algorithm, which
-## scans all nodes for the nearest one (dijkstra_common/dijkstra_check.m).
+## go in with one push: the loop is dijkstra_common/dijkstra_queue.m.
+## Checked against the plain O(V^2) algorithm, which scans all nodes for
+## the nearest one (dijkstra_common/dijkstra_check.m).
 ## Run from the project root after building, with either flavour's folder:
 ##   octave-cli --no-history -q --path build/oct examples/dijkstra_pairqueue.m
 addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
@@ -14,37 +15,9 @@ example_needs ("dijkstra_pairqueue", "pairqueue");
 
 addpath (fullfile (fileparts (mfilename ("fullpath")), "dijkstra_common"));
 [first, dst, w] = dijkstra_graph ();
-nodes = numel (first) - 1;
 source = 1;
-
-dist = Inf (nodes, 1);
-settled = false (nodes, 1);
-dist(source) = 0;
-q = pairqueue (0, source);
-## The loop counts the pairs in q itself: in Octave each method call, q.Count
-## and isempty (q) too, costs about 10 us, as much as the pop.
-held = 1;
-pushes = 1;  dropped = 0;  largest = 1;
-while (held > 0)
-  [d, u] = pop (q);
-  held -= 1;
-  if (settled(u))
-    dropped += 1;                 # an older, longer entry of u
-    continue;
-  endif
-  settled(u) = true;
-  e = first(u):first(u+1) - 1;
-  reach = d + w(e);
-  better = reach < dist(dst(e));
-  if (any (better))
-    dist(dst(e(better))) = reach(better);
-    push (q, reach(better), dst(e(better)));
-    held += nnz (better);
-    pushes += nnz (better);
-    largest = max (largest, held);
-  endif
-endwhile
-assert (isempty (q));
+[dist, settled, pushes, dropped, largest] = dijkstra_queue (first, dst, w,
+                                                            source);
 
 printf ("queue: %d pushes, %d stale entries dropped, at most %d held\n",
         pushes, dropped, largest);

@@ -66,8 +66,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 
 // clang-format off
 /*
-## pairheap_test_refused and pairheap_test_same live in tests/octave/helpers/:
-## add that folder to the path before running `test mex_heappush` by hand.
+## pairheap_test_refused, pairheap_test_same and the reference heap
+## (pairheap_ref_push, pairheap_ref_pop) live in tests/octave/helpers/: add
+## that folder to the path before running `test mex_heappush` by hand.
 
 ## Pushing 5, 3, 1, 4 with companions 1 to 4 onto an empty heap, in the
 ## caller's own arrays, then taking four out.
@@ -85,35 +86,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %! endfor
 %! assert (got, [1 3; 3 2; 4 4; 5 1]);
 
-## The exchange form of sift-up and of delete-minimum, the model the
-## plug-ins are checked against.
-%!function [x, y] = ref_push (n, x, y, key, value)
-%!  c = n + 1;  x(c) = key;  y(c) = value;
-%!  while (c > 1 && x(floor (c / 2)) > x(c))
-%!    p = floor (c / 2);
-%!    x([p c]) = x([c p]);  y([p c]) = y([c p]);
-%!    c = p;
-%!  endwhile
-%!endfunction
-%!function [x, y] = ref_pop (n, x, y)
-%!  x([1 n]) = x([n 1]);  y([1 n]) = y([n 1]);
-%!  r = 1;  last = n - 1;
-%!  while (2 * r <= last)
-%!    c = 2 * r;
-%!    if (c < last && x(c) > x(c + 1))
-%!      c += 1;
-%!    endif
-%!    if (x(c) >= x(r))
-%!      break;
-%!    endif
-%!    x([r c]) = x([c r]);  y([r c]) = y([c r]);
-%!    r = c;
-%!  endwhile
-%!endfunction
-
 ## Random pushes and pops with ties, NaN keys, signed zeros and NaN payloads
-## among the companions: after every call the arrays match the model bit
-## for bit.
+## among the companions: after every call the arrays match the reference
+## heap's bit for bit.
 %!test
 %! rand ("seed", 7);
 %! p = typecast (uint64 (0x7FF8000000001234), "double");
@@ -127,10 +102,10 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 %!       if (rand () < 0.3)
 %!         value = p;
 %!       endif
-%!       [rx, ry] = ref_push (n, rx, ry, key, value);
+%!       [rx, ry] = pairheap_ref_push (n, rx, ry, key, value);
 %!       n = heappush (n, x, y, key, value);
 %!     else
-%!       [rx, ry] = ref_pop (n, rx, ry);
+%!       [rx, ry] = pairheap_ref_pop (n, rx, ry);
 %!       n = popmin (n, x, y);
 %!     endif
 %!     assert (typecast (x, "uint64"), typecast (rx, "uint64"));

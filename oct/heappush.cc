@@ -196,7 +196,9 @@ DEFUN_DLD(heappush, args, ,
 %! endfor
 
 ## The exchange form of sift-up and of delete-minimum, the model the
-## commands are checked against.
+## commands are checked against: the reference heap of
+## tests/octave/helpers/ (pairheap_ref_push, pairheap_ref_pop) again, since
+## `pkg test` runs these blocks with no folder of the tests on the path.
 %!function [x, y] = ref_push (n, x, y, key, value)
 %!  c = n + 1;  x(c) = key;  y(c) = value;
 %!  while (c > 1 && x(floor (c / 2)) > x(c))

@@ -39,8 +39,9 @@ for cmd in heapify popmin heappush; do
   run "$root/tests/octave/run_source_tests.m" "$root/oct/$cmd.cc" "$oct"
   run "$root/tests/octave/run_source_tests.m" "$root/mex/mex_$cmd.cc" "$mex"
 done
-run "$root/tests/octave/run_bad_inputs.m" oct "$oct"
-run "$root/tests/octave/run_bad_inputs.m" mex "$mex"
+table=$root/tests/octave/command_bad_inputs.m
+run "$root/tests/octave/run_bad_inputs.m" "$table" oct "$oct"
+run "$root/tests/octave/run_bad_inputs.m" "$table" mex "$mex"
 
 if [ "$failed" -ne 0 ]; then
   echo "valgrind: FAILED"

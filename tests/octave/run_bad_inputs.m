@@ -1,161 +1,41 @@
-## Runs the table of bad_inputs.m against one flavour of the commands.
-## Usage: octave-cli --no-history -q run_bad_inputs.m FLAVOUR DIR
-## FLAVOUR is "oct" or "mex"; DIR holds that flavour's heapify, popmin and
-## heappush, and only DIR is added to the path.
+## Runs one table of bad inputs against one flavour.
+## Usage: octave-cli --no-history -q run_bad_inputs.m TABLE FLAVOUR DIR
+## TABLE is a table's file: command_bad_inputs.m beside this script (the
+## commands) or tests/pairqueue/pairqueue_bad_inputs.m (the class).  FLAVOUR
+## is "oct" or "mex"; DIR holds that flavour's files, and of the build only
+## DIR is added to the path.
 ##
-## Every case is checked for the outcome the table writes down, and always:
-## an error names the command first; a refused call leaves the arguments, a
-## variable sharing their storage and the result slots untouched, bit for
-## bit.  One line per case, flushed before the call, so when Octave itself
-## dies the last line names the case.  Exits non-zero when a case fails.
-1;
-
-## A private copy of a dense array's storage, so that an in-place plug-in
-## writing into it reaches neither the table's constants nor the expected
-## values that share them.  Ranges and complex arrays reach plug-ins as
-## copies anyway (and an assignment would narrow a complex array whose
-## imaginary parts are all zero).
-function v = fresh (v)
-  if (! isempty (v) && (isnumeric (v) || islogical (v) || ischar (v))
-      && isreal (v) && isempty (strfind (typeinfo (v), "range")))
-    v(1) = v(1);
-  endif
-endfunction
-
-function t = show (v)
-  if (isfloat (v) && ! issparse (v) && isreal (v))
-    t = sprintf ("%s %s [%s]", class (v), mat2str (size (v)),
-                 strjoin (cellfun (@num2hex, num2cell (v(:)'),
-                                   "UniformOutput", false), " "));
-  else
-    t = strtrim (evalc ("disp (v)"));
-  endif
-endfunction
-
-function [status, detail] = run_case (cs, flavour)
-  e = cs.(flavour);
-  args = cs.args;
-  marked = cellfun (@(a) isstruct (a) && isfield (a, "pairheap_same_as"),
-                    args);
-  args(! marked) = cellfun (@fresh, args(! marked), "UniformOutput", false);
-  for k = find (marked)
-    args{k} = args{args{k}.pairheap_same_as};
-  endfor
-  keep = args;   # shares every argument's storage
-  before = cellfun (@bit_snapshot, args, "UniformOutput", false);
-
-  nout = e.nout;
-  if (nout < 0)
-    nout = struct ("oct", struct ("heapify", 2, "popmin", 5, "heappush", 3),
-                   "mex", struct ("heapify", 0, "popmin", 3, "heappush", 1)
-                  ).(flavour).(cs.cmd);
-  endif
-  unset = struct ("pairheap_unset", true);
-  out = repmat ({unset}, 1, nout);
-  err = [];
-  try
-    if (nout == 0)
-      feval (cs.cmd, args{:});
-    else
-      [out{:}] = feval (cs.cmd, args{:});
-    endif
-  catch ex
-    err = ex;
-  end_try_catch
-
-  status = "pass";
-  detail = "";
-  if (! isempty (err) && strcmp (e.outcome, "unassigned"))
-    ## Octave's own complaint about a result the command does not give,
-    ## after the call has done its work.
-    if (isempty (regexp (err.message, e.pattern, "once")))
-      status = "fail";
-      detail = sprintf ("expected Octave's error for a missing result, got: %s",
-                        err.message);
-    else
-      [status, detail] = check_after (e, args, keep, before);
-    endif
-    return;
-  endif
-  if (! isempty (err))
-    if (! strncmp (err.message, [cs.cmd ": "], numel (cs.cmd) + 2))
-      status = "fail";
-      detail = sprintf ("error does not name the command: %s", err.message);
-    elseif (! isequal (cellfun (@bit_snapshot, args, "UniformOutput", false), before)
-            || ! isequal (cellfun (@bit_snapshot, keep, "UniformOutput", false), before))
-      status = "fail";
-      detail = sprintf ("refused (%s), but the arguments changed", err.message);
-    elseif (! all (cellfun (@(o) isequal (o, unset), out)))
-      status = "fail";
-      detail = sprintf ("refused (%s), but results were set", err.message);
-    elseif (strcmp (e.outcome, "ok"))
-      status = "fail";
-      detail = sprintf ("expected a result, got: %s", err.message);
-    elseif (isempty (regexp (err.message, e.pattern, "once")))
-      status = "fail";
-      detail = sprintf ("message\n       got:  %s\n       want: /%s/",
-                        err.message, e.pattern);
-    endif
-    return;
-  endif
-
-  switch (e.outcome)
-    case {"error", "unassigned"}
-      status = "fail";
-      detail = "expected an error, got a result";
-    case "ok"
-      for k = 1:nout
-        if (! isequal (bit_snapshot (out{k}), bit_snapshot (e.out{k})))
-          status = "fail";
-          detail = sprintf ("result %d\n       got:  %s\n       want: %s", k,
-                            show (out{k}), show (e.out{k}));
-          return;
-        endif
-      endfor
-      [status, detail] = check_after (e, args, keep, before);
-  endswitch
-endfunction
-
-## After a call that did its work: the arguments and every variable sharing
-## their storage hold what the table says (unchanged when it says nothing).
-function [status, detail] = check_after (e, args, keep, before)
-  status = "pass";
-  detail = "";
-  if (isempty (e.after))
-    after = before;
-    kept = cellfun (@bit_snapshot, keep, "UniformOutput", false);
-  else
-    after = cellfun (@bit_snapshot, e.after, "UniformOutput", false);
-    kept = after;   # what sharers of in-place arguments see is the host's
-  endif
-  now = cellfun (@bit_snapshot, args, "UniformOutput", false);
-  for k = 1:numel (args)
-    if (! isequal (now{k}, after{k}) || ! isequal (kept{k}, after{k}))
-      status = "fail";
-      detail = sprintf ("argument %d afterwards: %s", k, show (args{k}));
-      return;
-    endif
-  endfor
-endfunction
+## Beside the table, its judge TABLE_judge (FLAVOUR, DIR) checks that the
+## path finds DIR's files and gives a struct of
+##   title   the table's name in the summary line;
+##   names   @(cases): the cases' names as printed, one per case, unique;
+##   one     @(cs): [status, detail] of one case, status "pass" or "fail";
+##   counts  @(cases): what the summary says after the number of cases;
+##   left    @(): [text, clean], what the summary says at its end, and
+##           whether the run left nothing behind.
+##
+## One line per case, flushed before the call, so when Octave itself dies
+## the last line names the case; after it, one for a case that fails.  A
+## summary line at the end.  Exits non-zero when a case fails, or when the
+## judge finds the table's run left something behind.
 
 args = argv ();
-if (numel (args) != 2 || ! any (strcmp (args{1}, {"oct", "mex"})))
-  error ("usage: run_bad_inputs.m oct|mex DIR");
+if (numel (args) != 3 || ! any (strcmp (args{2}, {"oct", "mex"})))
+  error ("usage: run_bad_inputs.m TABLE oct|mex DIR");
 endif
-flavour = args{1};
-dir = canonicalize_file_name (args{2});
+[tables, table] = fileparts (canonicalize_file_name (args{1}));
+flavour = args{2};
+dir = canonicalize_file_name (args{3});
+here = fileparts (mfilename ("fullpath"));
 addpath (dir);
-addpath (fileparts (mfilename ("fullpath")));
-for cmd = {"heapify", "popmin", "heappush"}
-  [where, ~, ext] = fileparts (which (cmd{1}));
-  if (! strcmp (where, dir) || ! strcmp (ext, ["." flavour]))
-    error ("run_bad_inputs: %s is %s, not the %s file of %s", cmd{1},
-           which (cmd{1}), flavour, dir);
-  endif
-endfor
+## bit_snapshot, the reference heap, and the table with its judge.
+addpath (here);
+addpath (fullfile (here, "helpers"));
+addpath (tables);
+judge = feval ([table "_judge"], flavour, dir);
 
-cases = bad_inputs ();
-names = strcat ({cases.cmd}, {": "}, {cases.name});
+cases = feval (table);
+names = judge.names (cases);
 if (numel (unique (names)) != numel (names))
   error ("run_bad_inputs: case names repeat");
 endif
@@ -164,14 +44,13 @@ tally = struct ("pass", 0, "fail", 0);
 for k = 1:numel (cases)
   printf ("%4d  %s\n", k, names{k});
   fflush (stdout);
-  [status, detail] = run_case (cases(k), flavour);
+  [status, detail] = judge.one (cases(k));
   tally.(status) += 1;
   if (! strcmp (status, "pass"))
     printf ("      %s: %s\n", status, detail);
   endif
 endfor
-per_cmd = @(c) sum (strcmp ({cases.cmd}, c));
-printf ("bad inputs (%s): %d cases (heapify %d, popmin %d, heappush %d): %d passed, %d failed\n",
-        flavour, numel (cases), per_cmd ("heapify"), per_cmd ("popmin"),
-        per_cmd ("heappush"), tally.pass, tally.fail);
-exit (tally.fail > 0);
+[left, clean] = judge.left ();
+printf ("%s (%s): %d cases%s: %d passed, %d failed%s\n", judge.title, flavour,
+        numel (cases), judge.counts (cases), tally.pass, tally.fail, left);
+exit (tally.fail > 0 || ! clean);

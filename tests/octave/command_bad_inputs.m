@@ -1,5 +1,5 @@
 ## -*- texinfo -*-
-## @deftypefn {} {@var{cases} =} bad_inputs ()
+## @deftypefn {} {@var{cases} =} command_bad_inputs ()
 ## The table of bad and borderline calls of heapify, popmin and heappush, one
 ## row per call, with the outcome expected from each flavour of the commands:
 ##
@@ -28,13 +28,12 @@
 ## @code{fails} (text), @code{unassigned} (k, after).
 ## @end table
 ##
-## run_bad_inputs.m runs the table.  Besides the outcome written here it
-## always demands that Octave survives, that an error names the command
-## first, and that a refused call leaves every array the caller holds, and
-## every variable sharing its storage, bit for bit as it was.
+## run_bad_inputs.m runs the table; command_bad_inputs_judge.m judges each
+## case, and says what it demands of every case besides the outcome written
+## here.
 ## @end deftypefn
 
-function cases = bad_inputs ()
+function cases = command_bad_inputs ()
   c = [heapify_rows(); popmin_rows(); heappush_rows()];
   cases = cell2struct (c, {"name", "cmd", "args", "oct", "mex"}, 2);
 endfunction

@@ -1,5 +1,5 @@
 ## -*- texinfo -*-
-## @deftypefn {} {@var{cases} =} bad_inputs ()
+## @deftypefn {} {@var{cases} =} pairqueue_bad_inputs ()
 ## The table of bad and borderline calls of the pairqueue class, one row
 ## per call, with the outcome expected of it.  Both backends give the same
 ## outcome, so there is one column for both.
@@ -26,12 +26,12 @@
 ## own (a count of results, or a property set from outside).
 ## @end table
 ##
-## run_bad_inputs.m runs the table.  Besides the outcome written here it
-## always demands that a refused call leaves the queue, and every
-## argument, bit for bit as it was, and sets no result.
+## tests/octave/run_bad_inputs.m runs the table;
+## pairqueue_bad_inputs_judge.m judges each case, and says what it demands
+## of every case besides the outcome written here.
 ## @end deftypefn
 
-function cases = bad_inputs ()
+function cases = pairqueue_bad_inputs ()
   c = [construction_rows(); push_rows(); pop_rows(); other_rows(); ...
        mfile_rows(); array_rows(); backend_rows()];
   cases = cell2struct (c, {"name", "state", "nout", "call", "args", "want"}, 2);
@@ -141,51 +141,21 @@ endfunction
 ## The queue that keys and values make, alone (base empty) or pushed onto
 ## the heap base = {x, y}: rebuilt whole when they are at least a third as
 ## many as the heap holds (and more than one), otherwise pushed one at a
-## time;
-## computed here by the exchange form, independent of the plug-ins.
+## time; computed by the reference heap of tests/octave/helpers/
+## (pairheap_ref_*), independent of the plug-ins.
 function e = expected (base, keys, values)
   keys = double (full (keys(:)));  values = double (full (values(:)));
   if (isempty (base))
-    [x, y] = ref_build (keys, values);
+    [x, y] = pairheap_ref_build (keys, values);
   elseif (numel (keys) > 1 && 3 * numel (keys) >= numel (base{1}))
-    [x, y] = ref_build ([base{1}; keys], [base{2}; values]);
+    [x, y] = pairheap_ref_build ([base{1}; keys], [base{2}; values]);
   else
     [x, y] = deal (base{:});
     for j = 1:numel (keys)
-      [x, y] = ref_push (x, y, keys(j), values(j));
+      [x, y] = pairheap_ref_push (numel (x), x, y, keys(j), values(j));
     endfor
   endif
   e = ok_after (x, y);
-endfunction
-
-function [x, y] = ref_build (x, y)
-  n = numel (x);
-  for r = floor (n / 2) + 1:-1:1
-    [x, y] = ref_sift (x, y, r, n);
-  endfor
-endfunction
-
-function [x, y] = ref_sift (x, y, r, last)
-  while (2 * r <= last)
-    c = 2 * r;
-    if (c < last && x(c) > x(c + 1))
-      c += 1;
-    endif
-    if (x(c) >= x(r))
-      break;
-    endif
-    x([r c]) = x([c r]);  y([r c]) = y([c r]);
-    r = c;
-  endwhile
-endfunction
-
-function [x, y] = ref_push (x, y, key, value)
-  c = numel (x) + 1;  x(c, 1) = key;  y(c, 1) = value;
-  while (c > 1 && x(floor (c / 2)) > x(c))
-    p = floor (c / 2);
-    x([p c]) = x([c p]);  y([p c]) = y([c p]);
-    c = p;
-  endwhile
 endfunction
 
 ## pop (q) and pop (q, k) on the queue [5 3 1] with values [50 30 10].
