@@ -42,10 +42,10 @@ endforeach()
 foreach(m IN LISTS METHODS)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -DMETHOD=${m}
-            "-DCLASS_DIR=${SOURCE_DIR}/pairqueue/@pairqueue"
-            "-DTEMPLATE=${SOURCE_DIR}/pairqueue/oct/method.cc.in"
+            "-DCLASS_DIR=${SOURCE_DIR}/queues/@pairqueue"
+            "-DTEMPLATE=${SOURCE_DIR}/queues/oct/method.cc.in"
             "-DOUTPUT=${root}/src/${m}.cc"
-            -P "${SOURCE_DIR}/pairqueue/method_source.cmake"
+            -P "${SOURCE_DIR}/queues/method_source.cmake"
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "make_dist.cmake: no source for the method ${m}")

@@ -4,7 +4,7 @@
 // RTLD_GLOBAL, so a library's name alone does not keep two builds apart:
 // what links one would bind to the symbols of the other where they have the
 // same names.  Each build compiles with PAIRQUEUE_FLAVOUR set to a name of
-// its own (pairqueue/CMakeLists.txt, package/Makefile); every file of the
+// its own (queues/CMakeLists.txt, package/Makefile); every file of the
 // layer opens the namespace with PAIRQUEUE_BEGIN and closes it with
 // PAIRQUEUE_END, and its code is reached as pairqueue::... all the same.
 #ifndef PAIRHEAP_PAIRQUEUE_FLAVOUR_H

@@ -14,7 +14,7 @@ endif
 ## The folders build_mex takes its sources from, copied as a checkout.
 function copy_sources (root, checkout)
   mkdir (checkout);
-  for f = {"core", "mex", "pairqueue"}
+  for f = {"core", "mex", "queues"}
     copyfile (fullfile (root, f{1}), fullfile (checkout, f{1}));
   endfor
 endfunction
@@ -32,7 +32,7 @@ d = build_mex ();
 assert (d, fullfile (checkout, "build", "mex-plugins"));
 ## The class file an earlier build_mex left beside the plug-ins goes.
 mkdir (fullfile (checkout, "out dir", "plug ins"));
-copyfile (fullfile (root, "pairqueue", "@pairqueue", "pairqueue.m"),
+copyfile (fullfile (root, "queues", "@pairqueue", "pairqueue.m"),
           fullfile (checkout, "out dir", "plug ins"));
 d = build_mex (fullfile ("out dir", "plug ins"));
 assert (d, fullfile (checkout, "out dir", "plug ins"));
