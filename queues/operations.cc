@@ -5,37 +5,57 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 PAIRQUEUE_BEGIN
 namespace {
 
 #if defined(__GNUC__)
-#define PAIRQUEUE_PRINTF_LIKE __attribute__((format(printf, 2, 3)))
+#define PAIRQUEUE_PRINTF_LIKE __attribute__((format(printf, 3, 4)))
 #else
 #define PAIRQUEUE_PRINTF_LIKE
 #endif
 
 RefusalHandler handler = nullptr;
 
-// Each kind of refusal has an identifier of its own (docs/pairqueue.md lists
-// them).
-[[noreturn]] void refuse(const char *id, const char *format,
+// What the refusals of a class say of it.
+struct Said {
+  const char *name;     // the class, which begins each text
+  const char *article;  // "a pairqueue", "an idqueue"
+  const char *element;  // what a queue holds, counted: "pair", "id"
+  const char *count;    // the argument of pop that counts them: "k", "m"
+};
+
+const Said &said(Class c) {
+  static const Said kPairQueue{"pairqueue", "a", "pair", "k"};
+  static const Said kIdQueue{"idqueue", "an", "id", "m"};
+  return c == Class::kIdQueue ? kIdQueue : kPairQueue;
+}
+
+// Each kind of refusal has an identifier of its own, "CLASS:KIND"
+// (docs/pairqueue.md and docs/idqueue.md list them).  The text and the
+// identifier go into buffers of their own, valid until the next refusal:
+// a handler may leave by longjmp and use them afterwards.
+[[noreturn]] void refuse(Class c, const char *kind, const char *format,
                          ...) PAIRQUEUE_PRINTF_LIKE;
 
-void refuse(const char *id, const char *format, ...) {
-  char room[512];
+void refuse(Class c, const char *kind, const char *format, ...) {
+  static char id[64];
+  static char text[512];
+  const char *name = said(c).name;
+  std::snprintf(id, sizeof id, "%s:%s", name, kind);
+  const int at = std::snprintf(text, sizeof text, "%s: ", name);
   va_list args;
   va_start(args, format);
-  const int length = std::vsnprintf(room, sizeof room, format, args);
-  va_end(args);
   // Class names are the only unbounded parts; a text cut at the end still
   // names the argument.
-  (void)length;
+  std::vsnprintf(text + at, sizeof text - at, format, args);
+  va_end(args);
   if (handler != nullptr) {
-    handler(id, room);
+    handler(id, text);
     std::abort();  // a handler that returns breaks its contract
   }
-  throw Refusal(id, room);
+  throw Refusal(id, text);
 }
 
 // A double as a message shows it: NaN and Inf in the hosts' spelling, the
@@ -69,7 +89,7 @@ struct Named {
   int results;         // the most results it gives
 };
 
-const Named kOperations[] = {
+const Named kPairQueueOperations[] = {
     {Op::kNew, "new", "pairqueue", 0, 2, "no argument, or keys and values", 1},
     {Op::kFree, "free", "delete", 0, 0, "no argument", 0},
     {Op::kPush, "push", "push", 2, 2, "keys and values", 0},
@@ -88,10 +108,44 @@ const Named kOperations[] = {
     {Op::kLoadObj, nullptr, "loadobj", 1, 1, "one argument, s", 1},
 };
 
-const Named &named(Op op) {
-  for (const Named &n : kOperations)
-    if (n.op == op) return n;
-  return kOperations[0];
+const Named kIdQueueOperations[] = {
+    {Op::kNew, "new", "idqueue", 0, 2, "no argument, or ids and keys", 1},
+    {Op::kFree, "free", "delete", 0, 0, "no argument", 0},
+    {Op::kUpdate, "update", "update", 2, 2, "ids and keys", 0},
+    {Op::kDecrease, "decrease", "decrease", 2, 2, "ids and keys", 0},
+    {Op::kRemove, "remove", "remove", 1, 1, "ids", 1},
+    {Op::kHas, "has", "has", 1, 1, "ids", 1},
+    {Op::kKey, "key", "key", 1, 1, "ids", 1},
+    {Op::kPop, "pop", "pop", 0, 1, "at most one argument, m", 2},
+    {Op::kPeek, "peek", "peek", 0, 0, "no argument", 2},
+    {Op::kCount, "count", "Count", 0, 0, "no argument", 1},
+    {Op::kIsEmpty, "isempty", "isempty", 0, 0, "no argument", 1},
+    {Op::kCopy, "copy", "copy", 0, 0, "no argument", 1},
+    {Op::kContents, "contents", "contents", 0, 0, "no argument", 2},
+    {Op::kDescribe, "describe", "describe", 0, 0, "no argument", 3},
+    {Op::kLoad, "load", "load", 2, 2, "ids and keys", 0},
+    {Op::kLive, "live", "live", 0, 0, "no argument", 2},
+    {Op::kCheck, "check", "check", 0, 0, "no argument", 0},
+    {Op::kDisp, nullptr, "disp", 0, 0, "no argument", 0},
+    {Op::kSaveObj, nullptr, "saveobj", 0, 0, "no argument", 1},
+    {Op::kLoadObj, nullptr, "loadobj", 1, 1, "one argument, s", 1},
+};
+
+// The table of a class, as [begin, end).
+struct Table {
+  const Named *begin, *end;
+};
+Table table(Class c) {
+  if (c == Class::kIdQueue)
+    return {std::begin(kIdQueueOperations), std::end(kIdQueueOperations)};
+  return {std::begin(kPairQueueOperations), std::end(kPairQueueOperations)};
+}
+
+const Named &named(Class c, Op op) {
+  const Table t = table(c);
+  for (const Named *n = t.begin; n != t.end; ++n)
+    if (n->op == op) return *n;
+  return *t.begin;
 }
 
 bool same(const char *word, const char *name, std::size_t length) {
@@ -114,18 +168,18 @@ ShownName shown_name(const char *name, std::size_t length) {
 }
 
 [[noreturn]] void refuse_limit(int64_t total, int32_t limit) {
-  refuse("pairqueue:limit",
-         "pairqueue: %lld pairs would exceed the limit of %d per queue.",
+  refuse(Class::kPairQueue, "limit",
+         "%lld pairs would exceed the limit of %d per queue.",
          static_cast<long long>(total), limit);
 }
 
 void check_array(const Arg &a, const char *name) {
   if (a.kind == Arg::Kind::kOther)
-    refuse("pairqueue:badPairs",
-           "pairqueue: %s must be a real numeric or logical array, not %s.",
-           name, a.class_name);
+    refuse(Class::kPairQueue, "badPairs",
+           "%s must be a real numeric or logical array, not %s.", name,
+           a.class_name);
   if (a.complex)
-    refuse("pairqueue:badPairs", "pairqueue: %s must be real, not complex.",
+    refuse(Class::kPairQueue, "badPairs", "%s must be real, not complex.",
            name);
 }
 
@@ -137,59 +191,60 @@ RefusalHandler set_refusal_handler(RefusalHandler h) {
   return previous;
 }
 
-const char *method_name(Op op) { return named(op).method; }
+const char *class_name(Class c) { return said(c).name; }
 
-Op operation(const char *name, std::size_t length) {
-  for (const Named &n : kOperations)
-    if (same(n.name, name, length)) return n.op;
-  refuse("pairqueue:backend", "pairqueue: '%s' is no operation of the backend.",
+const char *method_name(Class c, Op op) { return named(c, op).method; }
+
+Op operation(Class c, const char *name, std::size_t length) {
+  const Table t = table(c);
+  for (const Named *n = t.begin; n != t.end; ++n)
+    if (same(n->name, name, length)) return n->op;
+  refuse(c, "backend", "'%s' is no operation of the backend.",
          shown_name(name, length).text);
 }
 
-Op method(const char *name, std::size_t length) {
-  for (const Named &n : kOperations)
-    if (same(n.method, name, length)) return n.op;
-  refuse("pairqueue:backend", "pairqueue: '%s' is no method of the class.",
+Op method(Class c, const char *name, std::size_t length) {
+  const Table t = table(c);
+  for (const Named *n = t.begin; n != t.end; ++n)
+    if (same(n->method, name, length)) return n->op;
+  refuse(c, "backend", "'%s' is no method of the class.",
          shown_name(name, length).text);
 }
 
-void refuse_no_operation() {
-  refuse("pairqueue:backend",
-         "pairqueue: the backend takes an operation name first.");
+void refuse_no_operation(Class c) {
+  refuse(c, "backend", "the backend takes an operation name first.");
 }
 
-void refuse_layout(Op op) {
+void refuse_layout(Class c, Op op) {
   if (op == Op::kCheck)
-    refuse("pairqueue:backend",
-           "pairqueue: the backend's check takes a method's name, its "
-           "arguments as one cell and the number of results asked.");
-  refuse("pairqueue:backend",
-         "pairqueue: the backend's %s takes the method's arguments as one "
-         "cell.",
-         named(op).name);
+    refuse(c, "backend",
+           "the backend's check takes a method's name, its arguments as one "
+           "cell and the number of results asked.");
+  refuse(c, "backend",
+         "the backend's %s takes the method's arguments as one cell.",
+         named(c, op).name);
 }
 
-void refuse_no_queue(Op op) {
-  refuse("pairqueue:backend",
-         "pairqueue: the backend's %s takes %s after its name.", named(op).name,
+void refuse_no_queue(Class c, Op op) {
+  refuse(c, "backend", "the backend's %s takes %s after its name.",
+         named(c, op).name,
          op == Op::kCopy ? "the queue and the new queue" : "the queue");
 }
 
-void check_result_count(Op op, int asked) {
-  const Named &n = named(op);
+void check_result_count(Class c, Op op, int asked) {
+  const Named &n = named(c, op);
   if (asked <= n.results) return;
-  if (n.results == 0)
-    refuse("pairqueue:results", "pairqueue: %s gives no result.", n.method);
-  refuse("pairqueue:results",
-         "pairqueue: %s gives at most %d result%s, not %d.", n.method,
+  if (n.results == 0) refuse(c, "results", "%s gives no result.", n.method);
+  refuse(c, "results", "%s gives at most %d result%s, not %d.", n.method,
          n.results, n.results == 1 ? "" : "s", asked);
 }
 
-void check_argument_count(Op op, int given) {
-  const Named &n = named(op);
-  // pairqueue (keys) alone is no queue: values are as many as keys.
+void check_argument_count(Class c, Op op, int given) {
+  const Named &n = named(c, op);
+  // CLASS (keys) alone is no queue: values (keys) are as many as keys
+  // (ids).
   if (given < n.fewest || given > n.most || (op == Op::kNew && given == 1))
-    refuse("pairqueue:arguments", "pairqueue: %s takes %s.", n.method, n.takes);
+    refuse(c, "arguments", "%s takes %s.", n.method, n.takes);
 }
 
 int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
@@ -197,9 +252,9 @@ int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
   check_array(keys, "keys");
   check_array(values, "values");
   if (keys.numel != values.numel)
-    refuse("pairqueue:badPairs",
-           "pairqueue: keys and values must have the same number of elements, "
-           "not %lld and %lld.",
+    refuse(Class::kPairQueue, "badPairs",
+           "keys and values must have the same number of elements, not %lld "
+           "and %lld.",
            static_cast<long long>(keys.numel),
            static_cast<long long>(values.numel));
   const int64_t total = static_cast<int64_t>(count) + keys.numel;
@@ -207,57 +262,63 @@ int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
   return static_cast<int32_t>(keys.numel);
 }
 
-void check_k(const Arg &k) {
+void check_k(Class c, const Arg &k) {
+  const char *name = said(c).count;
+  const char *kind = c == Class::kIdQueue ? "badM" : "badK";
   if (k.kind != Arg::Kind::kNumeric)
-    refuse("pairqueue:badK",
-           "pairqueue: k must be a real numeric scalar, not %s.", k.class_name);
-  if (k.complex)
-    refuse("pairqueue:badK", "pairqueue: k must be real, not complex.");
+    refuse(c, kind, "%s must be a real numeric scalar, not %s.", name,
+           k.class_name);
+  if (k.complex) refuse(c, kind, "%s must be real, not complex.", name);
   if (k.numel != 1)
-    refuse("pairqueue:badK", "pairqueue: k must be a scalar, not %lldx%lld.",
+    refuse(c, kind, "%s must be a scalar, not %lldx%lld.", name,
            static_cast<long long>(k.rows), static_cast<long long>(k.cols));
 }
 
-int32_t check_k_value(double value, int32_t count) {
+int32_t check_k_value(Class c, double value, int32_t count) {
+  const Said &s = said(c);
+  const char *kind = c == Class::kIdQueue ? "badM" : "badK";
   if (!(value >= 0) || value != std::floor(value))
-    refuse("pairqueue:badK",
-           "pairqueue: k must be a whole number from 0 to Count, not %s.",
-           shown(value).text);
+    refuse(c, kind, "%s must be a whole number from 0 to Count, not %s.",
+           s.count, shown(value).text);
   if (value > count)
-    refuse("pairqueue:badK",
-           "pairqueue: k is %s, but the queue holds %d pair%s.",
-           shown(value).text, count, count == 1 ? "" : "s");
+    refuse(c, kind, "%s is %s, but the queue holds %d %s%s.", s.count,
+           shown(value).text, count, s.element, count == 1 ? "" : "s");
   return static_cast<int32_t>(value);
 }
 
-void check_queues(const Object &q) {
-  if (!q.is_pairqueue)
-    refuse("pairqueue:notQueue", "pairqueue: q must be a pairqueue, not %s.",
-           q.class_name);
+void check_queues(Class c, const Object &q) {
+  if (!q.is_queue)
+    refuse(c, "notQueue", "q must be %s %s, not %s.", said(c).article,
+           said(c).name, q.class_name);
+}
+
+void check_one_queue(Class c, const Object &q) {
+  check_queues(c, q);
+  if (q.numel != 1)
+    refuse(c, "notQueue", "q must be one %s, not an array of %lld.",
+           said(c).name, static_cast<long long>(q.numel));
+}
+
+void refuse_no_storage(Class c) {
+  refuse(c, "noStorage",
+         "the queue has no storage (it was deleted, or its backend was "
+         "unloaded).");
 }
 
 Queue *find_queue_or_null(const Registry &registry, const Object &q) {
-  check_queues(q);
-  if (q.numel != 1)
-    refuse("pairqueue:notQueue",
-           "pairqueue: q must be one pairqueue, not an array of %lld.",
-           static_cast<long long>(q.numel));
-  return registry.find(q.id, q.id_length);
+  check_one_queue(Class::kPairQueue, q);
+  return registry.find<Queue>(q.id, q.id_length);
 }
 
 Queue &find_queue(const Registry &registry, const Object &q) {
   Queue *queue = find_queue_or_null(registry, q);
-  if (queue == nullptr)
-    refuse("pairqueue:noStorage",
-           "pairqueue: the queue has no storage (it was deleted, or its "
-           "backend was unloaded).");
+  if (queue == nullptr) refuse_no_storage(Class::kPairQueue);
   return *queue;
 }
 
-void check_not_empty(Op op, const Queue &q) {
-  if (q.count() == 0)
-    refuse("pairqueue:empty", "pairqueue: %s of an empty queue.",
-           method_name(op));
+void check_not_empty(Class c, Op op, int64_t count) {
+  if (count == 0)
+    refuse(c, "empty", "%s of an empty queue.", method_name(c, op));
 }
 
 void check_room(Queue::Room room, const Queue &q, int64_t more) {
@@ -268,26 +329,24 @@ void check_room(Queue::Room room, const Queue &q, int64_t more) {
     case Queue::Room::kLimit:
       refuse_limit(total, q.limit());
     case Queue::Room::kMemory:
-      refuse_memory(total);
+      refuse_memory(Class::kPairQueue, total);
   }
 }
 
-void refuse_load_into_pairs() {
-  refuse("pairqueue:backend",
-         "pairqueue: the backend's load takes a new queue, not one with "
-         "pairs.");
+void refuse_load_into_filled(Class c) {
+  refuse(c, "backend",
+         "the backend's load takes a new queue, not one with %ss.",
+         said(c).element);
 }
 
-void refuse_memory_for_results(int64_t pairs) {
-  refuse("pairqueue:outOfMemory",
-         "pairqueue: out of memory for results of %lld pairs.",
-         static_cast<long long>(pairs));
+void refuse_memory_for_results(Class c, int64_t elements) {
+  refuse(c, "outOfMemory", "out of memory for results of %lld %ss.",
+         static_cast<long long>(elements), said(c).element);
 }
 
-void refuse_memory(int64_t pairs) {
-  refuse("pairqueue:outOfMemory",
-         "pairqueue: out of memory for a queue of %lld pairs.",
-         static_cast<long long>(pairs));
+void refuse_memory(Class c, int64_t elements) {
+  refuse(c, "outOfMemory", "out of memory for a queue of %lld %ss.",
+         static_cast<long long>(elements), said(c).element);
 }
 
 PAIRQUEUE_END

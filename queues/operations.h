@@ -1,10 +1,11 @@
-// The operations of the pairqueue backends and the methods of the class,
-// with the counts of arguments and results each takes, and the judgement of
-// every call: shared by the .oct and the MEX shim so that both refuse the
-// same calls with the same texts.  Knows no host: a shim describes an
-// argument (Arg, Object) from what its host tells without reading data.
-// Every check comes before the first change to a queue; a refusal's text
-// begins with "pairqueue: " and names the argument.
+// The operations of the queue classes' backends and their methods, with the
+// counts of arguments and results each takes, and the judgement of every
+// call: shared by the .oct and the MEX shim so that both refuse the same
+// calls with the same texts.  Knows no host: a shim describes an argument
+// (Arg, Object) from what its host tells without reading data.  Every
+// check comes before the first change to a queue; a refusal's text begins
+// with its class's name ("pairqueue: ", "idqueue: ") and names the
+// argument, and its identifier is "CLASS:KIND".
 #ifndef PAIRHEAP_PAIRQUEUE_OPERATIONS_H
 #define PAIRHEAP_PAIRQUEUE_OPERATIONS_H
 
@@ -26,35 +27,48 @@ PAIRQUEUE_BEGIN
 // a handler may leave by longjmp.
 class Refusal {
  public:
-  Refusal(const char *id, std::string text) : id_(id), text_(std::move(text)) {}
-  // The kind of refusal, "pairqueue:WHAT": static storage.
-  const char *id() const { return id_; }
+  Refusal(std::string id, std::string text)
+      : id_(std::move(id)), text_(std::move(text)) {}
+  // The kind of refusal, "CLASS:KIND".
+  const std::string &id() const { return id_; }
   const std::string &text() const { return text_; }
 
  private:
-  const char *id_;
+  std::string id_;
   std::string text_;
 };
 
-// Takes the refusal's identifier (static) and text (valid during the call)
-// and never returns.
+// Takes the refusal's identifier and text, both valid until the next
+// refusal, and never returns.
 using RefusalHandler = void (*)(const char *id, const char *text);
 
 // Sets how refusals leave (null: thrown as Refusal) and gives the previous.
 RefusalHandler set_refusal_handler(RefusalHandler handler);
 
+// The host's name of a class's objects (queue.h), which begins its
+// refusals.
+const char *class_name(Class c);
+
+// The operations of the backends and the methods that m-code serves, of
+// both classes; each class's table (operations.cc) says which it has.
 enum class Op {
-  kNew,       // q = pairqueue () or pairqueue (keys, values): gives the id
+  kNew,       // q = CLASS () or CLASS (..., ...): gives the id
   kFree,      // delete (q): releases the storage of each queue of an array,
               // never refuses a stale id
   kPush,      // push (q, keys, values)
-  kPop,       // [key, value] = pop (q), [keys, values] = pop (q, k)
-  kPeek,      // [key, value] = peek (q)
+  kUpdate,    // update (q, ids, keys)
+  kDecrease,  // decrease (q, ids, keys)
+  kRemove,    // tf = remove (q, ids)
+  kHas,       // tf = has (q, ids)
+  kKey,       // keys = key (q, ids)
+  kPop,       // [key, value] = pop (q), [keys, values] = pop (q, k); for
+              // an idqueue [id, key] and m
+  kPeek,      // [key, value] = peek (q); [id, key]
   kCount,     // q.Count
   kIsEmpty,   // isempty (q)
   kCopy,      // r = copy (q), into the new queue r, which it gives back
-  kContents,  // [keys, values] = contents (q)
-  kDescribe,  // for disp: count (-1 without storage), smallest key, value
+  kContents,  // [keys, values] = contents (q); [ids, keys]
+  kDescribe,  // for disp: count (-1 without storage), the smallest pair
   kLoad,      // for loadobj: the saved arrays into the new queue q
   kLive,      // the number of live queues, and the bytes they hold
   kCheck,     // judges the counts of a call of a method that m-code serves
@@ -62,11 +76,11 @@ enum class Op {
   // no operation of the backend.
   kDisp,     // disp (q)
   kSaveObj,  // s = saveobj (q)
-  kLoadObj,  // q = pairqueue.loadobj (s)
+  kLoadObj,  // q = CLASS.loadobj (s)
 };
 
 // The method a user called, as messages name it.
-const char *method_name(Op op);
+const char *method_name(Class c, Op op);
 
 // Longest text that a refusal shows of a name given to the backend; a
 // name longer than every operation's is none, whatever follows.
@@ -77,32 +91,32 @@ constexpr std::size_t kShownName = 32;
 // holds at least the first min(length, kShownName), not NUL-terminated;
 // each one a byte, or any byte of 0x80 and above for a character beyond
 // ASCII.  Refuses a name that is none.
-Op operation(const char *name, std::size_t length);
+Op operation(Class c, const char *name, std::size_t length);
 
 // The method of that name (kCheck's METHOD, as messages name it): any
 // operation's method, or one that m-code serves.  Refuses a name that is
 // none.
-Op method(const char *name, std::size_t length);
+Op method(Class c, const char *name, std::size_t length);
 
 // Refuses a first argument that is no row of characters.
-[[noreturn]] void refuse_no_operation();
+[[noreturn]] void refuse_no_operation(Class c);
 
 // Refuses a call of op without the queue argument (for copy: without
 // the queue and the new queue).
-[[noreturn]] void refuse_no_queue(Op op);
+[[noreturn]] void refuse_no_queue(Class c, Op op);
 
 // Refuses a call of op whose arguments are not laid out as the class lays
 // them out: too many, or the user's arguments not in a cell.
-[[noreturn]] void refuse_layout(Op op);
+[[noreturn]] void refuse_layout(Class c, Op op);
 
 // Refuses unless `given`, the number of the arguments the user gave the
 // method, suits op.
-void check_argument_count(Op op, int given);
+void check_argument_count(Class c, Op op, int given);
 
 // Refuses more results than op gives (`asked`: the caller's count, which
 // the backend and a method file see; the m-code of the class passes on
 // what it was asked).
-void check_result_count(Op op, int asked);
+void check_result_count(Class c, Op op, int asked);
 
 // What a host tells of an array argument without reading its data.
 struct Arg {
@@ -116,20 +130,21 @@ struct Arg {
   int64_t numel;
 };
 
-// keys and values for a queue now holding `count` pairs of at most `limit`:
-// each a real numeric or logical array, of equal numel, together within
-// the limit.  Gives the number of pairs.
+// keys and values for a pairqueue now holding `count` pairs of at most
+// `limit`: each a real numeric or logical array, of equal numel, together
+// within the limit.  Gives the number of pairs.
 int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
                     int32_t limit);
 
-// k of pop (q, k): a real numeric scalar (check_k), whose value is a whole
-// number from 0 to count, -0 counting as 0 (check_k_value, which gives k).
-void check_k(const Arg &k);
-int32_t check_k_value(double value, int32_t count);
+// k of pop (q, k) (m for an idqueue): a real numeric scalar (check_k),
+// whose value is a whole number from 0 to count, -0 counting as 0
+// (check_k_value, which gives k).
+void check_k(Class c, const Arg &k);
+int32_t check_k_value(Class c, double value, int32_t count);
 
 // What a host tells of the queue argument.
 struct Object {
-  bool is_pairqueue;       // an object of class pairqueue
+  bool is_queue;           // an object of the class served
   const char *class_name;  // as the host names it
   int64_t numel;           // of the object array
   const double *id;        // the Id property of its first element as
@@ -137,9 +152,13 @@ struct Object {
                            // array
 };
 
-// Refuses q unless it is of class pairqueue: one queue or an array of any
+// Refuses q unless it is of the class served: one queue or an array of any
 // size (for "free", which releases each).
-void check_queues(const Object &q);
+void check_queues(Class c, const Object &q);
+
+// Refuses q unless it is one queue of the class served (not an array of
+// other than one).
+void check_one_queue(Class c, const Object &q);
 
 // The queue q stands for: refuses another class, an array of other than
 // one queue, and a queue without storage.
@@ -149,21 +168,26 @@ Queue &find_queue(const Registry &registry, const Object &q);
 // "describe", which never refuses it).
 Queue *find_queue_or_null(const Registry &registry, const Object &q);
 
-// Refuses pop or peek of an empty queue.
-void check_not_empty(Op op, const Queue &q);
+// Refuses a queue without storage (null).
+[[noreturn]] void refuse_no_storage(Class c);
 
-// Refuses a reservation that failed: over the limit, or out of memory.
+// Refuses pop or peek of an empty queue.
+void check_not_empty(Class c, Op op, int64_t count);
+
+// Refuses a reservation of a pairqueue that failed: over the limit, or out
+// of memory.
 void check_room(Queue::Room room, const Queue &q, int64_t more);
 
-[[noreturn]] void refuse_memory(int64_t pairs);
+// Refuses a queue of `elements` pairs or ids that cannot be had.
+[[noreturn]] void refuse_memory(Class c, int64_t elements);
 
-// Refuses a call whose results, `pairs` pairs, cannot be had; nothing has
-// changed yet.
-[[noreturn]] void refuse_memory_for_results(int64_t pairs);
+// Refuses a call whose results, of `elements` pairs or ids, cannot be had;
+// nothing has changed yet.
+[[noreturn]] void refuse_memory_for_results(Class c, int64_t elements);
 
-// Refuses a load into a queue that already holds pairs (the class loads
-// into a new one).
-[[noreturn]] void refuse_load_into_pairs();
+// Refuses a load into a queue that already holds something (the class
+// loads into a new one).
+[[noreturn]] void refuse_load_into_filled(Class c);
 
 PAIRQUEUE_END
 

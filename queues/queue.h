@@ -11,6 +11,17 @@
 
 PAIRQUEUE_BEGIN
 
+// The classes whose queues a registry holds.
+enum class Class { kPairQueue, kIdQueue };
+
+// What a registry holds of a queue of any class.
+class Stored {
+ public:
+  virtual ~Stored() = default;
+  // The storage the queue holds, in bytes.
+  virtual int64_t bytes() const = 0;
+};
+
 // Most pairs a queue holds: the core's limit.
 constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
 
@@ -21,12 +32,14 @@ constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
 // leave the arrays heappush leaves.  Capacity at least doubles and halves
 // once three quarters are unused: n pushes cost O(n) in copying, and above
 // a small floor the storage is at most four times what the pairs need.
-class Queue {
+class Queue final : public Stored {
  public:
+  static constexpr Class kClass = Class::kPairQueue;
+
   // limit: the most pairs this queue may hold, at most kMaxPairs (tests
   // use smaller ones to reach the boundary without gigabytes).
   explicit Queue(int32_t limit = kMaxPairs);
-  ~Queue();
+  ~Queue() override;
   Queue(const Queue &) = delete;
   Queue &operator=(const Queue &) = delete;
 
@@ -34,7 +47,7 @@ class Queue {
   int32_t capacity() const { return cap_x_ < cap_y_ ? cap_x_ : cap_y_; }
   int32_t limit() const { return limit_; }
   // The storage the queue holds, in bytes: both arrays' capacity.
-  int64_t bytes() const {
+  int64_t bytes() const override {
     return (static_cast<int64_t>(cap_x_) + cap_y_) *
            static_cast<int64_t>(sizeof(double));
   }

@@ -16,23 +16,18 @@ Registry::Registry(int32_t limit) : limit_(limit) {
   if (!(tag_ > 0)) tag_ = 1;
 }
 
-Queue *Registry::create(double id[kIdLength]) {
+bool Registry::insert(Class c, std::unique_ptr<Stored> queue,
+                      double id[kIdLength]) {
   try {
-    // Not a throwing new: a plug-in may be unable to catch its own
-    // exceptions (RefusalHandler).  (No make_unique: MEX compilers may hold
-    // to C++11.)
-    std::unique_ptr<Queue> queue(new (std::nothrow) Queue(limit_));
-    if (queue == nullptr) return nullptr;
-    Queue *q = queue.get();
     const uint64_t n = next_;
-    queues_.emplace(n, std::move(queue));
+    queues_.emplace(n, Entry{c, std::move(queue)});
     ++next_;
     pending_ = n;
     id[0] = tag_;
     id[1] = static_cast<double>(n);
-    return q;
+    return true;
   } catch (const std::bad_alloc &) {
-    return nullptr;
+    return false;
   }
 }
 
@@ -48,16 +43,17 @@ bool Registry::number_of(const double *id, std::size_t length,
   return true;
 }
 
-Queue *Registry::find(const double *id, std::size_t length) const {
+Stored *Registry::find(Class c, const double *id, std::size_t length) const {
   uint64_t n;
   if (!number_of(id, length, &n)) return nullptr;
   const auto it = queues_.find(n);
-  return it == queues_.end() ? nullptr : it->second.get();
+  if (it == queues_.end() || it->second.kind != c) return nullptr;
+  return it->second.queue.get();
 }
 
-void Registry::release(const double *id, std::size_t length) {
-  uint64_t n;
-  if (number_of(id, length, &n)) queues_.erase(n);
+void Registry::release(Class c, const double *id, std::size_t length) {
+  if (find(c, id, length) == nullptr) return;
+  queues_.erase(static_cast<uint64_t>(id[1]));
 }
 
 void Registry::release_pending() {
@@ -70,9 +66,16 @@ void Registry::release_all() {
   pending_ = 0;
 }
 
-int64_t Registry::bytes() const {
+std::size_t Registry::live(Class c) const {
+  std::size_t n = 0;
+  for (const auto &q : queues_) n += q.second.kind == c;
+  return n;
+}
+
+int64_t Registry::bytes(Class c) const {
   int64_t total = 0;
-  for (const auto &q : queues_) total += q.second->bytes();
+  for (const auto &q : queues_)
+    if (q.second.kind == c) total += q.second.queue->bytes();
   return total;
 }
 

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <unordered_map>
+#include <utility>
 
 #include "flavour.h"
 #include "queue.h"
@@ -29,10 +31,21 @@ class Registry {
   Registry(const Registry &) = delete;
   Registry &operator=(const Registry &) = delete;
 
-  // A new empty queue; its id goes to id[0], id[1].  Null when memory for
-  // it cannot be had.  The queue is pending until claim(): the id has not
-  // reached a caller yet, and release_pending() takes it back.
-  Queue *create(double id[kIdLength]);
+  // A new empty queue of class T (Queue, IdQueue) of this registry's
+  // limit; its id goes to id[0], id[1].  Null when memory for it cannot be
+  // had.  The queue is pending until claim(): the id has not reached a
+  // caller yet, and release_pending() takes it back.
+  template <class T>
+  T *create(double id[kIdLength]) {
+    // Not a throwing new: a plug-in may be unable to catch its own
+    // exceptions (RefusalHandler).  (No make_unique: MEX compilers may hold
+    // to C++11.)
+    std::unique_ptr<Stored> queue(new (std::nothrow) T(limit_));
+    T *q = static_cast<T *>(queue.get());
+    return queue != nullptr && insert(T::kClass, std::move(queue), id)
+               ? q
+               : nullptr;
+  }
 
   // The pending queue's id has been handed out.
   void claim() { pending_ = 0; }
@@ -41,32 +54,43 @@ class Registry {
   // that made it failed, so its id never reached a caller.
   void release_pending();
 
-  // The live queue of this id, or null: for an id of another length, of
-  // another registry, of a queue released, or never given out.
-  Queue *find(const double *id, std::size_t length) const;
+  // The live queue of class T of this id, or null: for an id of another
+  // length, of another registry, of a queue released, never given out, or
+  // of another class's queue.
+  template <class T>
+  T *find(const double *id, std::size_t length) const {
+    return static_cast<T *>(find(T::kClass, id, length));
+  }
 
-  // Releases the queue of this id and its storage; an id that finds
-  // nothing is ignored.
-  void release(const double *id, std::size_t length);
+  // Releases the queue of class c of this id and its storage; an id that
+  // finds none is ignored.
+  void release(Class c, const double *id, std::size_t length);
 
   // Releases every queue (the backend is going away).  Their ids find
   // nothing from then on, and numbers are still never reused.
   void release_all();
 
-  std::size_t live() const { return queues_.size(); }
-  // The storage of every live queue, in bytes.
-  int64_t bytes() const;
+  // The live queues of class c, and the storage they hold in bytes.
+  std::size_t live(Class c) const;
+  int64_t bytes(Class c) const;
   double tag() const { return tag_; }
   int32_t limit() const { return limit_; }
 
  private:
+  struct Entry {
+    Class kind;
+    std::unique_ptr<Stored> queue;
+  };
+
+  bool insert(Class c, std::unique_ptr<Stored> queue, double id[kIdLength]);
+  Stored *find(Class c, const double *id, std::size_t length) const;
   bool number_of(const double *id, std::size_t length, uint64_t *n) const;
 
   double tag_;
   uint64_t next_ = 1;
   uint64_t pending_ = 0;  // 0: none
   int32_t limit_;
-  std::unordered_map<uint64_t, std::unique_ptr<Queue>> queues_;
+  std::unordered_map<uint64_t, Entry> queues_;
 };
 
 // The registry of a flavour's queues, once per process: it lives in the
@@ -75,13 +99,14 @@ class Registry {
 // queue made through one of them is found by all (shared_registry.cc).
 Registry &shared_registry();
 
-// In Octave, keeps the class's definition registered while the process
+// In Octave, keeps the definition of the class of this name registered
+// while the process
 // runs, as the queues are kept: after `clear functions` (or as its folder
 // leaves the path) Octave would otherwise forget the class, and find none
 // of the methods of the queues made before by name (pop (q) undefined,
 // isempty (q) the built-in one) until the class is loaded again.  Defined
 // only in the Octave flavours' library (oct/keep_class.cc).
-void keep_class();
+void keep_class(const char *name);
 
 PAIRQUEUE_END
 

@@ -65,12 +65,24 @@ PAIRQUEUE_BEGIN
 //                                    a plug-in nothing of it
 //   void interrupt ();               ends the call as interrupted; never
 //                                    returns
-//   void keep_class ();              has the interpreter keep the class's
-//                                    definition while the process runs
-//                                    (see registry.h), where the
-//                                    host can; may refuse nothing
+//   void keep_class ();              has the interpreter keep the served
+//                                    class's definition while the process
+//                                    runs (see registry.h), where the host
+//                                    can; may refuse nothing
+//   Class served () const;           the class whose backend or method
+//                                    the call is
 
-namespace backend {
+// A count of argument k: a whole number from 0 to 2^31 - 1.
+template <class Call>
+bool count_argument(Call &c, int k, int *value) {
+  double d = 0;
+  if (!c.number(k, &d) || !(d >= 0 && d <= 2147483647.0) || d != std::floor(d))
+    return false;
+  *value = static_cast<int>(d);
+  return true;
+}
+
+namespace pairs {
 
 // Pops between two looks for an interrupt: a look costs about as much as a
 // pop, so one in 2^16 is free, and 2^16 pops take about 10 ms.
@@ -88,11 +100,12 @@ void make(Call &c, Registry &registry) {
   // object may (see RefusalHandler).
   double *out = c.give_column(0, kIdLength);
   double id[kIdLength];
-  Queue *q = registry.create(id);
-  if (q == nullptr) refuse_memory(n);
+  Queue *q = registry.create<Queue>(id);
+  if (q == nullptr) refuse_memory(Class::kPairQueue, n);
   if (n > 0) {
     // check_pairs has held n to the limit: only memory can fail here.
-    if (q->reserve(n, true) != Queue::Room::kOk) refuse_memory(n);
+    if (q->reserve(n, true) != Queue::Room::kOk)
+      refuse_memory(Class::kPairQueue, n);
     c.convert(0, n, q->key_slots());
     c.convert(1, n, q->value_slots());
     q->build_written(n);
@@ -123,13 +136,13 @@ template <class Call>
 void pop(Call &c, Queue &q) {
   double key, value;
   if (c.given() == 0) {
-    check_not_empty(Op::kPop, q);
+    check_not_empty(Class::kPairQueue, Op::kPop, q.count());
     c.give_scalar(0, q.keys()[0]);
     c.give_scalar(1, q.values()[0]);
     q.pop(&key, &value);
   } else {
-    check_k(c.arg(0));
-    const int32_t k = check_k_value(c.scalar(0), q.count());
+    check_k(Class::kPairQueue, c.arg(0));
+    const int32_t k = check_k_value(Class::kPairQueue, c.scalar(0), q.count());
     double *keys = c.give_column(0, k);
     double *values = c.give_column(1, k);
     // An interrupt, seen during the pops or after the last (the host then
@@ -154,7 +167,7 @@ void pop(Call &c, Queue &q) {
 
 template <class Call>
 void peek(Call &c, const Queue &q) {
-  check_not_empty(Op::kPeek, q);
+  check_not_empty(Class::kPairQueue, Op::kPeek, q.count());
   c.give_scalar(0, q.keys()[0]);
   c.give_scalar(1, q.values()[0]);
 }
@@ -164,7 +177,8 @@ void peek(Call &c, const Queue &q) {
 template <class Call>
 void copy(Call &c, Registry &registry, const Queue &q) {
   Queue &r = find_queue(registry, c.object(3));
-  if (&r != &q && r.assign(q) != Queue::Room::kOk) refuse_memory(q.count());
+  if (&r != &q && r.assign(q) != Queue::Room::kOk)
+    refuse_memory(Class::kPairQueue, q.count());
   c.give_argument(0, 3);
 }
 
@@ -172,9 +186,10 @@ void copy(Call &c, Registry &registry, const Queue &q) {
 // positions when they are a heap.
 template <class Call>
 void load(Call &c, Queue &q) {
-  if (q.count() != 0) refuse_load_into_pairs();
+  if (q.count() != 0) refuse_load_into_filled(Class::kPairQueue);
   const int32_t n = check_pairs(c.arg(0), c.arg(1), 0, q.limit());
-  if (q.reserve(n, true) != Queue::Room::kOk) refuse_memory(n);
+  if (q.reserve(n, true) != Queue::Room::kOk)
+    refuse_memory(Class::kPairQueue, n);
   c.convert(0, n, q.key_slots());
   c.convert(1, n, q.value_slots());
   q.adopt_written(n);
@@ -211,7 +226,7 @@ void describe(Call &c, const Queue *q) {
 template <class Call>
 void on_object(Call &c, Registry &registry, Op op, const Object &object) {
   // isempty of an empty array of queues is true, as for any array.
-  if (op == Op::kIsEmpty && object.is_pairqueue && object.numel == 0) {
+  if (op == Op::kIsEmpty && object.is_queue && object.numel == 0) {
     c.give_logical(0, true);
     return;
   }
@@ -246,53 +261,45 @@ void on_object(Call &c, Registry &registry, Op op, const Object &object) {
   }
 }
 
-// A count of argument k: a whole number from 0 to 2^31 - 1.
-template <class Call>
-bool count_argument(Call &c, int k, int *value) {
-  double d = 0;
-  if (!c.number(k, &d) || !(d >= 0 && d <= 2147483647.0) || d != std::floor(d))
-    return false;
-  *value = static_cast<int>(d);
-  return true;
-}
+}  // namespace pairs
 
-}  // namespace backend
-
-// One call of the backend, as the class makes it:
+// One call of a backend, as its class makes it (CLASS_backend: the class
+// the Call serves):
 //
-//   pairqueue_backend (OPERATION, ARGS)          new, live (ARGS optional)
-//   pairqueue_backend (OPERATION, q, ARGS)       the others (ARGS optional)
-//   pairqueue_backend ("copy", q, ARGS, r)       r: the new queue to fill,
-//                                                which it gives back
-//   pairqueue_backend ("check", METHOD, ARGS, RESULTS)
+//   CLASS_backend (OPERATION, ARGS)          new, live (ARGS optional)
+//   CLASS_backend (OPERATION, q, ARGS)       the others (ARGS optional)
+//   CLASS_backend ("copy", q, ARGS, r)       r: the new queue to fill,
+//                                            which it gives back
+//   CLASS_backend ("check", METHOD, ARGS, RESULTS)
 //
 // ARGS is the cell of the user's arguments to the method (its varargin,
 // passed whole: expanding it costs the interpreter more); live gives the
-// number of live queues and the bytes of storage they hold.  The class's
-// m-code asks for as many results as its caller asked of it, so that the
-// backend judges those too; "check" judges, for a method that m-code
-// serves over other operations (disp, saveobj, loadobj), the numbers of
-// its arguments, ARGS, and of the results asked, RESULTS.  Checked in
-// order: the operation, the results asked, the arguments' layout and
-// count, the queue, the user's arguments; all before anything changes, so
-// that no call, however made, takes a pair out that it does not give, or
-// makes a queue that it does not give back.  Holds no object with a
-// destructor: a refusal may leave by longjmp (see RefusalHandler).
+// number of live queues of the class and the bytes of storage they hold.
+// The class's m-code asks for as many results as its caller asked of it,
+// so that the backend judges those too; "check" judges, for a method that
+// m-code serves over other operations (disp, saveobj, loadobj), the
+// numbers of its arguments, ARGS, and of the results asked, RESULTS.
+// Checked in order: the operation, the results asked, the arguments'
+// layout and count, the queue, the user's arguments; all before anything
+// changes, so that no call, however made, takes a pair out that it does
+// not give, or makes a queue that it does not give back.  Holds no object
+// with a destructor: a refusal may leave by longjmp (see RefusalHandler).
 template <class Call>
 void serve(Call &c, Registry &registry) {
+  const Class served = c.served();
   const char *name = nullptr;
   std::size_t length = 0;
-  if (c.count() < 1 || !c.text(0, &name, &length)) refuse_no_operation();
-  const Op op = operation(name, length);
-  check_result_count(op, c.results());
+  if (c.count() < 1 || !c.text(0, &name, &length)) refuse_no_operation(served);
+  const Op op = operation(served, name, length);
+  check_result_count(served, op, c.results());
   if (op == Op::kCheck) {
     int asked = 0;
     if (c.count() != 4 || !c.text(1, &name, &length) || !c.arguments(2) ||
-        !backend::count_argument(c, 3, &asked))
-      refuse_layout(op);
-    const Op called = method(name, length);
-    check_result_count(called, asked);
-    check_argument_count(called, c.given());
+        !count_argument(c, 3, &asked))
+      refuse_layout(served, op);
+    const Op called = method(served, name, length);
+    check_result_count(served, called, asked);
+    check_argument_count(served, called, c.given());
     return;
   }
   // Where ARGS stands, and how many arguments the layout has at most.
@@ -300,17 +307,17 @@ void serve(Call &c, Registry &registry) {
   const int at = queue ? 2 : 1;
   const int most = op == Op::kCopy ? 4 : at + 1;
   if ((queue && c.count() < 2) || (op == Op::kCopy && c.count() < 4))
-    refuse_no_queue(op);
+    refuse_no_queue(served, op);
   if (c.count() > most || (c.count() > at && !c.arguments(at)))
-    refuse_layout(op);
-  check_argument_count(op, c.given());
+    refuse_layout(served, op);
+  check_argument_count(served, op, c.given());
   switch (op) {
     case Op::kNew:
-      backend::make(c, registry);
+      pairs::make(c, registry);
       return;
     case Op::kLive:
-      c.give_scalar(0, static_cast<double>(registry.live()));
-      c.give_scalar(1, static_cast<double>(registry.bytes()));
+      c.give_scalar(0, static_cast<double>(registry.live(served)));
+      c.give_scalar(1, static_cast<double>(registry.bytes(served)));
       return;
     default:
       break;
@@ -320,24 +327,24 @@ void serve(Call &c, Registry &registry) {
     case Op::kFree:
       // Each queue of an array; one without storage has nothing to
       // release.
-      check_queues(object);
+      check_queues(served, object);
       if (object.numel == 1) {
-        registry.release(object.id, object.id_length);
+        registry.release(served, object.id, object.id_length);
         return;
       }
       for (int64_t j = 0; j < object.numel; ++j) {
-        Object e{true, "pairqueue", 1, nullptr, 0};
+        Object e{true, class_name(served), 1, nullptr, 0};
         c.id_of(1, j, e);
-        registry.release(e.id, e.id_length);
+        registry.release(served, e.id, e.id_length);
       }
       return;
     case Op::kDescribe:
-      backend::describe(c, find_queue_or_null(registry, object));
+      pairs::describe(c, find_queue_or_null(registry, object));
       return;
     default:
       break;
   }
-  backend::on_object(c, registry, op, object);
+  pairs::on_object(c, registry, op, object);
 }
 
 // One call of a method file (pop.oct, pop.mex, ...), which the interpreter
@@ -349,11 +356,12 @@ void serve(Call &c, Registry &registry) {
 // serve().
 template <class Call>
 void serve_method(Call &c, Registry &registry, Op op) {
+  const Class served = c.served();
   // The interpreter dispatches only on a queue among the arguments.
-  if (c.count() < 1) refuse_no_queue(op);
-  check_result_count(op, c.results());
-  check_argument_count(op, c.given());
-  backend::on_object(c, registry, op, c.object(0));
+  if (c.count() < 1) refuse_no_queue(served, op);
+  check_result_count(served, op, c.results());
+  check_argument_count(served, op, c.given());
+  pairs::on_object(c, registry, op, c.object(0));
 }
 
 PAIRQUEUE_END

@@ -1,11 +1,11 @@
-// MEX shim of the pairqueue class, for MATLAB and for Octave's MEX host:
-// built as the backend, pairqueue_backend (OPERATION, q, ...) as serve.h
-// describes it, or with PAIRQUEUE_METHOD=NAME as the compiled method NAME
-// of @pairqueue/ (pop.mex, ...).  With PAIRQUEUE_SHARED_REGISTRY the queues
-// are the flavour's shared registry's (registry.h), which every method
-// file and the backend serve; otherwise this plug-in's own, released by
-// its exit function when the host unloads it (`clear mex`, `clear
-// functions`, `clear all`).
+// MEX shim of a queue class (PAIRQUEUE_CLASS, pairqueue's by default), for
+// MATLAB and for Octave's MEX host: built as the backend, CLASS_backend
+// (OPERATION, q, ...) as serve.h describes it, or with PAIRQUEUE_METHOD=NAME
+// as the compiled method NAME of the class folder (pop.mex, ...).  With
+// PAIRQUEUE_SHARED_REGISTRY the queues are the flavour's shared registry's
+// (registry.h), which every method file and the backends serve; otherwise
+// this plug-in's own, released by its exit function when the host unloads
+// it (`clear mex`, `clear functions`, `clear all`).
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +18,12 @@
 #include "registry.h"
 
 namespace {
+
+// The class this plug-in serves (PAIRQUEUE_CLASS, an enumerator of Class).
+#if !defined(PAIRQUEUE_CLASS)
+#define PAIRQUEUE_CLASS kPairQueue
+#endif
+constexpr pairqueue::Class kServed = pairqueue::Class::PAIRQUEUE_CLASS;
 
 #if defined(PAIRQUEUE_SHARED_REGISTRY)
 pairqueue::Registry &registry() { return pairqueue::shared_registry(); }
@@ -69,7 +75,7 @@ char refusal_text[512];
 // The operation of this method file, by its name.
 pairqueue::Op method() {
   static const char name[] = PAIRQUEUE_NAME(PAIRQUEUE_METHOD);
-  return pairqueue::method(name, sizeof name - 1);
+  return pairqueue::method(kServed, name, sizeof name - 1);
 }
 #endif
 
@@ -93,10 +99,10 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   registry().release_pending();
   if (PAIRHEAP_PLAIN_SETJMP(refusal_frame) == 0) {
 #if defined(PAIRQUEUE_METHOD)
-    MexCall call(nlhs, plhs, nrhs, prhs, MexCall::Layout::kMethod);
+    MexCall call(nlhs, plhs, nrhs, prhs, MexCall::Layout::kMethod, kServed);
     pairqueue::serve_method(call, registry(), method());
 #else
-    MexCall call(nlhs, plhs, nrhs, prhs, MexCall::Layout::kBackend);
+    MexCall call(nlhs, plhs, nrhs, prhs, MexCall::Layout::kBackend, kServed);
     pairqueue::serve(call, registry());
 #endif
     return;

@@ -56,13 +56,14 @@ class MexCall {
   enum class Layout { kBackend, kMethod };
 
   MexCall(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[],
-          Layout layout)
+          Layout layout, pairqueue::Class served)
       : m_nlhs(nlhs),
         m_slots(nlhs < 1 ? 1 : nlhs),
         m_plhs(plhs),
         m_nrhs(nrhs),
         m_prhs(prhs),
-        m_method(layout == Layout::kMethod) {
+        m_method(layout == Layout::kMethod),
+        m_served(served) {
     if (m_method) m_given = nrhs < 1 ? 0 : nrhs - 1;
   }
 
@@ -101,11 +102,12 @@ class MexCall {
   pairqueue::Object object(int k) {
     const mxArray *a = m_prhs[k];
     pairqueue::Object o{};
-    o.is_pairqueue = mxIsClass(a, "pairqueue");
+    const char *name = pairqueue::class_name(m_served);
+    o.is_queue = mxIsClass(a, name);
     // The name only for a refusal's text: asking costs a lookup per call.
-    o.class_name = o.is_pairqueue ? "pairqueue" : mxGetClassName(a);
+    o.class_name = o.is_queue ? name : mxGetClassName(a);
     o.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
-    if (o.is_pairqueue && o.numel == 1) id_of(k, 0, o);
+    if (o.is_queue && o.numel == 1) id_of(k, 0, o);
     return o;
   }
 
@@ -210,7 +212,7 @@ class MexCall {
       a = nullptr;
     }
     // Outside the handler: a refusal may leave by longjmp.
-    if (a == nullptr) pairqueue::refuse_memory_for_results(n);
+    if (a == nullptr) pairqueue::refuse_memory_for_results(m_served, n);
 #else
     a = mxCreateDoubleMatrix(n, 1, mxREAL);
 #endif
@@ -235,9 +237,11 @@ class MexCall {
 
   void keep_class() {
 #if defined(HAVE_OCTAVE) && defined(PAIRQUEUE_SHARED_REGISTRY)
-    pairqueue::keep_class();
+    pairqueue::keep_class(pairqueue::class_name(m_served));
 #endif
   }
+
+  pairqueue::Class served() const { return m_served; }
 
  private:
   void store(int slot, mxArray *a) {
@@ -260,6 +264,7 @@ class MexCall {
   const int m_nrhs;
   const mxArray **m_prhs;
   const bool m_method;
+  const pairqueue::Class m_served;
   const mxArray *m_args = nullptr;
   int m_given = 0;
   mxArray *m_empty = nullptr;

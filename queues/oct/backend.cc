@@ -5,7 +5,6 @@
 // property access from the interpreter costs more than the rest of a call.
 
 #include "octave_call.h"
-#include "registry.h"
 
 // clang-format off
 DEFUN_DLD(pairqueue_backend, args, nargout,
@@ -16,24 +15,7 @@ be called directly.  See @code{help pairqueue}.\n\
 @end deftypefn")
 // clang-format on
 {
-  OctaveCall call (args, nargout, OctaveCall::Layout::kBackend);
-  pairqueue::Registry& registry = pairqueue::shared_registry ();
-  try
-    {
-      pairqueue::serve (call, registry);
-    }
-  catch (const pairqueue::Refusal& r)
-    {
-      registry.release_pending ();
-      error_with_id (r.id (), "%s", r.text ().c_str ());
-    }
-  catch (...)
-    {
-      // An error of Octave's own (out of memory, an interrupt).
-      registry.release_pending ();
-      throw;
-    }
-  return call.result_list ();
+  return serve_backend (args, nargout, pairqueue::Class::kPairQueue);
 }
 
 // clang-format off

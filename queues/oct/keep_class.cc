@@ -21,14 +21,14 @@ PAIRQUEUE_BEGIN
 // is never destroyed: at exit the interpreter goes before static objects.
 // Called as a queue is made: the lookup costs about 0.3 us, a construction
 // about 30 us.
-void keep_class ()
+void keep_class (const char *name)
 {
   static std::vector<octave_value> *held = new std::vector<octave_value> ();
   octave::interpreter *interp = octave::interpreter::the_interpreter ();
   if (interp == nullptr)
     return;
   const octave_value definition
-    = interp->get_symbol_table ().find_function ("pairqueue");
+    = interp->get_symbol_table ().find_function (name);
   if (! definition.is_defined () || ! definition.is_classdef_meta ())
     return;
   for (const octave_value& d : *held)

@@ -20,26 +20,27 @@
 
 namespace {
 
-// The class pairqueue as last seen.  An object's class is compared with it
+// The class served as last seen.  An object's class is compared with it
 // by representation, a pointer; its name would cost a lookup in the class's
 // meta-object, as much as the rest of a pop.  The handle is never
 // destroyed (a static one would be, after the interpreter at exit) and
 // keeps that representation alive, so no other class can take its place.
 // A class defined anew (after clear functions) is found by name once.
-const octave::cdef_class *pairqueue_class = nullptr;
+// Each plug-in serves one class.
+const octave::cdef_class *served_class = nullptr;
 
-bool is_pairqueue (const octave_value& v)
+bool is_served (const octave_value& v, const char *name)
 {
   if (! v.is_classdef_object ())
     return false;
   const octave::cdef_object object = v.classdef_object_value ()->get_object ();
   const octave::cdef_class cls = object.get_class ();
-  if (pairqueue_class != nullptr && *pairqueue_class == cls)
+  if (served_class != nullptr && *served_class == cls)
     return true;
-  if (object.class_name () != "pairqueue")
+  if (object.class_name () != name)
     return false;
-  delete pairqueue_class;
-  pairqueue_class = new octave::cdef_class (cls);
+  delete served_class;
+  served_class = new octave::cdef_class (cls);
   return true;
 }
 
@@ -53,9 +54,10 @@ public:
 
   // Room for the two results most calls give: a list grown slot by slot
   // costs a pop about 4% more.
-  OctaveCall (const octave_value_list& args, int nargout, Layout layout)
+  OctaveCall (const octave_value_list& args, int nargout, Layout layout,
+              pairqueue::Class served)
       : m_args (args), m_nargout (nargout),
-        m_method (layout == Layout::kMethod), m_results (2)
+        m_method (layout == Layout::kMethod), m_served (served), m_results (2)
   {
   }
 
@@ -88,16 +90,17 @@ public:
   {
     const octave_value& v = m_args (k);
     pairqueue::Object o{};
-    o.is_pairqueue = is_pairqueue (v);
-    if (o.is_pairqueue)
-      o.class_name = "pairqueue";
+    const char *name = pairqueue::class_name (m_served);
+    o.is_queue = is_served (v, name);
+    if (o.is_queue)
+      o.class_name = name;
     else
       {
         m_object_class = v.class_name ();
         o.class_name = m_object_class.c_str ();
       }
     o.numel = v.numel ();
-    if (o.is_pairqueue && o.numel == 1)
+    if (o.is_queue && o.numel == 1)
       id_of (k, 0, o);
     return o;
   }
@@ -166,7 +169,7 @@ public:
       }
     catch (const std::bad_alloc&)
       {
-        pairqueue::refuse_memory (n);
+        pairqueue::refuse_memory (m_served, n);
       }
   }
 
@@ -184,7 +187,7 @@ public:
       {
       }
     if (column == nullptr)
-      pairqueue::refuse_memory_for_results (n);
+      pairqueue::refuse_memory_for_results (m_served, n);
     m_columns[slot].reset (column);
     return column->fortran_vec ();
   }
@@ -214,7 +217,12 @@ public:
 
   [[noreturn]] void interrupt () { throw octave::interrupt_exception (); }
 
-  void keep_class (void) { pairqueue::keep_class (); }
+  void keep_class (void)
+  {
+    pairqueue::keep_class (pairqueue::class_name (m_served));
+  }
+
+  pairqueue::Class served (void) const { return m_served; }
 
   octave_value_list result_list (void)
   {
@@ -235,6 +243,7 @@ private:
   const octave_value_list& m_args;
   const int m_nargout;
   const bool m_method;
+  const pairqueue::Class m_served;
   octave_value_list m_results;
   // Made only when asked for: most calls give scalars.
   std::unique_ptr<ColumnVector> m_columns[k_slots];
@@ -245,22 +254,48 @@ private:
   std::string m_class_names[2];
 };
 
-// The body of the compiled method of this name: its operation on the
-// queue args(0), for `nargout` results.
-inline octave_value_list serve_method (const octave_value_list& args,
-                                       int nargout, const char *name)
+// The body of a backend: one call of the served class's backend
+// (serve.h).
+inline octave_value_list serve_backend (const octave_value_list& args,
+                                        int nargout, pairqueue::Class served)
 {
-  OctaveCall call (args, nargout, OctaveCall::Layout::kMethod);
+  OctaveCall call (args, nargout, OctaveCall::Layout::kBackend, served);
+  pairqueue::Registry& registry = pairqueue::shared_registry ();
+  try
+    {
+      pairqueue::serve (call, registry);
+    }
+  catch (const pairqueue::Refusal& r)
+    {
+      registry.release_pending ();
+      error_with_id (r.id ().c_str (), "%s", r.text ().c_str ());
+    }
+  catch (...)
+    {
+      // An error of Octave's own (out of memory, an interrupt).
+      registry.release_pending ();
+      throw;
+    }
+  return call.result_list ();
+}
+
+// The body of the compiled method of this name of the served class: its
+// operation on the queue args(0), for `nargout` results.
+inline octave_value_list serve_method (const octave_value_list& args,
+                                       int nargout, pairqueue::Class served,
+                                       const char *name)
+{
+  OctaveCall call (args, nargout, OctaveCall::Layout::kMethod, served);
   try
     {
       // Once per plug-in: each compiled method is a file of its own.
       static const pairqueue::Op op
-        = pairqueue::method (name, std::strlen (name));
+        = pairqueue::method (served, name, std::strlen (name));
       pairqueue::serve_method (call, pairqueue::shared_registry (), op);
     }
   catch (const pairqueue::Refusal& r)
     {
-      error_with_id (r.id (), "%s", r.text ().c_str ());
+      error_with_id (r.id ().c_str (), "%s", r.text ().c_str ());
     }
   return call.result_list ();
 }

@@ -29,6 +29,7 @@
 namespace {
 
 using pairqueue::Arg;
+using pairqueue::Class;
 using pairqueue::Object;
 using pairqueue::Op;
 using pairqueue::Queue;
@@ -281,20 +282,20 @@ TEST(Queue, GrowsByWhatItNeedsNearTheEndOfMemory) {
 TEST(Registry, IdsReachOnlyTheirLiveQueue) {
   Registry r;
   double a[2], b[2];
-  Queue *qa = r.create(a);
-  Queue *qb = r.create(b);
+  Queue *qa = r.create<Queue>(a);
+  Queue *qb = r.create<Queue>(b);
   ASSERT_TRUE(qa != nullptr && qb != nullptr && qa != qb);
   EXPECT_EQ(a[0], r.tag());
   EXPECT_EQ(b[0], r.tag());
   EXPECT_EQ(a[1], 1);
   EXPECT_EQ(b[1], 2);
-  EXPECT_EQ(r.find(a, 2), qa);
-  EXPECT_EQ(r.find(b, 2), qb);
-  EXPECT_EQ(r.live(), 2u);
-  EXPECT_EQ(r.bytes(), 0);
+  EXPECT_EQ(r.find<Queue>(a, 2), qa);
+  EXPECT_EQ(r.find<Queue>(b, 2), qb);
+  EXPECT_EQ(r.live(Class::kPairQueue), 2u);
+  EXPECT_EQ(r.bytes(Class::kPairQueue), 0);
   ASSERT_EQ(qa->reserve(10, true), Queue::Room::kOk);
   ASSERT_EQ(qb->reserve(3, true), Queue::Room::kOk);
-  EXPECT_EQ(r.bytes(), 16 * 13);
+  EXPECT_EQ(r.bytes(Class::kPairQueue), 16 * 13);
 
   const struct {
     const char *name;
@@ -314,27 +315,27 @@ TEST(Registry, IdsReachOnlyTheirLiveQueue) {
   };
   for (const auto &s : strangers) {
     SCOPED_TRACE(s.name);
-    EXPECT_EQ(r.find(s.id.data(), s.id.size()), nullptr);
-    r.release(s.id.data(), s.id.size());
-    EXPECT_EQ(r.live(), 2u);
+    EXPECT_EQ(r.find<Queue>(s.id.data(), s.id.size()), nullptr);
+    r.release(Class::kPairQueue, s.id.data(), s.id.size());
+    EXPECT_EQ(r.live(Class::kPairQueue), 2u);
   }
-  EXPECT_EQ(r.find(nullptr, 2), nullptr);
+  EXPECT_EQ(r.find<Queue>(nullptr, 2), nullptr);
 
-  r.release(a, 2);
-  EXPECT_EQ(r.find(a, 2), nullptr);
-  EXPECT_EQ(r.find(b, 2), qb);
-  r.release(a, 2);  // again: nothing
-  EXPECT_EQ(r.live(), 1u);
+  r.release(Class::kPairQueue, a, 2);
+  EXPECT_EQ(r.find<Queue>(a, 2), nullptr);
+  EXPECT_EQ(r.find<Queue>(b, 2), qb);
+  r.release(Class::kPairQueue, a, 2);  // again: nothing
+  EXPECT_EQ(r.live(Class::kPairQueue), 1u);
 
   // Numbers are never given again, not even after everything went.
   r.release_all();
-  EXPECT_EQ(r.live(), 0u);
-  EXPECT_EQ(r.find(b, 2), nullptr);
+  EXPECT_EQ(r.live(Class::kPairQueue), 0u);
+  EXPECT_EQ(r.find<Queue>(b, 2), nullptr);
   double c[2];
-  ASSERT_NE(r.create(c), nullptr);
+  ASSERT_NE(r.create<Queue>(c), nullptr);
   EXPECT_EQ(c[1], 3);
-  EXPECT_EQ(r.find(a, 2), nullptr);
-  EXPECT_EQ(r.find(b, 2), nullptr);
+  EXPECT_EQ(r.find<Queue>(a, 2), nullptr);
+  EXPECT_EQ(r.find<Queue>(b, 2), nullptr);
 }
 
 // A registry made later (a backend loaded again) has another tag, so the
@@ -344,36 +345,36 @@ TEST(Registry, IdsReachOnlyTheirLiveQueue) {
 TEST(Registry, ReleasesOnlyThePendingQueue) {
   Registry r;
   double a[2], b[2];
-  ASSERT_NE(r.create(a), nullptr);
+  ASSERT_NE(r.create<Queue>(a), nullptr);
   r.claim();
   r.release_pending();
-  EXPECT_NE(r.find(a, 2), nullptr);
-  ASSERT_NE(r.create(b), nullptr);
+  EXPECT_NE(r.find<Queue>(a, 2), nullptr);
+  ASSERT_NE(r.create<Queue>(b), nullptr);
   r.release_pending();
-  EXPECT_EQ(r.find(b, 2), nullptr);
-  EXPECT_NE(r.find(a, 2), nullptr);
+  EXPECT_EQ(r.find<Queue>(b, 2), nullptr);
+  EXPECT_NE(r.find<Queue>(a, 2), nullptr);
   r.release_pending();
-  EXPECT_EQ(r.live(), 1u);
+  EXPECT_EQ(r.live(Class::kPairQueue), 1u);
 }
 
 TEST(Registry, TwoRegistriesShareNoId) {
   Registry first;
   double id[2];
-  ASSERT_NE(first.create(id), nullptr);
+  ASSERT_NE(first.create<Queue>(id), nullptr);
   Registry second;
   double other[2];
-  ASSERT_NE(second.create(other), nullptr);
+  ASSERT_NE(second.create<Queue>(other), nullptr);
   EXPECT_NE(first.tag(), second.tag());
   EXPECT_GT(second.tag(), first.tag());
   EXPECT_EQ(other[1], id[1]);
-  EXPECT_EQ(second.find(id, 2), nullptr);
-  EXPECT_EQ(first.find(other, 2), nullptr);
+  EXPECT_EQ(second.find<Queue>(id, 2), nullptr);
+  EXPECT_EQ(first.find<Queue>(other, 2), nullptr);
 }
 
 TEST(Registry, QueuesCarryItsLimit) {
   Registry r(10);
   double id[2];
-  Queue *q = r.create(id);
+  Queue *q = r.create<Queue>(id);
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->limit(), 10);
   EXPECT_EQ(r.limit(), 10);
@@ -494,8 +495,8 @@ TEST(Checks, KMustBeAWholeNumberUpToCount) {
     SCOPED_TRACE(c.name);
     int32_t k = -1;
     const std::string got = refusal([&] {
-      pairqueue::check_k(c.k);
-      k = pairqueue::check_k_value(c.value, 5);
+      pairqueue::check_k(pairqueue::Class::kPairQueue, c.k);
+      k = pairqueue::check_k_value(pairqueue::Class::kPairQueue, c.value, 5);
     });
     EXPECT_EQ(got == "accepted" ? std::to_string(k) : got, c.want);
   }
@@ -549,28 +550,42 @@ TEST(Checks, OperationsAndTheirCounts) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t length = std::strlen(c.name);
-    const Op op = c.operation ? pairqueue::operation(c.name, length)
-                              : pairqueue::method(c.name, length);
+    const Op op =
+        c.operation
+            ? pairqueue::operation(pairqueue::Class::kPairQueue, c.name, length)
+            : pairqueue::method(pairqueue::Class::kPairQueue, c.name, length);
     if (c.operation) {
-      EXPECT_EQ(pairqueue::method(pairqueue::method_name(op),
-                                  std::strlen(pairqueue::method_name(op))),
+      EXPECT_EQ(pairqueue::method(
+                    pairqueue::Class::kPairQueue,
+                    pairqueue::method_name(pairqueue::Class::kPairQueue, op),
+                    std::strlen(pairqueue::method_name(
+                        pairqueue::Class::kPairQueue, op))),
                 op);
     } else {
-      EXPECT_EQ(refusal([&] { pairqueue::operation(c.name, length); }),
+      EXPECT_EQ(refusal([&] {
+                  pairqueue::operation(pairqueue::Class::kPairQueue, c.name,
+                                       length);
+                }),
                 std::string("pairqueue: '") + c.name +
                     "' is no operation of the backend.");
     }
     for (int given = 0; given <= 4; ++given) {
       const bool fits = given >= c.fewest && given <= c.most &&
                         !(op == Op::kNew && given == 1);
-      EXPECT_EQ(refusal([&] { pairqueue::check_argument_count(op, given); }),
+      EXPECT_EQ(refusal([&] {
+                  pairqueue::check_argument_count(pairqueue::Class::kPairQueue,
+                                                  op, given);
+                }),
                 fits ? "accepted" : c.takes)
           << given << " arguments";
     }
     for (int asked = 0; asked <= 5; ++asked) {
       char gives[128];
       std::snprintf(gives, sizeof gives, c.gives.c_str(), asked);
-      EXPECT_EQ(refusal([&] { pairqueue::check_result_count(op, asked); }),
+      EXPECT_EQ(refusal([&] {
+                  pairqueue::check_result_count(pairqueue::Class::kPairQueue,
+                                                op, asked);
+                }),
                 asked <= c.results ? "accepted" : gives)
           << asked << " results";
     }
@@ -596,10 +611,15 @@ TEST(Checks, NamesThatAreNone) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.shown);
-    EXPECT_EQ(
-        refusal([&] { pairqueue::operation(c.name.data(), c.name.size()); }),
-        "pairqueue: '" + c.shown + "' is no operation of the backend.");
-    EXPECT_EQ(refusal([&] { pairqueue::method(c.name.data(), c.name.size()); }),
+    EXPECT_EQ(refusal([&] {
+                pairqueue::operation(pairqueue::Class::kPairQueue,
+                                     c.name.data(), c.name.size());
+              }),
+              "pairqueue: '" + c.shown + "' is no operation of the backend.");
+    EXPECT_EQ(refusal([&] {
+                pairqueue::method(pairqueue::Class::kPairQueue, c.name.data(),
+                                  c.name.size());
+              }),
               "pairqueue: '" + c.shown + "' is no method of the class.");
   }
 }
@@ -607,7 +627,7 @@ TEST(Checks, NamesThatAreNone) {
 TEST(Checks, TheQueueArgument) {
   Registry r;
   double id[2];
-  Queue *q = r.create(id);
+  Queue *q = r.create<Queue>(id);
   double stale[2] = {id[0], 2};
   const std::string none =
       "pairqueue: the queue has no storage (it was deleted, or its backend "
@@ -640,9 +660,15 @@ TEST(Checks, TheQueueArgument) {
   // Without storage is no refusal where nothing needs it.
   const Object loaded{true, "pairqueue", 1, nullptr, 0};
   EXPECT_EQ(pairqueue::find_queue_or_null(r, loaded), nullptr);
-  EXPECT_EQ(refusal([&] { pairqueue::check_not_empty(Op::kPop, *q); }),
+  EXPECT_EQ(refusal([&] {
+              pairqueue::check_not_empty(pairqueue::Class::kPairQueue, Op::kPop,
+                                         q->count());
+            }),
             "pairqueue: pop of an empty queue.");
-  EXPECT_EQ(refusal([&] { pairqueue::check_not_empty(Op::kPeek, *q); }),
+  EXPECT_EQ(refusal([&] {
+              pairqueue::check_not_empty(pairqueue::Class::kPairQueue,
+                                         Op::kPeek, q->count());
+            }),
             "pairqueue: peek of an empty queue.");
   EXPECT_EQ(
       refusal([&] { pairqueue::check_room(Queue::Room::kMemory, *q, 12); }),
