@@ -159,7 +159,19 @@ for name = index_names (fullfile (root, "package", "INDEX"))
   write_page (out, name, name, {sprintf("In either flavour, `help %s` shows:", name), ...
                                 text});
   class_pages(end+1,:) = {name, first_sentence(text)};
-  mex_class = fullfile (root, "pairqueue", ["@" name]);
+  mex_class = fullfile (root, "queues", ["@" name]);
+  ## Octave 9 shows the help of a compiled method only once it has loaded
+  ## it: each is called once, on a new queue, refused or not.
+  q = feval (name);
+  for m = methods (name)'
+    if (isfile (fullfile (class_dir, [m{1} ".oct"])))
+      try
+        feval (m{1}, q);
+      catch
+      end_try_catch
+    endif
+  endfor
+  clear q
   for m = sort (methods (name))'
     m = m{1};
     if (strcmp (m, name))
