@@ -1,13 +1,14 @@
 function outdir = build_mex(outdir)
-%BUILD_MEX Compile the MEX plug-ins: heapify, popmin, heappush, pairqueue's.
+%BUILD_MEX Compile the MEX plug-ins: heapify, popmin, heappush, the queues'.
 %   BUILD_MEX compiles the in-place commands heapify, popmin and heappush,
-%   and pairqueue_backend, the storage of the pairqueue class, from the
-%   project's sources (the folders core, mex and queues beside the one
-%   of this file) into the folder build/mex-plugins of the project, and
-%   copies the help files (heapify.m, popmin.m, heappush.m, Contents.m)
-%   beside the plug-ins, and the class into its class folder @pairqueue
-%   there: pairqueue.m with its methods push.m, pop.m, peek.m and
-%   isempty.m, which call pairqueue_backend.
+%   and pairqueue_backend and idqueue_backend, the storage of the classes
+%   pairqueue and idqueue, from the project's sources (the folders core,
+%   mex and queues beside the one of this file) into the folder
+%   build/mex-plugins of the project, and copies the help files
+%   (heapify.m, popmin.m, heappush.m, Contents.m) beside the plug-ins, and
+%   each class into its class folder there, @pairqueue and @idqueue: the
+%   class file, its methods (pop.m, ...), which call its backend, and the
+%   helpers the classes share in private/.
 %   BUILD_MEX(OUTDIR) builds into OUTDIR instead, making it if needed.
 %   D = BUILD_MEX(...) returns the full path of the folder.
 %
@@ -44,17 +45,22 @@ if ~ischar(outdir) || size(outdir, 1) ~= 1
 end
 
 % Each plug-in: its gateway, the shared argument checks, the heap core;
-% paths from the project's root.
+% paths from the project's root; the definitions it is compiled with.
 core = {'core/heap.cc'};
 plugins = { ...
-  'heapify', [{'mex/mex_heapify.cc', 'mex/mex_checks.cc'}, core]; ...
-  'popmin',  [{'mex/mex_popmin.cc',  'mex/mex_checks.cc'}, core]; ...
+  'heapify', [{'mex/mex_heapify.cc', 'mex/mex_checks.cc'}, core], {}; ...
+  'popmin',  [{'mex/mex_popmin.cc',  'mex/mex_checks.cc'}, core], {}; ...
   'heappush', [{'mex/mex_heappush.cc', 'mex/mex_checks.cc', ...
-                'core/heap_insert.cc'}, core]; ...
-  'pairqueue_backend', [{'queues/mex/backend.cc', ...
-                         'queues/queue.cc', 'queues/registry.cc', ...
-                         'queues/operations.cc', ...
-                         'core/heap_insert.cc'}, core]};
+                'core/heap_insert.cc'}, core], {}};
+% A backend per queue class, each holding the queues of its class.
+classes = {'pairqueue', 'idqueue'};
+store = [{'queues/mex/backend.cc', 'queues/queue.cc', ...
+          'queues/id_queue.cc', 'queues/registry.cc', ...
+          'queues/operations.cc', 'core/heap_insert.cc'}, core];
+for k = 1:numel(classes)
+  plugins(end + 1, :) = {[classes{k} '_backend'], store, ...
+                         {['-DPAIRQUEUE_CLASS=' classes{k}]}};
+end
 % The 32-bit Mac host also asks every plug-in for mexVersion (Octave's
 % mexext gives 'mex').
 if strcmp(mexext(), 'mexmaci')
@@ -67,17 +73,23 @@ includes = strcat('-I', fullfile(root, {'core', 'mex', 'queues', ...
                                          fullfile('queues', 'mex')}));
 helpfiles = fullfile(root, {'mex/help/heapify.m', 'mex/help/popmin.m', ...
                             'mex/help/heappush.m', 'mex/help/Contents.m'});
-% The class folder as MATLAB takes it: the methods are m-files over the
-% one backend, which holds every queue.  They are those the class file
-% declares without a body.
-classdir_src = fullfile(root, 'queues', '@pairqueue');
-declared = regexp(fileread(fullfile(classdir_src, 'pairqueue.m')), ...
-                  '^    varargout = ([a-z]+) \(this, varargin\)$', ...
-                  'tokens', 'lineanchors');
-classfiles = fullfile(classdir_src, ...
-                      [{'pairqueue.m'}, strcat(cellfun(@(t) t{1}, declared, ...
+% The class folders as MATLAB takes them: the methods are m-files over the
+% class's backend, which holds its queues.  They are those the class file
+% declares without a body.  Beside them, in private/, the helpers of
+% queues/private, which the classes share.
+classfiles = cell(1, numel(classes));
+for k = 1:numel(classes)
+  classdir_src = fullfile(root, 'queues', ['@' classes{k}]);
+  declared = regexp(fileread(fullfile(classdir_src, [classes{k} '.m'])), ...
+                    '^    varargout = ([a-z]+) \(this, varargin\)$', ...
+                    'tokens', 'lineanchors');
+  classfiles{k} = fullfile(classdir_src, ...
+                           [{[classes{k} '.m']}, strcat(cellfun(@(t) t{1}, declared, ...
                                                        'UniformOutput', false), ...
                                                '.m')]);
+end
+shared = dir(fullfile(root, 'queues', 'private', '*.m'));
+sharedfiles = fullfile(root, 'queues', 'private', {shared.name});
 
 % Check the whole set before anything is written.
 for k = 1:size(plugins, 1)
@@ -92,7 +104,7 @@ for f = helpfiles
     error('build_mex: missing help file %s', f{1});
   end
 end
-for f = classfiles
+for f = [classfiles{:}, sharedfiles]
   if ~exist(f{1}, 'file')
     error('build_mex: missing class file %s', f{1});
   end
@@ -102,12 +114,7 @@ isoctave = exist('OCTAVE_VERSION', 'builtin') ~= 0;
 if isoctave
   outdir = tilde_expand(outdir);
 end
-if ~exist(outdir, 'dir')
-  [ok, msg] = mkdir(outdir);
-  if ~ok
-    error('build_mex: cannot make %s: %s', outdir, msg);
-  end
-end
+make_folder(outdir);
 outdir = absolute_folder(outdir);
 
 % A plug-in already loaded from OUTDIR would keep running its old code.
@@ -116,35 +123,43 @@ clear(plugins{:, 1});
 for k = 1:size(plugins, 1)
   name = plugins{k, 1};
   sources = fullfile(root, plugins{k, 2});
+  flags = [includes, plugins{k, 3}];
   if isoctave
-    octave_mex(outdir, includes, name, sources);
+    octave_mex(outdir, flags, name, sources);
   else
     % Each name is an argument of its own, which mex quotes: spaces in the
     % folders are safe.
-    mex(includes{:}, '-outdir', outdir, '-output', name, sources{:});
+    mex(flags{:}, '-outdir', outdir, '-output', name, sources{:});
   end
 end
 
-classdir = fullfile(outdir, '@pairqueue');
-if ~exist(classdir, 'dir')
-  [ok, msg] = mkdir(classdir);
-  if ~ok
-    error('build_mex: cannot make %s: %s', classdir, msg);
-  end
-end
 % An earlier build_mex put the class file beside the plug-ins, where it
 % would compete with the class folder.
 if exist(fullfile(outdir, 'pairqueue.m'), 'file') == 2
   delete(fullfile(outdir, 'pairqueue.m'));
 end
 copy_files(helpfiles, outdir);
-copy_files(classfiles, classdir);
+for k = 1:numel(classes)
+  classdir = fullfile(outdir, ['@' classes{k}]);
+  make_folder(fullfile(classdir, 'private'));
+  copy_files(classfiles{k}, classdir);
+  copy_files(sharedfiles, fullfile(classdir, 'private'));
+end
 
 if nargout == 0
-  fprintf(['build_mex: heapify, popmin, heappush and the pairqueue class ' ...
-           '(in @pairqueue) are in %s; ' ...
+  fprintf(['build_mex: heapify, popmin, heappush and the classes ' ...
+           'pairqueue and idqueue (in @pairqueue, @idqueue) are in %s; ' ...
            'addpath that folder.\n'], outdir);
   clear('outdir');
+end
+
+
+function make_folder(d)
+if ~exist(d, 'dir')
+  [ok, msg] = mkdir(d);
+  if ~ok
+    error('build_mex: cannot make %s: %s', d, msg);
+  end
 end
 
 
@@ -170,9 +185,9 @@ yes = strncmp(d, '/', 1) || strncmp(d, '\', 1) || ...
       ~isempty(regexp(d, '^[A-Za-z]:[\\/]', 'once'));
 
 
-function octave_mex(outdir, includes, name, sources)
+function octave_mex(outdir, flags, name, sources)
 % Builds OUTDIR/NAME.mex with Octave's mex, which quotes the sources and
-% -I but neither the output nor the objects it makes in the temporary
+% -I (FLAGS) but neither the output nor the objects it makes in the temporary
 % folder: a space in either breaks the link.  So everything is made inside
 % OUTDIR under bare names (objects with -c, then the link), with OUTDIR as
 % the current folder for the while.  A cd drops the caller's relative path
@@ -195,7 +210,7 @@ path(strjoin(entries, pathsep));
 restore = onCleanup(@() leave_outdir(here, saved, outdir, objects));
 cd(outdir);
 for k = 1:numel(sources)
-  mex('-c', includes{:}, sources{k}, '-o', objects{k});
+  mex('-c', flags{:}, sources{k}, '-o', objects{k});
 end
 % -o without an extension gives NAME.mex.
 mex('-o', name, objects{:});

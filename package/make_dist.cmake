@@ -5,10 +5,11 @@
 #   VERSION     the package version
 #   SOURCES     the files that go into src/, flat (a ;-list of paths from
 #               SOURCE_DIR)
-#   CLASS_FILES the files that go into inst/ (a ;-list, optional); one in a
-#               class folder (@name) goes into inst/@name/
-#   METHODS     the compiled methods of the pairqueue class (a ;-list):
-#               src/NAME.cc of each, made from the class's method template
+#   CLASS_FILES the files of the class folders (a ;-list of full paths,
+#               optional), and CLASS_PATHS the path of each in inst/
+#   CLASSES     the queue classes (a ;-list)
+#   METHODS     their compiled methods (a ;-list of CLASS/NAME):
+#               src/CLASS_NAME.cc of each, made from the method template
 # The tarball holds one folder, pairheap-VERSION, laid out for pkg install.
 
 foreach(var SOURCE_DIR STAGE_DIR TARBALL VERSION SOURCES)
@@ -30,8 +31,10 @@ configure_file("${SOURCE_DIR}/package/DESCRIPTION.in" "${root}/DESCRIPTION"
 configure_file("${SOURCE_DIR}/package/INDEX" "${root}/INDEX" COPYONLY)
 configure_file("${SOURCE_DIR}/LICENSE" "${root}/COPYING" COPYONLY)
 configure_file("${SOURCE_DIR}/CHANGELOG.md" "${root}/NEWS" COPYONLY)
-# The Makefile names the version in its library's SONAME, and the methods.
-string(REPLACE ";" " " PAIRQUEUE_METHODS "${METHODS}")
+# The Makefile names the version in its library's SONAME, the classes and
+# the methods.
+string(REPLACE ";" " " QUEUE_CLASSES "${CLASSES}")
+string(REPLACE ";" " " QUEUE_METHODS "${METHODS}")
 configure_file("${SOURCE_DIR}/package/Makefile" "${root}/src/Makefile"
                @ONLY)
 # Flat: the sources include each other by bare name.
@@ -39,26 +42,23 @@ foreach(f IN LISTS SOURCES)
   get_filename_component(name "${f}" NAME)
   configure_file("${SOURCE_DIR}/${f}" "${root}/src/${name}" COPYONLY)
 endforeach()
-foreach(m IN LISTS METHODS)
+foreach(method IN LISTS METHODS)
+  string(REPLACE "/" ";" parts "${method}")
+  list(GET parts 0 class)
+  list(GET parts 1 m)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -DMETHOD=${m}
-            "-DCLASS_DIR=${SOURCE_DIR}/queues/@pairqueue"
+            "-DCLASS_DIR=${SOURCE_DIR}/queues/@${class}"
             "-DTEMPLATE=${SOURCE_DIR}/queues/oct/method.cc.in"
-            "-DOUTPUT=${root}/src/${m}.cc"
+            "-DOUTPUT=${root}/src/${class}_${m}.cc"
             -P "${SOURCE_DIR}/queues/method_source.cmake"
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "make_dist.cmake: no source for the method ${m}")
+    message(FATAL_ERROR "make_dist.cmake: no source for the method ${method}")
   endif()
 endforeach()
-foreach(f IN LISTS CLASS_FILES)
-  get_filename_component(name "${f}" NAME)
-  get_filename_component(folder "${f}" DIRECTORY)
-  get_filename_component(folder "${folder}" NAME)
-  if(folder MATCHES "^@")
-    set(name "${folder}/${name}")
-  endif()
-  configure_file("${SOURCE_DIR}/${f}" "${root}/inst/${name}" COPYONLY)
+foreach(f to IN ZIP_LISTS CLASS_FILES CLASS_PATHS)
+  configure_file("${f}" "${root}/inst/${to}" COPYONLY)
 endforeach()
 
 get_filename_component(dir "${TARBALL}" DIRECTORY)

@@ -1,26 +1,18 @@
-# Writes the source of one compiled method of the pairqueue class:
+# Writes the source of one compiled method of a queue class:
 #   cmake -DMETHOD=NAME -DCLASS_DIR=DIR -DTEMPLATE=FILE -DOUTPUT=FILE
 #         -P method_source.cmake
 # OUTPUT is TEMPLATE with @METHOD@ the method's name, @CLASS@ the class's
-# (of the class folder DIR, @CLASS) as its enumerator of queues/queue.h,
-# and @HELP@ its help as a C string: the comment block that opens
-# DIR/NAME.m, the method's file for MATLAB, so that each help text is
-# written once.
+# (of the class folder DIR, @CLASS), and @HELP@ its
+# help as a C string: the comment block that opens DIR/NAME.m, the method's
+# file for MATLAB, so that each help text is written once.
 foreach(var METHOD CLASS_DIR TEMPLATE OUTPUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "method_source.cmake: ${var} is not set")
   endif()
 endforeach()
 
-get_filename_component(folder "${CLASS_DIR}" NAME)
-if(folder STREQUAL "@pairqueue")
-  set(CLASS kPairQueue)
-elseif(folder STREQUAL "@idqueue")
-  set(CLASS kIdQueue)
-else()
-  message(FATAL_ERROR "method_source.cmake: ${CLASS_DIR} is no class folder "
-                      "of the queues")
-endif()
+get_filename_component(CLASS "${CLASS_DIR}" NAME)
+string(REGEX REPLACE "^@" "" CLASS "${CLASS}")
 
 file(STRINGS "${CLASS_DIR}/${METHOD}.m" lines)
 set(help "")

@@ -27,8 +27,8 @@ struct Said {
 };
 
 const Said &said(Class c) {
-  static const Said kPairQueue{"pairqueue", "a", "pair", "k"};
-  static const Said kIdQueue{"idqueue", "an", "id", "m"};
+  static const Said kPairQueue{class_name(Class::kPairQueue), "a", "pair", "k"};
+  static const Said kIdQueue{class_name(Class::kIdQueue), "an", "id", "m"};
   return c == Class::kIdQueue ? kIdQueue : kPairQueue;
 }
 
@@ -191,8 +191,6 @@ RefusalHandler set_refusal_handler(RefusalHandler h) {
   return previous;
 }
 
-const char *class_name(Class c) { return said(c).name; }
-
 const char *method_name(Class c, Op op) { return named(c, op).method; }
 
 Op operation(Class c, const char *name, std::size_t length) {
@@ -262,6 +260,60 @@ int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
   return static_cast<int32_t>(keys.numel);
 }
 
+int32_t check_ids_keys(const Arg &ids, const Arg &keys) {
+  check_ids(ids);
+  if (keys.kind == Arg::Kind::kOther)
+    refuse(Class::kIdQueue, "badKeys",
+           "keys must be a real numeric or logical array, not %s.",
+           keys.class_name);
+  if (keys.complex)
+    refuse(Class::kIdQueue, "badKeys", "keys must be real, not complex.");
+  if (ids.numel != keys.numel)
+    refuse(Class::kIdQueue, "badIds",
+           "ids and keys must have the same number of elements, not %lld and "
+           "%lld.",
+           static_cast<long long>(ids.numel),
+           static_cast<long long>(keys.numel));
+  return static_cast<int32_t>(ids.numel);
+}
+
+int32_t check_ids(const Arg &ids) {
+  if (ids.kind != Arg::Kind::kNumeric)
+    refuse(Class::kIdQueue, "badIds",
+           "ids must be a real numeric array, not %s.", ids.class_name);
+  if (ids.complex)
+    refuse(Class::kIdQueue, "badIds", "ids must be real, not complex.");
+  // Judged before a single id is converted.
+  if (ids.numel > kLargestId)
+    refuse(Class::kIdQueue, "limit",
+           "%lld ids exceed the limit of %d per call.",
+           static_cast<long long>(ids.numel), kLargestId);
+  return static_cast<int32_t>(ids.numel);
+}
+
+int32_t check_id_values(const double *ids, int32_t n, bool saved) {
+  int32_t largest = 0;
+  for (int32_t j = 0; j < n; ++j) {
+    const double id = ids[j];
+    if (!(id >= 1 && id <= kLargestId) || id != std::floor(id))
+      refuse(Class::kIdQueue, saved ? "badSaved" : "badIds",
+             "%s must be whole numbers from 1 to %d, not %s.",
+             saved ? "the saved Ids" : "ids", kLargestId, shown(id).text);
+    if (id > largest) largest = static_cast<int32_t>(id);
+  }
+  return largest;
+}
+
+void refuse_repeated_saved(double id) {
+  refuse(Class::kIdQueue, "badSaved", "the saved Ids hold %s more than once.",
+         shown(id).text);
+}
+
+void refuse_absent(double id) {
+  refuse(Class::kIdQueue, "absent", "id %s is not in the queue.",
+         shown(id).text);
+}
+
 void check_k(Class c, const Arg &k) {
   const char *name = said(c).count;
   const char *kind = c == Class::kIdQueue ? "badM" : "badK";
@@ -303,17 +355,6 @@ void refuse_no_storage(Class c) {
   refuse(c, "noStorage",
          "the queue has no storage (it was deleted, or its backend was "
          "unloaded).");
-}
-
-Queue *find_queue_or_null(const Registry &registry, const Object &q) {
-  check_one_queue(Class::kPairQueue, q);
-  return registry.find<Queue>(q.id, q.id_length);
-}
-
-Queue &find_queue(const Registry &registry, const Object &q) {
-  Queue *queue = find_queue_or_null(registry, q);
-  if (queue == nullptr) refuse_no_storage(Class::kPairQueue);
-  return *queue;
 }
 
 void check_not_empty(Class c, Op op, int64_t count) {

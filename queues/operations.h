@@ -14,6 +14,7 @@
 #include <string>
 
 #include "flavour.h"
+#include "id_queue.h"
 #include "queue.h"
 #include "registry.h"
 
@@ -44,10 +45,6 @@ using RefusalHandler = void (*)(const char *id, const char *text);
 
 // Sets how refusals leave (null: thrown as Refusal) and gives the previous.
 RefusalHandler set_refusal_handler(RefusalHandler handler);
-
-// The host's name of a class's objects (queue.h), which begins its
-// refusals.
-const char *class_name(Class c);
 
 // The operations of the backends and the methods that m-code serves, of
 // both classes; each class's table (operations.cc) says which it has.
@@ -136,6 +133,25 @@ struct Arg {
 int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
                     int32_t limit);
 
+// ids and keys for an idqueue: ids a real numeric array, keys a real
+// numeric or logical one, of equal numel.  Gives the number of ids.  The
+// values of the ids are judged once converted (check_id_values).
+int32_t check_ids_keys(const Arg &ids, const Arg &keys);
+
+// ids alone (remove, has, key): a real numeric array.  Gives its numel.
+int32_t check_ids(const Arg &ids);
+
+// The n ids, converted to doubles: whole numbers from 1 to kLargestId.
+// Refuses naming the first that is none; gives the largest (0 for none).
+// `saved`: the ids of a saved idqueue, refused as such (idqueue:badSaved).
+int32_t check_id_values(const double *ids, int32_t n, bool saved);
+
+// Refuses the saved ids of an idqueue that hold this one more than once.
+[[noreturn]] void refuse_repeated_saved(double id);
+
+// Refuses an id that the queue does not hold (key of an absent id).
+[[noreturn]] void refuse_absent(double id);
+
 // k of pop (q, k) (m for an idqueue): a real numeric scalar (check_k),
 // whose value is a whole number from 0 to count, -0 counting as 0
 // (check_k_value, which gives k).
@@ -160,16 +176,25 @@ void check_queues(Class c, const Object &q);
 // other than one).
 void check_one_queue(Class c, const Object &q);
 
-// The queue q stands for: refuses another class, an array of other than
-// one queue, and a queue without storage.
-Queue &find_queue(const Registry &registry, const Object &q);
-
-// The same judgement, but a queue without storage gives null (for
-// "describe", which never refuses it).
-Queue *find_queue_or_null(const Registry &registry, const Object &q);
-
 // Refuses a queue without storage (null).
 [[noreturn]] void refuse_no_storage(Class c);
+
+// The queue of class T (Queue, IdQueue) that q stands for, or null for a
+// queue without storage (for "describe", which never refuses it); refuses
+// another class and an array of other than one queue.
+template <class T>
+T *find_queue_or_null(const Registry &registry, const Object &q) {
+  check_one_queue(T::kClass, q);
+  return registry.find<T>(q.id, q.id_length);
+}
+
+// The same, refusing a queue without storage.
+template <class T>
+T &find_queue(const Registry &registry, const Object &q) {
+  T *queue = find_queue_or_null<T>(registry, q);
+  if (queue == nullptr) refuse_no_storage(T::kClass);
+  return *queue;
+}
 
 // Refuses pop or peek of an empty queue.
 void check_not_empty(Class c, Op op, int64_t count);

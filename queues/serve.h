@@ -55,6 +55,13 @@ PAIRQUEUE_BEGIN
 //                                    column and gives its storage; refuses
 //                                    (refuse_memory_for_results) when the
 //                                    memory cannot be had
+//   unsigned char *give_flags_like (int slot, int j);
+//   double *give_doubles_like (int slot, int j);
+//                                    makes result `slot` a logical or
+//                                    double array of the size of element j
+//                                    of ARGS and gives its storage, one
+//                                    byte or double per element; refuses
+//                                    as give_column
 //   void give_scalar (int slot, double v);
 //   void give_logical (int slot, bool v);
 //   void give_empty (int slot);      a 0x0 double
@@ -176,7 +183,7 @@ void peek(Call &c, const Queue &q) {
 // positions; r is the result.
 template <class Call>
 void copy(Call &c, Registry &registry, const Queue &q) {
-  Queue &r = find_queue(registry, c.object(3));
+  Queue &r = find_queue<Queue>(registry, c.object(3));
   if (&r != &q && r.assign(q) != Queue::Room::kOk)
     refuse_memory(Class::kPairQueue, q.count());
   c.give_argument(0, 3);
@@ -230,7 +237,7 @@ void on_object(Call &c, Registry &registry, Op op, const Object &object) {
     c.give_logical(0, true);
     return;
   }
-  Queue &q = find_queue(registry, object);
+  Queue &q = find_queue<Queue>(registry, object);
   switch (op) {
     case Op::kPush:
       push(c, q);
@@ -262,6 +269,219 @@ void on_object(Call &c, Registry &registry, Op op, const Object &object) {
 }
 
 }  // namespace pairs
+
+namespace ids {
+
+// Pops between two looks for an interrupt, as for the pairs.
+constexpr int32_t kPopsPerLook = pairs::kPopsPerLook;
+
+// The n ids of ARGS element 0 into q's scratch, judged (check_ids or
+// check_ids_keys has passed the array): gives the largest.
+template <class Call>
+int32_t take_ids(Call &c, IdQueue &q, int32_t n, bool saved = false) {
+  if (!q.scratch(n)) refuse_memory(Class::kIdQueue, n);
+  c.convert(0, n, q.scratch_ids());
+  return check_id_values(q.scratch_ids(), n, saved);
+}
+
+// update or decrease of the n pairs of ARGS into q: all or none.
+template <class Call>
+void change(Call &c, IdQueue &q, int32_t n, bool decrease, bool saved = false) {
+  const int32_t largest = take_ids(c, q, n, saved);
+  c.convert(1, n, q.scratch_keys());
+  const int32_t more = q.absent(n);
+  if (!q.reserve(largest, more))
+    refuse_memory(Class::kIdQueue, static_cast<int64_t>(q.count()) + more);
+  const int32_t twice = saved ? q.repeated(n) : -1;
+  if (twice >= 0) refuse_repeated_saved(q.scratch_ids()[twice]);
+  if (decrease)
+    q.decrease(n);
+  else
+    q.update(n);
+}
+
+// idqueue (), idqueue (ids, keys): the id of a new queue, made as
+// pairs::make makes one.
+template <class Call>
+void make(Call &c, Registry &registry) {
+  c.keep_class();
+  int32_t n = 0;
+  if (c.given() == 2) n = check_ids_keys(c.arg(0), c.arg(1));
+  double *out = c.give_column(0, kIdLength);
+  double id[kIdLength];
+  IdQueue *q = registry.create<IdQueue>(id);
+  if (q == nullptr) refuse_memory(Class::kIdQueue, n);
+  if (n > 0) change(c, *q, n, false);
+  q->trim();
+  std::memcpy(out, id, sizeof id);
+  if (c.interrupted()) {
+    registry.release_pending();
+    c.interrupt();
+  }
+  registry.claim();
+}
+
+// tf = remove (q, ids), tf = has (q, ids): logical, shaped as ids.
+template <class Call>
+void flags(Call &c, IdQueue &q, bool remove) {
+  const int32_t n = check_ids(c.arg(0));
+  take_ids(c, q, n);
+  unsigned char *tf = c.give_flags_like(0, 0);
+  if (remove)
+    q.remove(n, tf);
+  else
+    q.has(n, tf);
+}
+
+// k = key (q, ids): shaped as ids; an absent id refuses the call.
+template <class Call>
+void key(Call &c, IdQueue &q) {
+  const int32_t n = check_ids(c.arg(0));
+  take_ids(c, q, n);
+  const int32_t absent = q.first_absent(n);
+  if (absent >= 0) refuse_absent(q.scratch_ids()[absent]);
+  q.keys_of(n, c.give_doubles_like(0, 0));
+}
+
+// [id, key] = pop (q), [ids, keys] = pop (q, m), as pairs::pop.
+template <class Call>
+void pop(Call &c, IdQueue &q) {
+  double id, key;
+  if (c.given() == 0) {
+    check_not_empty(Class::kIdQueue, Op::kPop, q.count());
+    q.peek(&id, &key);
+    c.give_scalar(0, id);
+    c.give_scalar(1, key);
+    q.pop(&id, &key);
+  } else {
+    check_k(Class::kIdQueue, c.arg(0));
+    const int32_t m = check_k_value(Class::kIdQueue, c.scalar(0), q.count());
+    double *ids = c.give_column(0, m);
+    double *keys = c.give_column(1, m);
+    // An interrupt, seen during the pops or after the last, puts every
+    // popped pair back; their room is still held.
+    for (int32_t j = 0; j < m; ++j) {
+      if (j % kPopsPerLook == kPopsPerLook - 1 && c.interrupted()) {
+        q.restore(j, ids, keys);
+        c.interrupt();
+      }
+      q.pop(ids + j, keys + j);
+    }
+    if (m > 0 && c.interrupted()) {
+      q.restore(m, ids, keys);
+      c.interrupt();
+    }
+  }
+  q.trim();
+}
+
+template <class Call>
+void peek(Call &c, const IdQueue &q) {
+  check_not_empty(Class::kIdQueue, Op::kPeek, q.count());
+  double id, key;
+  q.peek(&id, &key);
+  c.give_scalar(0, id);
+  c.give_scalar(1, key);
+}
+
+template <class Call>
+void copy(Call &c, Registry &registry, const IdQueue &q) {
+  IdQueue &r = find_queue<IdQueue>(registry, c.object(3));
+  if (!r.assign(q)) refuse_memory(Class::kIdQueue, q.count());
+  c.give_argument(0, 3);
+}
+
+template <class Call>
+void contents(Call &c, const IdQueue &q) {
+  const int32_t n = q.count();
+  double *ids = c.give_column(0, n);
+  double *keys = c.give_column(1, n);
+  if (!q.contents(ids, keys)) refuse_memory_for_results(Class::kIdQueue, n);
+}
+
+// loadobj: the ids and keys of a saved queue into the new queue q; ids
+// that are no ids, or repeated, refuse it.
+template <class Call>
+void load(Call &c, IdQueue &q) {
+  if (q.count() != 0) refuse_load_into_filled(Class::kIdQueue);
+  change(c, q, check_ids_keys(c.arg(0), c.arg(1)), false, true);
+  q.trim();
+}
+
+// For disp: the count, or -1 for a queue without storage, and the root's
+// id and key, or two empty arrays.
+template <class Call>
+void describe(Call &c, const IdQueue *q) {
+  c.give_scalar(0, q == nullptr ? -1 : q->count());
+  if (q == nullptr || q->count() == 0) {
+    c.give_empty(1);
+    c.give_empty(2);
+  } else {
+    double id, key;
+    q->peek(&id, &key);
+    c.give_scalar(1, id);
+    c.give_scalar(2, key);
+  }
+}
+
+template <class Call>
+void on_object(Call &c, Registry &registry, Op op, const Object &object) {
+  if (op == Op::kIsEmpty && object.is_queue && object.numel == 0) {
+    c.give_logical(0, true);
+    return;
+  }
+  IdQueue &q = find_queue<IdQueue>(registry, object);
+  switch (op) {
+    case Op::kUpdate:
+    case Op::kDecrease:
+      change(c, q, check_ids_keys(c.arg(0), c.arg(1)), op == Op::kDecrease);
+      q.trim();
+      return;
+    case Op::kRemove:
+    case Op::kHas:
+      flags(c, q, op == Op::kRemove);
+      q.trim();
+      return;
+    case Op::kKey:
+      key(c, q);
+      q.trim();
+      return;
+    case Op::kPop:
+      pop(c, q);
+      return;
+    case Op::kPeek:
+      peek(c, q);
+      return;
+    case Op::kCount:
+      c.give_scalar(0, q.count());
+      return;
+    case Op::kIsEmpty:
+      c.give_logical(0, q.count() == 0);
+      return;
+    case Op::kCopy:
+      copy(c, registry, q);
+      return;
+    case Op::kContents:
+      contents(c, q);
+      return;
+    case Op::kLoad:
+      load(c, q);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace ids
+
+// op on the queue the object stands for, of the class served.
+template <class Call>
+void on_object(Call &c, Registry &registry, Op op, const Object &object) {
+  if (c.served() == Class::kIdQueue)
+    ids::on_object(c, registry, op, object);
+  else
+    pairs::on_object(c, registry, op, object);
+}
 
 // One call of a backend, as its class makes it (CLASS_backend: the class
 // the Call serves):
@@ -313,7 +533,10 @@ void serve(Call &c, Registry &registry) {
   check_argument_count(served, op, c.given());
   switch (op) {
     case Op::kNew:
-      pairs::make(c, registry);
+      if (served == Class::kIdQueue)
+        ids::make(c, registry);
+      else
+        pairs::make(c, registry);
       return;
     case Op::kLive:
       c.give_scalar(0, static_cast<double>(registry.live(served)));
@@ -339,12 +562,15 @@ void serve(Call &c, Registry &registry) {
       }
       return;
     case Op::kDescribe:
-      pairs::describe(c, find_queue_or_null(registry, object));
+      if (served == Class::kIdQueue)
+        ids::describe(c, find_queue_or_null<IdQueue>(registry, object));
+      else
+        pairs::describe(c, find_queue_or_null<Queue>(registry, object));
       return;
     default:
       break;
   }
-  pairs::on_object(c, registry, op, object);
+  on_object(c, registry, op, object);
 }
 
 // One call of a method file (pop.oct, pop.mex, ...), which the interpreter
@@ -361,7 +587,7 @@ void serve_method(Call &c, Registry &registry, Op op) {
   if (c.count() < 1) refuse_no_queue(served, op);
   check_result_count(served, op, c.results());
   check_argument_count(served, op, c.given());
-  pairs::on_object(c, registry, op, c.object(0));
+  on_object(c, registry, op, c.object(0));
 }
 
 PAIRQUEUE_END

@@ -43,6 +43,8 @@ struct standin_array {
   standin::Class cls = standin::Class::kDouble;
   int32_t rows = 0;
   int32_t cols = 0;
+  // rows and cols as mxGetDimensions gives them.
+  mutable mwSize dims[2] = {0, 0};
   bool sparse = false;
   bool complex = false;
   // Reports rows x cols but holds no data; asking for its data is a fault.

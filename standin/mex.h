@@ -140,8 +140,19 @@ mxArray *mxGetCell(const mxArray *a, mwIndex index);
  * object, index is beyond it or it has no such property. */
 mxArray *mxGetProperty(const mxArray *a, mwIndex index, const char *name);
 
+/* The number of dimensions (2: the stand-in's arrays are matrices) and
+ * the size along each, owned by the array. */
+mwSize mxGetNumberOfDimensions(const mxArray *a);
+const mwSize *mxGetDimensions(const mxArray *a);
+
 /* A zero-filled m x n double array. */
 mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
+/* Zero-filled arrays of the size that dims gives along ndim dimensions:
+ * numeric ones (of mxDOUBLE_CLASS only) and logical ones.  Sizes beyond the
+ * second must be 1. */
+mxArray *mxCreateNumericArray(mwSize ndim, const mwSize *dims,
+                              mxClassID classid, mxComplexity complexity);
+mxArray *mxCreateLogicalArray(mwSize ndim, const mwSize *dims);
 mxArray *mxCreateLogicalScalar(mxLogical value);
 /* A copy of a, owned by the call; a copy of an object array refers to the
  * same objects, as handles do. */

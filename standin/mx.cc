@@ -44,6 +44,21 @@ void count_request(const mxArray *a, const char *op) {
   if (a->size_only) fault("%s on an array that only reports its size", op);
 }
 
+// The size of an array that a creator is given along ndim dimensions, as
+// a matrix: the stand-in models no more than two.
+struct Size {
+  mwSize rows, cols;
+};
+Size matrix_size(mwSize ndim, const mwSize *dims) {
+  Size s{ndim > 0 ? dims[0] : 1, ndim > 1 ? dims[1] : 1};
+  for (mwSize d = 0; d < ndim; ++d)
+    if (dims[d] < 0) raise("negative size");
+  for (mwSize d = 2; d < ndim; ++d)
+    if (dims[d] != 1)
+      raise("arrays of more than two dimensions are not modelled");
+  return s;
+}
+
 // The running call owns what an operation made, until a result slot takes
 // it or the call ends.
 mxArray *adopt(ArrayPtr a) {
@@ -103,6 +118,14 @@ extern "C" {
 mwSize mxGetM(const mxArray *a) { return a->rows; }
 
 mwSize mxGetN(const mxArray *a) { return a->cols; }
+
+mwSize mxGetNumberOfDimensions(const mxArray *) { return 2; }
+
+const mwSize *mxGetDimensions(const mxArray *a) {
+  a->dims[0] = a->rows;
+  a->dims[1] = a->cols;
+  return a->dims;
+}
 
 size_t mxGetNumberOfElements(const mxArray *a) {
   return static_cast<size_t>(a->rows) * static_cast<size_t>(a->cols);
@@ -268,6 +291,27 @@ mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity) {
     a->complex = true;
     a->im.assign(count, 0.0);
   }
+  return standin::adopt(std::move(a));
+}
+
+mxArray *mxCreateNumericArray(mwSize ndim, const mwSize *dims,
+                              mxClassID classid, mxComplexity complexity) {
+  standin::running("mxCreateNumericArray");
+  if (classid != mxDOUBLE_CLASS)
+    standin::raise("mxCreateNumericArray: only double arrays are modelled");
+  const standin::Size size = standin::matrix_size(ndim, dims);
+  return mxCreateDoubleMatrix(size.rows, size.cols, complexity);
+}
+
+mxArray *mxCreateLogicalArray(mwSize ndim, const mwSize *dims) {
+  standin::running("mxCreateLogicalArray");
+  const standin::Size size = standin::matrix_size(ndim, dims);
+  const size_t count =
+      static_cast<size_t>(size.rows) * static_cast<size_t>(size.cols);
+  if (count > standin::kMaxBytes)
+    standin::raise("mxCreateLogicalArray: out of memory");
+  standin::ArrayPtr a = standin::blank(Class::kLogical, size.rows, size.cols);
+  a->raw.assign(count, 0);
   return standin::adopt(std::move(a));
 }
 

@@ -133,11 +133,11 @@ mex_method_where = ["With the MEX flavour (MATLAB; Octave with `build/mex`, " ..
                     "or a folder that `build_mex` made), `help %s` shows:"];
 ## Index entries: page, what it is, in the order the index lists them.
 commands = {};
-class_pages = {};
+class_pages = {};   # page, what it is, its class
 mex_pages = {};
 
 ## Every loadable function of the .oct flavour's folder has help, listed in
-## the INDEX or not (pairqueue_backend is the class's).
+## the INDEX or not (the backends are the classes').
 for f = dir (fullfile (oct_dir, "*.oct"))'
   [~, name] = fileparts (f.name);
   shown_help (name, "");
@@ -158,7 +158,7 @@ for name = index_names (fullfile (root, "package", "INDEX"))
   text = shown_help (name, class_dir);
   write_page (out, name, name, {sprintf("In either flavour, `help %s` shows:", name), ...
                                 text});
-  class_pages(end+1,:) = {name, first_sentence(text)};
+  class_pages(end+1,:) = {name, first_sentence(text), name};
   mex_class = fullfile (root, "queues", ["@" name]);
   ## Octave 9 shows the help of a compiled method only once it has loaded
   ## it: each is called once, on a new queue, refused or not.
@@ -198,7 +198,7 @@ for name = index_names (fullfile (root, "package", "INDEX"))
       sections = {note, text};
     endif
     write_page (out, full, full, sections);
-    class_pages(end+1,:) = {full, calling_forms(text)};
+    class_pages(end+1,:) = {full, calling_forms(text), name};
   endfor
   ## A cell of meta.property objects, or an array of them.
   props = meta.class.fromName (name).PropertyList;
@@ -217,11 +217,11 @@ for name = index_names (fullfile (root, "package", "INDEX"))
       class_pages(end+1,:) = {"", sprintf(["`%s`: Octave %s shows no help " ...
                                            "of a property; `help %s` " ...
                                            "says what it holds"], full,
-                                          OCTAVE_VERSION, name)};
+                                          OCTAVE_VERSION, name), name};
     else
       text = rendered (text, format);
       write_page (out, full, full, {"", text});
-      class_pages(end+1,:) = {full, calling_forms(text)};
+      class_pages(end+1,:) = {full, calling_forms(text), name};
     endif
   endfor
 endfor
@@ -252,7 +252,7 @@ mex_pages(end+1,:) = {page, "Contents.m", "the list of the folder's commands."};
 
 fid = fopen (fullfile (out, "README.md"), "w");
 fprintf (fid, "# Reference\n\n");
-fprintf (fid, ["The help of every command, the class and its methods, as " ...
+fprintf (fid, ["The help of every command, the classes and their methods, as " ...
                "`help` shows it in Octave %s.  Made by " ...
                "`tools/make_reference.m` from the help texts; do not edit " ...
                "these pages, edit the help and run it again " ...
@@ -268,8 +268,10 @@ for k = 1:rows (mex_pages)
   fprintf (fid, "- [%s](%s.md): %s\n", mex_pages{k,2}, mex_pages{k,1},
            mex_pages{k,3});
 endfor
-fprintf (fid, "\n## The class pairqueue (either flavour)\n\n");
 for k = 1:rows (class_pages)
+  if (k == 1 || ! strcmp (class_pages{k,3}, class_pages{k-1,3}))
+    fprintf (fid, "\n## The class %s (either flavour)\n\n", class_pages{k,3});
+  endif
   if (isempty (class_pages{k,1}))
     fprintf (fid, "- %s\n", class_pages{k,2});
   else

@@ -8,8 +8,12 @@ set(PAIRHEAP_DIST_DIR "${PROJECT_BINARY_DIR}" CACHE PATH
 set(_name pairheap-${PROJECT_VERSION}-${PAIRHEAP_MEX_EXT})
 set(_zip "${PAIRHEAP_DIST_DIR}/${_name}.zip")
 set(_stage "${CMAKE_CURRENT_BINARY_DIR}/stage")
-# The commands, and the backend of the pairqueue class.
-set(_commands heapify popmin heappush pairqueue_backend)
+# The commands, and the backend of each queue class.
+set(_commands heapify popmin heappush)
+queue_classes(_classes)
+foreach(class IN LISTS _classes)
+  list(APPEND _commands ${class}_backend)
+endforeach()
 if(PAIRHEAP_MEX_EXT STREQUAL mexw32)
   set(bits 32-bit)
   set(which "32-bit MATLAB, which older releases were. For a 64-bit MATLAB take the mexw64 zip.")
@@ -30,11 +34,20 @@ foreach(f heapify.m popmin.m heappush.m Contents.m)
   list(APPEND _help "${PROJECT_SOURCE_DIR}/mex/help/${f}")
   list(APPEND _files ${f})
 endforeach()
-# The class folder: the class and its methods over the backend.
-pairqueue_class_files(_class_files)
-foreach(f IN LISTS _class_files)
-  get_filename_component(name ${f} NAME)
-  list(APPEND _files @pairqueue/${name})
+# The class folders: each class and its methods over the backend.
+set(_class_sources "")
+set(_class_copies "")
+foreach(class IN LISTS _classes)
+  queue_class_files(${class} _sources _paths)
+  list(APPEND _class_sources ${_sources})
+  list(APPEND _files ${_paths})
+  foreach(_from _to IN ZIP_LISTS _sources _paths)
+    get_filename_component(_folder ${_to} DIRECTORY)
+    list(APPEND _class_copies
+         COMMAND ${CMAKE_COMMAND} -E make_directory
+                 "${_stage}/${_name}/${_folder}"
+         COMMAND ${CMAKE_COMMAND} -E copy ${_from} "${_stage}/${_name}/${_to}")
+  endforeach()
 endforeach()
 list(APPEND _files README.txt COPYING)
 
@@ -53,15 +66,13 @@ add_custom_command(
   ${_strip}
   COMMAND ${CMAKE_COMMAND} -E copy ${_help}
           "${CMAKE_CURRENT_BINARY_DIR}/README.txt" "${_stage}/${_name}"
-  COMMAND ${CMAKE_COMMAND} -E make_directory "${_stage}/${_name}/@pairqueue"
-  COMMAND ${CMAKE_COMMAND} -E copy ${_class_files}
-          "${_stage}/${_name}/@pairqueue"
+  ${_class_copies}
   COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/LICENSE"
           "${_stage}/${_name}/COPYING"
   COMMAND ${CMAKE_COMMAND} -E rm -f "${_zip}"
   COMMAND ${CMAKE_COMMAND} -E chdir "${_stage}"
           ${CMAKE_COMMAND} -E tar cf "${_zip}" --format=zip -- "${_name}"
-  DEPENDS ${_plugins} ${_help} ${_class_files}
+  DEPENDS ${_plugins} ${_help} ${_class_sources}
           "${CMAKE_CURRENT_BINARY_DIR}/README.txt"
           "${PROJECT_SOURCE_DIR}/LICENSE"
   COMMENT "Packing ${_name}.zip"

@@ -267,7 +267,8 @@ classdef (Sealed) pairqueue < handle
       % its own text in place of the class's for [q, r] and [q; r].)  Each
       % help stands inside its method: Octave takes a comment just before a
       % method for that method's help.
-      [varargout{1:max (1, nargout)}] = arranged ('horzcat', varargin);
+      [varargout{1:max (1, nargout)}] = ...
+          arranged ('pairqueue', 'horzcat', varargin);
     end
 
     function varargout = vertcat (varargin)
@@ -276,7 +277,8 @@ classdef (Sealed) pairqueue < handle
       % The queues one above another, @code{[@var{q}; @var{r}]}, as
       % @code{horzcat} puts them side by side.
       % @end deftypefn
-      [varargout{1:max (1, nargout)}] = arranged ('vertcat', varargin);
+      [varargout{1:max (1, nargout)}] = ...
+          arranged ('pairqueue', 'vertcat', varargin);
     end
 
     function varargout = cat (varargin)
@@ -285,7 +287,8 @@ classdef (Sealed) pairqueue < handle
       % The queues along dimension @var{dim}, as @code{horzcat} puts them
       % side by side.
       % @end deftypefn
-      [varargout{1:max (1, nargout)}] = arranged ('cat', varargin);
+      [varargout{1:max (1, nargout)}] = ...
+          arranged ('pairqueue', 'cat', varargin);
     end
 
     function varargout = repmat (varargin)
@@ -296,7 +299,8 @@ classdef (Sealed) pairqueue < handle
       % (MATLAB, Octave 11); refused in Octave before 11, as @code{horzcat}
       % is.
       % @end deftypefn
-      [varargout{1:max (1, nargout)}] = arranged ('repmat', varargin);
+      [varargout{1:max (1, nargout)}] = ...
+          arranged ('pairqueue', 'repmat', varargin);
     end
   end
 
@@ -317,124 +321,13 @@ classdef (Sealed) pairqueue < handle
         varargout{1} = s;      % MATLAB may give back what it could load itself
         return;
       end
-      if (~ isstruct (s))
-        error ('pairqueue:badSaved', ...
-               'pairqueue: loadobj takes a struct that saveobj made, not %s.', ...
-               shown_class (s));
-      end
-      if (numel (s) ~= 1)
-        error ('pairqueue:badSaved', ['pairqueue: loadobj takes one struct ' ...
-               'that saveobj made, not a %s struct array.'], ...
-               strjoin (arrayfun (@num2str, size (s), 'UniformOutput', false), ...
-                        'x'));
-      end
-      if (~ isfield (s, 'Keys') || ~ isfield (s, 'Values'))
-        if (isfield (s, 'Id'))
-          error ('pairqueue:badSaved', ['pairqueue: this struct is a queue ' ...
-                 'that save -v7 wrote, which keeps no pairs; save saveobj (q) ' ...
-                 'instead.']);
-        end
-        error ('pairqueue:badSaved', ...
-               'pairqueue: the struct has no Keys and Values of a saved queue.');
-      end
-      if (~ isfield (s, 'Format') || ~ isequal (s.Format, 1))
-        error ('pairqueue:badSaved', ...
-               'pairqueue: the struct is of no format this class reads.');
-      end
-      for f = {'Keys', 'Values'}
-        a = s.(f{1});
-        if (~ isa (a, 'double') || issparse (a) || ~ isreal (a))
-          error ('pairqueue:badSaved', ...
-                 'pairqueue: the saved %s must be real full doubles, not %s.', ...
-                 f{1}, shown_class (a));
-        end
-      end
-      if (numel (s.Keys) ~= numel (s.Values))
-        error ('pairqueue:badSaved', ['pairqueue: the saved Keys and Values ' ...
-               'must have the same number of elements, not %d and %d.'], ...
-               numel (s.Keys), numel (s.Values));
-      end
+      [keys, values] = saved_arrays ('pairqueue', s, {'Keys', 'Values'}, ...
+                                     'pairs');
       q = pairqueue ();
-      pairqueue_backend ('load', q, {s.Keys, s.Values});
+      pairqueue_backend ('load', q, {keys, values});
       varargout{1} = q;
     end
   end
-end
-
-% The class of a, as the refusals name it.
-function c = shown_class (a)
-  c = class (a);
-  if (isnumeric (a) && ~ isreal (a))
-    c = ['complex ' c];
-  elseif (issparse (a))
-    c = ['sparse ' c];
-  end
-end
-
-% how (args{:}): horzcat, vertcat, cat or repmat of queues (and empty
-% arrays), as the host makes arrays of objects.  MATLAB's builtin does;
-% Octave's would call these methods again, so here the elements are
-% arranged as cells and the array made of them.  Octave before 11 makes
-% no arrays of objects but by indexed assignment, which cannot give every
-% shape: refused.
-function r = arranged (how, args)
-  if (~ exist ('OCTAVE_VERSION', 'builtin'))
-    r = builtin (how, args{:});
-    return;
-  end
-  if (compare_versions (OCTAVE_VERSION, '11.0.0', '<'))
-    error ('pairqueue:concatenate', ['pairqueue: Octave %s makes no array ' ...
-           'of objects by %s (Octave 11 does); keep queues in a cell, ' ...
-           '{q, r}.'], OCTAVE_VERSION, how);
-  end
-  switch (how)
-    case 'horzcat'
-      r = joined (2, args);
-    case 'vertcat'
-      r = joined (1, args);
-    case 'cat'
-      r = joined (args{1}, args(2:end));
-    case 'repmat'
-      r = of_cells (repmat (cells_of (args{1}), args{2:end}), args{1});
-  end
-end
-
-% The parts concatenated along dim: queues, and empty arrays, which add
-% nothing.
-function r = joined (dim, parts)
-  cells = cell (size (parts));
-  for k = 1:numel (parts)
-    p = parts{k};
-    if (~ isa (p, 'pairqueue') && ~ isempty (p))
-      error ('pairqueue:concatenate', ['pairqueue: queues concatenate ' ...
-             'with queues only, not with %s.'], class (p));
-    end
-    cells{k} = cells_of (p);
-  end
-  queues = parts(cellfun (@(p) isa (p, 'pairqueue'), parts));
-  r = of_cells (cat (dim, cells{:}), queues{1});
-end
-
-% The elements of a, each in a cell, in a's shape.
-function c = cells_of (a)
-  c = cell (size (a));
-  for j = 1:numel (a)
-    c{j} = a(j);
-  end
-end
-
-% The array of the queues in c, in c's shape (an empty one of like's class
-% for an empty c).
-function r = of_cells (c, like)
-  if (isempty (c))
-    r = reshape (like([]), size (c));
-    return;
-  end
-  r = c{1};
-  for k = 2:numel (c)
-    r(k) = c{k};
-  end
-  r = reshape (r, size (c));
 end
 
 %!test

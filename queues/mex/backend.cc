@@ -1,4 +1,4 @@
-// MEX shim of a queue class (PAIRQUEUE_CLASS, pairqueue's by default), for
+// MEX shim of the queue class PAIRQUEUE_CLASS (its name), for
 // MATLAB and for Octave's MEX host: built as the backend, CLASS_backend
 // (OPERATION, q, ...) as serve.h describes it, or with PAIRQUEUE_METHOD=NAME
 // as the compiled method NAME of the class folder (pop.mex, ...).  With
@@ -19,11 +19,12 @@
 
 namespace {
 
-// The class this plug-in serves (PAIRQUEUE_CLASS, an enumerator of Class).
-#if !defined(PAIRQUEUE_CLASS)
-#define PAIRQUEUE_CLASS kPairQueue
-#endif
-constexpr pairqueue::Class kServed = pairqueue::Class::PAIRQUEUE_CLASS;
+#define PAIRQUEUE_NAME_OF(name) #name
+#define PAIRQUEUE_NAME(name) PAIRQUEUE_NAME_OF(name)
+
+// The class this plug-in serves.
+constexpr pairqueue::Class kServed =
+    pairqueue::class_of(PAIRQUEUE_NAME(PAIRQUEUE_CLASS));
 
 #if defined(PAIRQUEUE_SHARED_REGISTRY)
 pairqueue::Registry &registry() { return pairqueue::shared_registry(); }
@@ -70,8 +71,6 @@ char refusal_text[512];
 }
 
 #if defined(PAIRQUEUE_METHOD)
-#define PAIRQUEUE_NAME_OF(name) #name
-#define PAIRQUEUE_NAME(name) PAIRQUEUE_NAME_OF(name)
 // The operation of this method file, by its name.
 pairqueue::Op method() {
   static const char name[] = PAIRQUEUE_NAME(PAIRQUEUE_METHOD);

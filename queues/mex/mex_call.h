@@ -220,6 +220,19 @@ class MexCall {
     return mxGetPr(a);
   }
 
+  // Shaped as element j of ARGS, made as give_column makes a column.
+  unsigned char *give_flags_like(int slot, int j) {
+    mxArray *a = create_like(element(j), true);
+    store(slot, a);
+    return static_cast<unsigned char *>(mxGetData(a));
+  }
+
+  double *give_doubles_like(int slot, int j) {
+    mxArray *a = create_like(element(j), false);
+    store(slot, a);
+    return mxGetPr(a);
+  }
+
   // The same handle: a duplicate of an object array refers to the objects.
   void give_argument(int slot, int k) {
     store(slot, mxDuplicateArray(m_prhs[k]));
@@ -246,6 +259,27 @@ class MexCall {
  private:
   void store(int slot, mxArray *a) {
     if (slot < m_slots) m_plhs[slot] = a;
+  }
+
+  mxArray *create_like(const mxArray *like, bool logical) {
+    const mwSize ndim = mxGetNumberOfDimensions(like);
+    const mwSize *dims = mxGetDimensions(like);
+    mxArray *a = nullptr;
+#if defined(HAVE_OCTAVE)
+    try {
+      a = logical ? mxCreateLogicalArray(ndim, dims)
+                  : mxCreateNumericArray(ndim, dims, mxDOUBLE_CLASS, mxREAL);
+    } catch (...) {
+      a = nullptr;
+    }
+    if (a == nullptr)
+      pairqueue::refuse_memory_for_results(
+          m_served, static_cast<int64_t>(mxGetNumberOfElements(like)));
+#else
+    a = logical ? mxCreateLogicalArray(ndim, dims)
+                : mxCreateNumericArray(ndim, dims, mxDOUBLE_CLASS, mxREAL);
+#endif
+    return a;
   }
 
   // Element j of ARGS.  A cell made by the interpreter holds an array in

@@ -20,6 +20,8 @@
 
 namespace {
 
+static_assert (sizeof (bool) == 1, "give_flags_like writes bools as bytes");
+
 // The class served as last seen.  An object's class is compared with it
 // by representation, a pointer; its name would cost a lookup in the class's
 // meta-object, as much as the rest of a pop.  The handle is never
@@ -192,6 +194,42 @@ public:
     return column->fortran_vec ();
   }
 
+  // Shaped as element j of ARGS, made as give_column makes a column.
+  unsigned char *give_flags_like (int slot, int j)
+  {
+    boolNDArray *flags = nullptr;
+    try
+      {
+        flags = new boolNDArray (given_value (j).dims ());
+      }
+    catch (const std::bad_alloc&)
+      {
+      }
+    if (flags == nullptr)
+      pairqueue::refuse_memory_for_results (m_served, given_value (j).numel ());
+    m_flags.reset (flags);
+    m_flags_slot = slot;
+    // A bool is one byte, which a char may alias.
+    return reinterpret_cast<unsigned char *> (flags->fortran_vec ());
+  }
+
+  double *give_doubles_like (int slot, int j)
+  {
+    NDArray *doubles = nullptr;
+    try
+      {
+        doubles = new NDArray (given_value (j).dims ());
+      }
+    catch (const std::bad_alloc&)
+      {
+      }
+    if (doubles == nullptr)
+      pairqueue::refuse_memory_for_results (m_served, given_value (j).numel ());
+    m_doubles.reset (doubles);
+    m_doubles_slot = slot;
+    return doubles->fortran_vec ();
+  }
+
   void give_argument (int slot, int k) { m_results (slot) = m_args (k); }
 
   void give_scalar (int slot, double v) { m_results (slot) = v; }
@@ -229,6 +267,10 @@ public:
     for (int slot = 0; slot < k_slots; slot++)
       if (m_columns[slot])
         m_results (slot) = *m_columns[slot];
+    if (m_flags)
+      m_results (m_flags_slot) = *m_flags;
+    if (m_doubles)
+      m_results (m_doubles_slot) = *m_doubles;
     return m_results;
   }
 
@@ -247,6 +289,10 @@ private:
   octave_value_list m_results;
   // Made only when asked for: most calls give scalars.
   std::unique_ptr<ColumnVector> m_columns[k_slots];
+  std::unique_ptr<boolNDArray> m_flags;
+  int m_flags_slot = 0;
+  std::unique_ptr<NDArray> m_doubles;
+  int m_doubles_slot = 0;
   charNDArray m_name;
   Cell m_given;
   NDArray m_id;

@@ -38,11 +38,18 @@ d = build_mex (fullfile ("out dir", "plug ins"));
 assert (d, fullfile (checkout, "out dir", "plug ins"));
 assert ({pwd(), which("build_mex")}, {checkout, mine});
 assert (sort (cellstr (ls (d)))',
-        {"@pairqueue", "Contents.m", "heapify.m", "heapify.mex", ...
-         "heappush.m", "heappush.mex", "pairqueue_backend.mex", ...
-         "popmin.m", "popmin.mex"});
+        {"@idqueue", "@pairqueue", "Contents.m", "heapify.m", "heapify.mex", ...
+         "heappush.m", "heappush.mex", "idqueue_backend.mex", ...
+         "pairqueue_backend.mex", "popmin.m", "popmin.mex"});
 assert (sort (cellstr (ls (fullfile (d, "@pairqueue"))))',
-        {"isempty.m", "pairqueue.m", "peek.m", "pop.m", "push.m"});
+        {"isempty.m", "pairqueue.m", "peek.m", "pop.m", "private", "push.m"});
+assert (sort (cellstr (ls (fullfile (d, "@idqueue"))))',
+        {"decrease.m", "has.m", "idqueue.m", "isempty.m", "key.m", "peek.m", ...
+         "pop.m", "private", "remove.m", "update.m"});
+helpers = sort (cellstr (ls (fullfile (root, "queues", "private"))))';
+for c = {"@pairqueue", "@idqueue"}
+  assert (sort (cellstr (ls (fullfile (d, c{1}, "private"))))', helpers);
+endfor
 
 ## A build that fails leaves the folder, the path and no object behind.
 bad = fullfile (checkout, "bad src");
@@ -142,12 +149,19 @@ printf ("pairqueue.m against build_mex's backend: %d passed, %d failed\n", p,
         t - p);
 assert (! isempty (strfind (evalc ("help pairqueue"),
                             "A priority queue of (key, value) pairs")));
-## The one self-contained backend: no library of queues beside it.
-[status, text] = system (sprintf ("readelf -d '%s'",
-                                  fullfile (d, "pairqueue_backend.mex")));
-assert (status, 0);
-assert (isempty (strfind (text, "libpairqueue")),
-        "build_mex's backend needs a library of queues:\n%s", text);
+## The idqueue class likewise, over its own backend.
+assert (which ("idqueue"), fullfile (d, "@idqueue", "idqueue.m"));
+[p, t] = test (fullfile (d, "@idqueue", "idqueue.m"), "quiet", stdout);
+assert (p == t && t > 0, "idqueue.m: %d of %d tests passed", p, t);
+printf ("idqueue.m against build_mex's backend: %d passed, %d failed\n", p,
+        t - p);
+## Each backend self-contained: no library of queues beside it.
+for b = {"pairqueue_backend.mex", "idqueue_backend.mex"}
+  [status, text] = system (sprintf ("readelf -d '%s'", fullfile (d, b{1})));
+  assert (status, 0);
+  assert (isempty (strfind (text, "libpairheap")),
+          "build_mex's %s needs a library of queues:\n%s", b{1}, text);
+endfor
 
 ## help shows the help files, and Contents.m names this version.
 assert (! isempty (strfind (evalc ("help heapify"), "HEAPIFY(X, Y) rearranges")));
@@ -159,11 +173,11 @@ assert (! isempty (strfind (fileread (fullfile (d, "Contents.m")),
         "Contents.m does not name version %s", version);
 
 rmpath (d);
-clear heapify popmin heappush pairqueue_backend
+clear heapify popmin heappush pairqueue_backend idqueue_backend
 
 ## mexVersion goes into the plug-ins only where mexext names the 32-bit Mac:
-## not here, and with a mexext of that answer ahead of Octave's, into all
-## four plug-ins.
+## not here, and with a mexext of that answer ahead of Octave's, into every
+## plug-in.
 function exports_version (file, expected)
   [status, text] = system (sprintf ("nm -D --defined-only '%s'", file));
   assert (status, 0);
@@ -172,7 +186,8 @@ function exports_version (file, expected)
            expected);
   endif
 endfunction
-for cmd = {"heapify", "popmin", "heappush", "pairqueue_backend"}
+plugins = {"heapify", "popmin", "heappush", "pairqueue_backend", "idqueue_backend"};
+for cmd = plugins
   exports_version (fullfile (d, [cmd{1} ".mex"]), false);
 endfor
 fake = fullfile (out, "mexext-mexmaci");
@@ -186,7 +201,7 @@ addpath (fullfile (root, "mex"));
 mac = build_mex (fullfile (out, "mexmaci"));
 rmpath (fullfile (root, "mex"));
 rmpath (fake);
-for cmd = {"heapify", "popmin", "heappush", "pairqueue_backend"}
+for cmd = plugins
   exports_version (fullfile (mac, [cmd{1} ".mex"]), true);
 endfor
 

@@ -55,35 +55,48 @@ for k = 1:4
 endfor
 assert ({n, x, y}, {4, [1;4;3;5], [3;4;2;1]});
 
-## The pairqueue class folder: the class from inst/@pairqueue/, its compiled
-## methods and the library of their queues in the arch folder's @pairqueue/,
-## the backend at the arch folder's root.
-where = which ("pairqueue");
-assert (strcmp (where, fullfile (list{1}.dir, "@pairqueue", "pairqueue.m")),
-        "pairqueue comes from %s, not from the package's class folder", where);
-where = which ("pairqueue_backend");
-assert (strncmp (where, archdir, numel (archdir)) && strcmp (where(end-3:end), ".oct"),
-        "pairqueue_backend comes from %s, not from the package", where);
-octdir = fileparts (where);
-classdir = fullfile (octdir, "@pairqueue");
-library = ["libpairqueue-oct-" version "-pkg.so"];
-assert (sort (cellstr (ls (classdir)))',
-        {"isempty.oct", library, "peek.oct", "pop.oct", "push.oct"});
-for m = {"pop", "push", "peek", "isempty"}
-  assert (! exist (fullfile (octdir, [m{1} ".oct"]), "file"),
-          "%s.oct is at the arch folder's root, where it is no method", m{1});
-  assert (isempty (dir (fullfile (list{1}.dir, "@pairqueue", [m{1} ".*"]))),
-          "the package has a %s beside the class", m{1});
+## The class folders: each class from inst/@CLASS/ with the helpers in
+## private/, its compiled methods in the arch folder's @CLASS/, the backends
+## and the library of the queues at the arch folder's root.
+compiled = struct ("pairqueue", {{"isempty.oct", "peek.oct", "pop.oct", "push.oct"}},
+                   "idqueue", {{"decrease.oct", "has.oct", "isempty.oct", ...
+                                "key.oct", "peek.oct", "pop.oct", "remove.oct", ...
+                                "update.oct"}});
+## The classes share their helpers: one set, in each private/.
+helpers = sort (cellstr (ls (fullfile (list{1}.dir, "@pairqueue", "private"))))';
+assert (any (strcmp (helpers, "arranged.m")));
+library = ["libpairheap-queues-oct-" version "-pkg.so"];
+for c = fieldnames (compiled)'
+  class = c{1};
+  where = which (class);
+  assert (strcmp (where, fullfile (list{1}.dir, ["@" class], [class ".m"])),
+          "%s comes from %s, not from the package's class folder", class, where);
+  assert (sort (cellstr (ls (fullfile (list{1}.dir, ["@" class], "private"))))',
+          helpers);
+  where = which ([class "_backend"]);
+  assert (strncmp (where, archdir, numel (archdir)) && strcmp (where(end-3:end), ".oct"),
+          "%s_backend comes from %s, not from the package", class, where);
+  octdir = fileparts (where);
+  classdir = fullfile (octdir, ["@" class]);
+  assert (sort (cellstr (ls (classdir)))', compiled.(class));
+  for m = compiled.(class)
+    assert (! exist (fullfile (octdir, m{1}), "file"),
+            "%s is at the arch folder's root, where it is no method", m{1});
+    [~, name] = fileparts (m{1});
+    assert (isempty (dir (fullfile (list{1}.dir, ["@" class], [name ".*"]))),
+            "the package has a %s beside the class", name);
+  endfor
 endfor
+assert (isfile (fullfile (octdir, library)), "no %s in %s", library, octdir);
 ## Its own SONAME, so that the loader never takes it for another build's.
-[status, text] = system (sprintf ("readelf -d '%s'", fullfile (classdir, library)));
+[status, text] = system (sprintf ("readelf -d '%s'", fullfile (octdir, library)));
 assert (status, 0);
 assert (! isempty (strfind (text, ["Library soname: [" library "]"])),
         "%s names another SONAME:\n%s", library, text);
 ## And symbols of its own: Octave opens plug-ins RTLD_GLOBAL, so the same
 ## symbol in another build's library, loaded first, would serve instead.
 [status, text] = system (sprintf ("nm -D --defined-only '%s'",
-                                  fullfile (classdir, library)));
+                                  fullfile (octdir, library)));
 assert (status, 0);
 assert (! isempty (strfind (text, "shared_registry")),
         "%s exports no registry:\n%s", library, text);
@@ -117,9 +130,9 @@ refused ("a = push (q, 1, 1);", "pairqueue: push gives no result.");
 ## The backend and every method serve one registry, from the package's
 ## library, loaded once.
 if (isfile ("/proc/self/maps"))
-  maps = unique (regexp (fileread ("/proc/self/maps"), '/\S*libpairqueue\S*',
+  maps = unique (regexp (fileread ("/proc/self/maps"), '/\S*libpairheap\S*',
                          "match"));
-  assert (maps, {fullfile(classdir, library)});
+  assert (maps, {fullfile(octdir, library)});
 endif
 assert (! isempty (strfind (evalc ("help pairqueue"),
                             "A priority queue of (key, value) pairs")));
@@ -167,7 +180,8 @@ report = evalc ("pkg test pairheap");
 printf ("%s", report);
 total = 0;
 for src = {"heapify.cc-tst", "popmin.cc-tst", "heappush.cc-tst", ...
-           "backend.cc-tst", "pairqueue.m"}
+           "pairqueue_backend.cc-tst", "idqueue_backend.cc-tst", ...
+           "pairqueue.m", "idqueue.m"}
   m = regexp (report, [regexptranslate("escape", src{1}) '\s*\.*\s+pass\s+(\d+)/(\d+)'],
               "tokens", "once");
   assert (! isempty (m), "pkg test ran no tests of %s", src{1});

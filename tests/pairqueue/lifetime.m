@@ -25,7 +25,7 @@ assert ({peek(q), isempty(q), q.Count}, {0, false, 4});
 assert ({key, value, q.Count}, {0, 0, 3});
 if (exist ("/proc/self/maps", "file"))
   maps = regexp (fileread ("/proc/self/maps"),
-                 ['\S*libpairqueue-' flavour '-[^/\s]*\.so'], "match");
+                 ['\S*libpairheap-queues-' flavour '-[^/\s]*\.so'], "match");
   assert (numel (unique (maps)) == 1,
           "the flavour's library mapped from %d files", numel (unique (maps)));
   printf ("  %-58s %s\n", "the backend and the methods share", unique (maps){1});

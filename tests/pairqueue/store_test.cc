@@ -654,12 +654,12 @@ TEST(Checks, TheQueueArgument) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     const std::string got =
-        refusal([&] { EXPECT_EQ(&pairqueue::find_queue(r, c.o), q); });
+        refusal([&] { EXPECT_EQ(&pairqueue::find_queue<Queue>(r, c.o), q); });
     EXPECT_EQ(got == "accepted" ? "found" : got, c.want);
   }
   // Without storage is no refusal where nothing needs it.
   const Object loaded{true, "pairqueue", 1, nullptr, 0};
-  EXPECT_EQ(pairqueue::find_queue_or_null(r, loaded), nullptr);
+  EXPECT_EQ(pairqueue::find_queue_or_null<Queue>(r, loaded), nullptr);
   EXPECT_EQ(refusal([&] {
               pairqueue::check_not_empty(pairqueue::Class::kPairQueue, Op::kPop,
                                          q->count());

@@ -1,0 +1,16 @@
+function varargout = remove (this, varargin)
+  % -*- texinfo -*-
+  % @deftypefn {} {@var{tf} =} remove (@var{q}, @var{ids})
+  % Takes the ids of @var{ids} out of the queue @var{q}: @var{tf}, a
+  % logical array of the size of @var{ids}, is true where an id was in
+  % the queue when its turn came (for an id given twice, at its first
+  % occurrence only).  An id that is not in the queue is no error; one
+  % that is no whole number from 1 to 2^30 refuses the call, which then
+  % takes nothing out.  O(log n) per id.
+  % @end deftypefn
+
+  % A method of the idqueue class over its MEX backend, where no compiled
+  % method file serves (the MATLAB plug-ins).  Its help is the method's in
+  % every flavour: the compiled methods' is made from it.
+  [varargout{1:max (1, nargout)}] = idqueue_backend ('remove', this, varargin);
+end

@@ -1,0 +1,135 @@
+// A queue of keys by id as the idqueue class holds it between calls: at
+// most one key per id, ids from 1 to kLargestId, keys kept bit for bit.
+// Knows no host: the .oct and MEX shims translate host values to and from
+// what is declared here.
+//
+// Order: ascending key, every NaN after every number, ties (-0 against +0,
+// NaN against NaN among them) by ascending id; so every pop is determined,
+// and popping every entry gives the held pairs stably sorted by key after
+// ordering them by id.
+#ifndef PAIRHEAP_QUEUES_ID_QUEUE_H
+#define PAIRHEAP_QUEUES_ID_QUEUE_H
+
+#include <cstdint>
+
+#include "flavour.h"
+#include "queue.h"
+
+PAIRQUEUE_BEGIN
+
+// Largest id of an idqueue, and so the most ids it holds.
+constexpr int32_t kLargestId = int32_t{1} << 30;
+
+// The entries in a heap of their own and, for each id up to the largest
+// the queue has seen, the position of its entry: the table costs 4 bytes
+// per id up to the largest the queue has held, taken from zeroed pages and
+// kept while the queue lives, so ids that are not dense cost address space
+// rather than touched memory, and a queue that empties and fills again
+// takes no new table.  The entries' capacity grows by doubling and halves
+// once three quarters are unused.  Every operation either needs no memory or is
+// preceded by a reservation that, when it fails, leaves the queue as it was.
+class IdQueue final : public Stored {
+ public:
+  static constexpr Class kClass = Class::kIdQueue;
+
+  // The registry's limit counts pairs; an idqueue is bounded by its ids.
+  explicit IdQueue(int32_t /* limit */ = 0) {}
+  ~IdQueue() override;
+  IdQueue(const IdQueue &) = delete;
+  IdQueue &operator=(const IdQueue &) = delete;
+
+  int32_t count() const { return count_; }
+  // Its entries, its table and its scratch, in bytes.
+  int64_t bytes() const override;
+
+  // Room for one call's n ids and n keys, as doubles: false when the memory
+  // cannot be had, the queue as it was.  The arrays stay valid until the
+  // next call of scratch() or trim().
+  bool scratch(int64_t n);
+  double *scratch_ids() { return scratch_ids_; }
+  double *scratch_keys() { return scratch_keys_; }
+
+  // Of the first n scratch ids (each a whole number from 1 to kLargestId),
+  // how many are not held: an upper bound of the entries an update adds.
+  int32_t absent(int32_t n) const;
+
+  // Room in the table for ids up to `largest` and for `more` entries
+  // beyond count(): false when the memory cannot be had, the queue as it
+  // was.
+  bool reserve(int32_t largest, int64_t more);
+
+  // The first n scratch ids, with their keys, in order: update gives each
+  // id its key, inserted where absent (a repeated id ends with its last
+  // key); decrease gives each the smaller of its key and the given one,
+  // inserted where absent, and changes a key only to a strictly smaller
+  // one (an equal key keeps its bits; a repeated id ends with the
+  // smallest).  Require reserve(largest, absent(n)).
+  void update(int32_t n);
+  void decrease(int32_t n);
+
+  // The first of the n scratch ids that is given more than once, or -1;
+  // requires reserve(largest, 0) and an empty queue (a saved queue's ids).
+  int32_t repeated(int32_t n);
+
+  // remove takes the first n scratch ids out, flags[j] whether id j was
+  // held when its turn came; has sets flags[j] whether it is held.
+  void remove(int32_t n, unsigned char *flags);
+  void has(int32_t n, unsigned char *flags) const;
+
+  // The first of the n scratch ids that is not held, or -1; otherwise
+  // keys[j] the key of id j.
+  int32_t first_absent(int32_t n) const;
+  void keys_of(int32_t n, double *keys) const;
+
+  // The root, taken out or left in; require count() >= 1.
+  void pop(double *id, double *key);
+  void peek(double *id, double *key) const;
+
+  // The n pairs that the last pops gave join the queue again.  Requires
+  // no other change since: their room is still held.
+  void restore(int32_t n, const double *ids, const double *keys);
+
+  // The held ids in ascending order with their keys, count() of each;
+  // false when its working memory cannot be had.
+  bool contents(double *ids, double *keys) const;
+
+  // This queue becomes a copy of other; false when the memory cannot be
+  // had, this queue as it was.
+  bool assign(const IdQueue &other);
+
+  // Gives back storage that is mostly unused, and large scratch.
+  void trim();
+
+ private:
+  struct Entry {
+    double key;
+    int32_t id;
+  };
+
+  bool held(double id) const;
+  bool grow_entries(int64_t need);
+  bool grow_table(int64_t need);
+  void set(int32_t at, Entry e);
+  void insert(Entry e);
+  void change(int32_t at, double key);
+  void take(int32_t at);
+  void up(int32_t at);
+  void down(int32_t at);
+  void build();
+  // One id at a time, or all the keys written and the heap built anew.
+  void apply(int32_t n, bool decrease);
+
+  Entry *entries_ = nullptr;  // [0, count_) in heap order
+  // [0, table_): 1 + the position of id's entry, 0 for an id not held.
+  int32_t *position_ = nullptr;
+  int32_t count_ = 0;
+  int32_t capacity_ = 0;
+  int64_t table_ = 0;
+  double *scratch_ids_ = nullptr;
+  double *scratch_keys_ = nullptr;
+  int64_t scratch_ = 0;
+};
+
+PAIRQUEUE_END
+
+#endif
