@@ -381,13 +381,15 @@ void refuse_load_into_filled(Class c) {
 }
 
 void refuse_memory_for_results(Class c, int64_t elements) {
-  refuse(c, "outOfMemory", "out of memory for results of %lld %ss.",
-         static_cast<long long>(elements), said(c).element);
+  refuse(c, "outOfMemory", "out of memory for results of %lld %s%s.",
+         static_cast<long long>(elements), said(c).element,
+         elements == 1 ? "" : "s");
 }
 
 void refuse_memory(Class c, int64_t elements) {
-  refuse(c, "outOfMemory", "out of memory for a queue of %lld %ss.",
-         static_cast<long long>(elements), said(c).element);
+  refuse(c, "outOfMemory", "out of memory for a queue of %lld %s%s.",
+         static_cast<long long>(elements), said(c).element,
+         elements == 1 ? "" : "s");
 }
 
 PAIRQUEUE_END
