@@ -4,6 +4,13 @@
 ## examples/dijkstra_pairqueue.m (dijkstra_queue.m) on the same graph,
 ## each first in turn, without the examples' checks; both must give the
 ## same distances, every round.  Prints both times.
+##
+## The loops are the examples' own functions, which also count what the
+## examples print.  Timed side by side with copies of the loops that count
+## only what they need to stop, in one session of each flavour (21 rounds
+## each, Release build, load average 3 to 4), the idqueue's loop took 9 to
+## 11 percent longer and the lazy one 0 to 5: the ratio came to 0.85 to
+## 0.86 with the counts and 0.80 to 0.83 without.
 function rows = dijkstra_decrease_against_lazy (ctx)
   [first, dst, w] = dijkstra_graph ();
   D = zeros (ctx.rounds, 2);
