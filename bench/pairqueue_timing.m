@@ -28,26 +28,11 @@
 ## afresh outside the timed regions.
 
 t_start = tic ();
-args = argv ();
-if (numel (args) < 2 || ! any (strcmp (args{2}, {"oct", "mex"})))
-  error ("usage: pairqueue_timing.m BUILD oct|mex [ROUNDS [DATA [SUMMARY]]]");
-endif
-[ctx.build, ctx.flavour] = deal (args{1:2});
-ctx.rounds = 9;
-if (numel (args) >= 3)
-  ctx.rounds = str2double (args{3});
-endif
-ctx.datafile = "";
-if (numel (args) >= 4)
-  ctx.datafile = args{4};
-endif
-summaryfile = "";
-if (numel (args) >= 5)
-  summaryfile = args{5};
-endif
-
 here = fileparts (mfilename ("fullpath"));
 addpath (fullfile (here, "timing_common"));
+[ctx, more] = session_args ("pairqueue_timing.m BUILD oct|mex [ROUNDS [DATA [SUMMARY]]]",
+                            2);
+[ctx.datafile, summaryfile] = deal (more{:});
 addpath (fullfile (here, "pairqueue_timing"));
 addpath (fullfile (here, "..", "examples", "dijkstra_common"));
 addpath (fullfile (ctx.build, "bench-oct"));
@@ -98,10 +83,5 @@ rows = [rows, pop_against_size(ctx), push_one_pair(ctx), ...
         dijkstra_against_inplace(ctx)];
 
 printf ("\n");
-print_goals (stdout, goals, known, rows);
-if (! isempty (summaryfile))
-  fid = fopen (summaryfile, "w");
-  print_goals (fid, goals, known, rows);
-  fclose (fid);
-endif
+print_summary (goals, known, rows, summaryfile);
 printf ("\nthis session took %.0f s\n", toc (t_start));

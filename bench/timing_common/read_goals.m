@@ -1,9 +1,9 @@
 ## [goals, known] = read_goals (timing, flavour): the rows of bench/goals.tsv
-## for the timing script TIMING ("octave_timing", "pairqueue_timing") in a
-## session of FLAVOUR ("oct", "mex", or "" for a timing without flavours),
-## in the table's order: a struct array with the fields id, goal and row
-## (the label, its {flavour} replaced by "(.oct)" or "(MEX)").  KNOWN: the
-## ids of all of TIMING's rows, of every session.
+## for the timing script TIMING ("octave_timing", "pairqueue_timing",
+## "idqueue_timing") in a session of FLAVOUR ("oct", "mex", or "" for a
+## timing without flavours), in the table's order: a struct array with the
+## fields id, goal and row (the label, its {flavour} replaced by "(.oct)"
+## or "(MEX)").  KNOWN: the ids of all of TIMING's rows, of every session.
 function [goals, known] = read_goals (timing, flavour)
   file = fullfile (fileparts (mfilename ("fullpath")), "..", "goals.tsv");
   lines = strsplit (fileread (file), "\n");

@@ -4,6 +4,8 @@
 ## x = v + 0).  The kinds:
 ##   "class"      [k, v] = pop (q) on a pairqueue
 ##   "dot"        [k, v] = q.pop ()
+##   "idqueue"    [id, k] = pop (q) on an idqueue of the ids w(1:n) with the
+##                keys v(1:n)
 ##   "java"       k = jq.poll () on a java.util.PriorityQueue of the keys
 ##   "method"     [k, v] = nothing (h), an empty classdef method (bench_handle)
 ##   "pass"       [k, v] = pass (h), a method handing its object and its
@@ -25,6 +27,9 @@ function t = timed_calls (kind, v, w, n, K)
     case "dot"
       q = pairqueue (v(1:n), w(1:n));
       t = loop_dot (q, K);
+    case "idqueue"
+      q = idqueue (w(1:n), v(1:n));
+      t = loop_pop (q, K);
     case "java"
       jq = java_queue (v(1:n));
       t = loop_poll (jq, K);
