@@ -21,10 +21,11 @@ function mb = resident ()
   status = fileread ("/proc/self/status");
   mb = str2double (regexp (status, 'VmRSS:\s*(\d+)', "tokens", "once"){1}) / 1024;
 endfunction
-function grown (what, before)
+## At most `most` MB more than `before` (1 MB by default).
+function grown (what, before, most = 1)
   mb = resident () - before;
   printf ("  %-58s %+.2f MB\n", what, mb);
-  assert (mb < 1, "resident: %s grew by %.2f MB", what, mb);
+  assert (mb < most, "resident: %s grew by %.2f MB", what, mb);
 endfunction
 
 x = rand (1, 50);
@@ -58,7 +59,9 @@ else
   ## Arguments of 10^5 ids: each call takes scratch of 1.6 MB beyond what a
   ## queue keeps, and gives it back.  The allocator settles in the first
   ## rounds (its threshold for blocks of their own rises with them); both
-  ## sizes are taken with the results of a round alive.
+  ## sizes are taken with the results of a round alive.  Where it places a
+  ## block of an argument's size may still differ by a block or two; a
+  ## block kept per call would be hundreds of MB.
   ids = randperm (2e5, 1e5);
   keys = rand (1, 1e5);
   for rounds = [50, 300]
@@ -74,7 +77,7 @@ else
       pop (q, q.Count);
     endfor
   endfor
-  grown ("300 of each method on 10^5 ids", before);
+  grown ("300 of each method on 10^5 ids", before, 8);
   clear a b r
 endif
 if (strcmp (flavour, "mex"))
