@@ -821,7 +821,7 @@ end
 %!   "no Format", rmfield(s, "Format"), "the struct is of no format this class reads.";
 %!   "Format 2", setfield(s, "Format", 2), "the struct is of no format this class reads.";
 %!   "Format '1'", setfield(s, "Format", "1"), "the struct is of no format this class reads.";
-%!   "what save -v7 wrote of the object", w.q, "this struct is a queue that save -v7 wrote, which keeps no ids and keys; save saveobj (q) instead.";
+%!   "a struct as save -v7 writes the object", struct("Id", [1 2], "Count", 2), "this struct is a queue that save -v7 wrote, which keeps no ids and keys; save saveobj (q) instead.";
 %! };
 %! live = idqueue_backend ("live");
 %! for k = 1:rows (bad)
@@ -830,6 +830,10 @@ end
 %!   same ({msg, id}, {["idqueue: " text], "idqueue:badSaved"}, name);
 %!   same (idqueue_backend ("live"), live, name);
 %! endfor
+%! ## What save -v7 wrote of the object, whichever of its properties the
+%! ## release keeps.
+%! [msg, id] = refusal (@() idqueue.loadobj (w.q));
+%! assert (strncmp (msg, "idqueue: ", 9) && strcmp (id, "idqueue:badSaved"), msg);
 
 %!test
 %! q = idqueue ();
