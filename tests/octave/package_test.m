@@ -146,6 +146,8 @@ assert (! isempty (strfind (evalc ("help pairqueue.pop"),
 ## others fail with Octave's own error.
 e = pairqueue ();
 assert (isempty (e));
+iq = idqueue ([7 3 9], [2.5 1 4]);
+decrease (iq, 9, 0.5);
 pkg unload pairheap
 assert (! exist ("pairqueue") && ! exist ("pairqueue_backend")
         && ! exist ("heapify"), "pkg unload left the package on the path");
@@ -173,6 +175,20 @@ assert ({key, value, r.Count, isempty(r)}, {7, 70, 0, true});
 [key, value] = q.pop ();
 assert ({key, value, q.Count}, {5, 1, 0});
 clear q r
+## The idqueue made before keeps its ids and keys, by name and by method
+## syntax, in the same library.
+[ids, keys] = contents (iq);
+assert ({ids, keys}, {[3; 7; 9], [1; 2.5; 0.5]});
+update (iq, 3, 8);
+## (key is a variable here: the method by its syntax.)
+assert ({has(iq, [3 4]), iq.key([3 7])}, {[true false], [8 2.5]});
+refused ("[a, b, c] = pop (iq);", "idqueue: pop gives at most 2 results, not 3.");
+[id, key] = pop (iq);
+assert ([id, key], [9, 0.5]);
+[id, key] = iq.pop ();
+assert ({id, key, iq.Count, remove(iq, [3 3])}, {7, 2.5, 1, [true false]});
+assert (isempty (iq));
+clear iq id key
 
 ## pkg test reports through its printed summary only; the extracted %!
 ## blocks of every source must run, every one passing.

@@ -1,9 +1,10 @@
 ## Runs one table of bad inputs against one flavour.
 ## Usage: octave-cli --no-history -q run_bad_inputs.m TABLE FLAVOUR DIR
 ## TABLE is a table's file: command_bad_inputs.m beside this script (the
-## commands) or tests/pairqueue/pairqueue_bad_inputs.m (the class).  FLAVOUR
-## is "oct" or "mex"; DIR holds that flavour's files, and of the build only
-## DIR is added to the path.
+## commands) or tests/CLASS/CLASS_bad_inputs.m (a queue class, judged by
+## queue_bad_inputs_judge.m beside this script).  FLAVOUR is "oct" or
+## "mex"; DIR holds that flavour's files, and of the build only DIR is
+## added to the path.
 ##
 ## Beside the table, its judge TABLE_judge (FLAVOUR, DIR) checks that the
 ## path finds DIR's files and gives a struct of
@@ -28,7 +29,8 @@ flavour = args{2};
 dir = canonicalize_file_name (args{3});
 here = fileparts (mfilename ("fullpath"));
 addpath (dir);
-## bit_snapshot, the reference heap, and the table with its judge.
+## bit_snapshot, the judges' helpers, the reference heap, and the table
+## with its judge.
 addpath (here);
 addpath (fullfile (here, "helpers"));
 addpath (tables);

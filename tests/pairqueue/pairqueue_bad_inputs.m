@@ -368,30 +368,19 @@ function m = same_as (k)
   m = struct ("pairqueue_marker", k);
 endfunction
 
-## Outcomes.
-
-## Results, bit for bit and of class double; the queue as it was.
+## Outcomes (queue_outcome.m says what each demands).
 function e = ok (varargin)
-  e = struct ("outcome", "ok", "out", {varargin}, "after", {{}}, "id", "",
-              "pattern", "");
+  e = queue_outcome ("ok", varargin{:});
 endfunction
 
-## Results, and the queue's arrays afterwards.
 function e = ok_after (keys, values, varargin)
-  e = ok (varargin{:});
-  e.after = {keys, values};
+  e = queue_outcome ("ok_after", keys, values, varargin{:});
 endfunction
 
-## A refusal of the class, with exactly this identifier and text.
 function e = fails (id, text)
-  e = struct ("outcome", "error", "out", {{}}, "after", {{}}, "id", id, ...
-              "pattern", ["^" regexptranslate("escape", text) "$"]);
+  e = queue_outcome ("fails", id, text);
 endfunction
 
-## A refusal in the host's own words (this pattern), before the class's
-## code runs or after it.
 function e = host (pattern)
-  e = fails ("", "");
-  e.pattern = pattern;
-  e.outcome = "host";
+  e = queue_outcome ("host", pattern);
 endfunction

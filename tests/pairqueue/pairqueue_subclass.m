@@ -1,4 +1,4 @@
 ## A subclass of pairqueue, which the class refuses (it is sealed): used by
-## lifetime.m.
+## tests/octave/queue_lifetime.m.
 classdef pairqueue_subclass < pairqueue
 end
