@@ -20,6 +20,7 @@
 
 #include "capped_memory.h"
 #include "double_bits.h"
+#include "id_model.h"
 #include "id_queue.h"
 #include "operation_counts.h"
 #include "operations.h"
@@ -48,32 +49,7 @@ const double kNegativeNaN = from_bits(0xFFF800000000BEEFull);
 const double kKeys[] = {kNaN, kPayload, kNegativeNaN, 0.0,  -0.0,  1.0,
                         2.0,  2.0,      -1.5,         kInf, -kInf, 1e-310};
 
-// The model: each held id with its key.
-using Model = std::map<int32_t, double>;
-
-// The order of the queue, written out: ascending key, every NaN after
-// every number, ties by ascending id.
-bool before(double a, int32_t ia, double b, int32_t ib) {
-  const bool na = std::isnan(a), nb = std::isnan(b);
-  if (na != nb) return nb;
-  if (!na && a != b) return a < b;
-  return ia < ib;
-}
-
-// Whether decrease replaces key `held` by `offered`: only by one strictly
-// before it in the order of keys alone.
-bool smaller(double offered, double held) {
-  if (std::isnan(offered)) return false;
-  return std::isnan(held) || offered < held;
-}
-
-// The id the model pops next; requires a filled model.
-std::pair<int32_t, double> minimum(const Model &m) {
-  auto best = m.begin();
-  for (auto it = m.begin(); it != m.end(); ++it)
-    if (before(it->second, it->first, best->second, best->first)) best = it;
-  return *best;
-}
+using Model = IdModel;
 
 // The n ids into q's scratch, with keys when given; false when the
 // scratch cannot be had.
@@ -137,7 +113,7 @@ Contents contents_of(const IdQueue &q) {
   if (m.empty()) return ::testing::AssertionSuccess();
   double id, key;
   q.peek(&id, &key);
-  const auto root = minimum(m);
+  const auto root = next_pop(m);
   if (id != root.first || bits(key) != bits(root.second))
     return ::testing::AssertionFailure()
            << "root (" << id << ", " << key << "), model (" << root.first
@@ -151,7 +127,7 @@ Contents contents_of(const IdQueue &q) {
   while (!m.empty()) {
     double id, key;
     copy.pop(&id, &key);
-    const auto want = minimum(m);
+    const auto want = next_pop(m);
     if (id != want.first || bits(key) != bits(want.second))
       return ::testing::AssertionFailure()
              << "popped (" << id << ", " << key << "), model (" << want.first
@@ -195,12 +171,7 @@ TEST(IdQueue, MatchesTheModel) {
           std::vector<double> keys(n);
           for (double &k : keys) k = kKeys[rng() % std::size(kKeys)];
           ASSERT_TRUE(change(q, ids, keys, decrease));
-          for (int32_t j = 0; j < n; ++j) {
-            const int32_t id = static_cast<int32_t>(ids[j]);
-            const auto it = m.find(id);
-            if (!decrease || it == m.end() || smaller(keys[j], it->second))
-              m[id] = keys[j];
-          }
+          apply_change(m, ids.data(), keys.data(), n, decrease);
           break;
         }
         case 3: {
@@ -242,7 +213,7 @@ TEST(IdQueue, MatchesTheModel) {
           Model after = m;
           for (int32_t j = 0; j < k; ++j) {
             q.pop(&ids[j], &keys[j]);
-            const auto want = minimum(after);
+            const auto want = next_pop(after);
             ASSERT_EQ(ids[j], want.first);
             ASSERT_EQ(bits(keys[j]), bits(want.second));
             after.erase(want.first);
