@@ -8,7 +8,7 @@
 // asked), with another array, an array of queues, a queue without storage
 // or nothing where the queue stands, on released queues, on queues of the
 // other registry and across unloadings of the plain backend, with
-// arguments of every class, shape and count (pairqueue_arguments.h).  Each
+// arguments of every class, shape and count (queue_arguments.h).  Each
 // call must end as one model of all the queues and of the checks'
 // documented order says (pairqueue_model.h; see Session), with no fault of
 // the stand-in and no warning; ASan and UBSan watch the plug-ins.  This
@@ -29,7 +29,7 @@
 #include "double_bits.h"
 #include "fuzz_reader.h"
 #include "loader.h"
-#include "pairqueue_arguments.h"
+#include "queue_arguments.h"
 #include "pairqueue_model.h"
 #include "reference_heap.h"
 

@@ -12,7 +12,7 @@
 #include "array.h"
 #include "format.h"
 #include "fuzz_reader.h"
-#include "pairqueue_arguments.h"
+#include "queue_arguments.h"
 
 using standin::Class;
 

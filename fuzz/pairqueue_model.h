@@ -12,7 +12,7 @@
 
 #include "array.h"
 #include "fuzz_reader.h"
-#include "pairqueue_arguments.h"
+#include "queue_arguments.h"
 
 constexpr char kNoStorage[] =
     "pairqueue: the queue has no storage (it was deleted, or its backend "

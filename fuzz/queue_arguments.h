@@ -1,7 +1,7 @@
 // The arguments that the pairqueue fuzzer passes, made from its input, each
 // with what the model of the queues (pairqueue_model.h) knows of it.
-#ifndef PAIRHEAP_FUZZ_PAIRQUEUE_ARGUMENTS_H
-#define PAIRHEAP_FUZZ_PAIRQUEUE_ARGUMENTS_H
+#ifndef PAIRHEAP_FUZZ_QUEUE_ARGUMENTS_H
+#define PAIRHEAP_FUZZ_QUEUE_ARGUMENTS_H
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-// The arguments of the pairqueue fuzzer (pairqueue_arguments.h).
+// The arguments of the pairqueue fuzzer (queue_arguments.h).
 
-#include "pairqueue_arguments.h"
+#include "queue_arguments.h"
 
 #include <cstdint>
 #include <string>
