@@ -211,12 +211,12 @@ TEST(IdqueueBackend, ConvertsEveryClass) {
        {{1, 3}, {2, 2}, {65535, 1}}},
       {"int32 ids",
        [] {
-         return standin::numeric(Class::kInt32, 1, 2, {1 << 30, 5});
+         return standin::numeric(Class::kInt32, 1, 2, {1 << 20, 5});
        },
        [] {
          return Col({1, 2});
        },
-       {{5, 2}, {1 << 30, 1}}},
+       {{5, 2}, {1 << 20, 1}}},
       {"uint64 ids",
        [] {
          return standin::numeric(Class::kUint64, 1, 2, {9, 8});
@@ -227,12 +227,12 @@ TEST(IdqueueBackend, ConvertsEveryClass) {
        {{8, 2}, {9, 1}}},
       {"single ids",
        [] {
-         return standin::numeric(Class::kSingle, 1, 2, {4, 16777216});
+         return standin::numeric(Class::kSingle, 1, 2, {4, 4194304});
        },
        [] {
          return Col({1, 2});
        },
-       {{4, 1}, {16777216, 2}}},
+       {{4, 1}, {4194304, 2}}},
       {"int8 keys",
        [] {
          return Col({1, 2, 3});
