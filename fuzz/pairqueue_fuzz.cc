@@ -29,8 +29,9 @@
 #include "double_bits.h"
 #include "fuzz_reader.h"
 #include "loader.h"
-#include "queue_arguments.h"
 #include "pairqueue_model.h"
+#include "queue_arguments.h"
+#include "queue_session.h"
 #include "reference_heap.h"
 
 namespace {
@@ -41,11 +42,6 @@ using standin::Outcome;
 
 constexpr int kMaxCalls = 40;
 constexpr int kSlots = 4;
-
-[[noreturn]] void fail(const std::string &why) {
-  std::fprintf(stderr, "pairqueue_fuzz: %s\n", why.c_str());
-  std::abort();
-}
 
 // Every call is judged against the model (the exchange-form reference over
 // vectors of its own, one for all the queues of both registries), which
@@ -62,80 +58,35 @@ constexpr int kSlots = 4;
 // queues must be the model's for its registry; the shared one's is the
 // methods' too.
 struct Session {
-  // The shared plug-ins are loaded first and never unloaded: libFuzzer
-  // keeps one counter table per loaded module and takes a module loaded
-  // again for the same only when it was the last one loaded.
-  std::unique_ptr<standin::Plugin> backends[2];
-  std::unique_ptr<standin::Plugin> methods[4];
+  std::unique_ptr<Plugins> plugins;
   Slot slots[kSlots];
   uint64_t seed = 0;
 
-  void load_shared() {
-    backends[kShared] = std::make_unique<standin::Plugin>(
-        standin::plugin_path(PAIRQUEUE_METHODS_DIR, "pairqueue_backend"));
-    for (int m = 0; m < 4; ++m)
-      methods[m] = std::make_unique<standin::Plugin>(standin::plugin_path(
-          PAIRQUEUE_METHODS_DIR "/@pairqueue", kMethodNames[m]));
-  }
-
-  void load() {
-    backends[kPlain] = std::make_unique<standin::Plugin>(
-        standin::plugin_path(PAIRHEAP_PLUGIN_DIR, "pairqueue_backend"));
-  }
-
-  // As a host unloads the plain backend: its exit functions, then the
-  // file.  The shared registry registers none: its queues stay.
-  void unload() {
-    standin::run_exit_functions();
-    backends[kPlain].reset();
+  // As a host unloads the plain backend and loads it again: its queues go.
+  void reload() {
+    plugins->reload_plain();
     for (Slot &s : slots)
       if (s.home == kPlain) s.live = false;
   }
 
-  Outcome invoke(const standin::Plugin &p, int nlhs,
-                 const std::vector<const mxArray *> &prhs,
-                 const std::string &what) {
-    Outcome out = p.call(nlhs, prhs);
-    if (!out.faults.empty()) fail(what + ": " + out.faults[0]);
-    if (!out.warnings.empty()) fail(what + ": a warning");
-    return out;
-  }
-
   Outcome call(Home b, int nlhs, const char *op, const mxArray *q,
                std::vector<Argument> &args, const mxArray *r = nullptr) {
-    std::vector<ArrayPtr> elements;
-    for (Argument &a : args) elements.push_back(std::move(a.array));
-    const ArrayPtr name = standin::text(std::u16string(op, op + strlen(op)));
-    const ArrayPtr cell = standin::cell(std::move(elements));
-    std::vector<const mxArray *> prhs{name.get()};
-    if (q != nullptr) prhs.push_back(q);
-    prhs.push_back(cell.get());
-    if (r != nullptr) prhs.push_back(r);
-    return invoke(*backends[b], nlhs, prhs,
-                  std::string(op) + " (the " + home_name(b) + " backend)");
+    return plugins->call(b, nlhs, op, q, args, r);
   }
 
   Outcome call(Home b, int nlhs, const char *op, const mxArray *q) {
-    std::vector<Argument> none;
-    return call(b, nlhs, op, q, none);
+    return plugins->call(b, nlhs, op, q);
   }
 
   // The outcome must be this refusal, with its identifier and nothing
   // stored.
   void refused(const Outcome &out, const std::string &want,
                const std::string &op) {
-    if (!out.error.has_value()) fail(op + ": accepted, expected: " + want);
-    if (*out.error != want)
-      fail(op + ": refused with '" + *out.error + "', expected '" + want + "'");
-    const std::string id = identifier(want);
-    if (out.error_id.value_or("(none)") != id)
-      fail(op + ": refused as " + out.error_id.value_or("(none)") +
-           ", expected " + id);
-    if (out.results_stored() != 0) fail(op + ": refused but stored results");
+    ::refused(out, want, identifier(want), op);
   }
 
   void accepted(const Outcome &out, const std::string &op) {
-    if (out.error.has_value()) fail(op + ": refused with '" + *out.error + "'");
+    ::accepted(out, op);
   }
 
   // The backend's arrays of a live slot are the model's, bit for bit.
@@ -168,80 +119,12 @@ struct Session {
     }
   }
 
-  static const mxArray &id_of(const Slot &s) {
-    for (const auto &p : s.object->properties)
-      if (p.first == "Id") return *p.second;
-    fail("a slot's object without Id");
-  }
-
-  // A queue whose Id reaches no queue: as a saved and loaded one holds it
-  // (empty), of another class, of another length, a number never given,
-  // or none at all.
-  static ArrayPtr loaded_queue(int kind, const Slot &s) {
-    const mxArray &id = id_of(s);
-    const double tag = id.re[0], n = id.re[1];
-    std::vector<std::pair<std::string, ArrayPtr>> p;
-    switch (kind) {
-      case 0:
-        p.emplace_back("Id", standin::matrix(1, 0, {}));
-        break;
-      case 1:
-        p.emplace_back("Id", standin::numeric(Class::kSingle, 1, 2, {tag, n}));
-        break;
-      case 2:
-        p.emplace_back("Id", standin::matrix(1, 3, {tag, n, 0}));
-        break;
-      case 3:
-        p.emplace_back("Id", standin::matrix(1, 2, {tag, n + 0.5}));
-        break;
-      default:
-        break;
-    }
-    return standin::object("pairqueue", std::move(p));
-  }
-
   // The call of m on slot s by way of v, with the user's arguments args
   // (fitted by v).
   Outcome deliver(const Via &v, Method m, const Slot &s,
                   std::vector<Argument> &args) {
-    const char *name = kMethodNames[m];
-    ArrayPtr stand_in;
-    const mxArray *q = s.object.get();
-    switch (v.first) {
-      case Via::kOther:
-        q = v.other.array.get();
-        break;
-      case Via::kArray: {
-        std::vector<std::pair<std::string, ArrayPtr>> p;
-        p.emplace_back("Id", standin::clone(id_of(s)));
-        stand_in = standin::object("pairqueue", std::move(p), v.rows, v.cols);
-        q = stand_in.get();
-        break;
-      }
-      case Via::kLoaded:
-        stand_in = loaded_queue(v.loaded, s);
-        q = stand_in.get();
-        break;
-      default:
-        break;
-    }
-    if (!v.method) {
-      if (v.first != Via::kNone)
-        return call(v.backend, v.nlhs(m), name, q, args);
-      const ArrayPtr op =
-          standin::text(std::u16string(name, name + strlen(name)));
-      return invoke(*backends[v.backend], v.nlhs(m), {op.get()}, v.name(m));
-    }
-    std::vector<const mxArray *> prhs;
-    if (v.first != Via::kNone) {
-      for (const Argument &a : args) prhs.push_back(a.array.get());
-      if (v.first == Via::kOther) {
-        const size_t at = std::min<size_t>(v.queue_at, prhs.size());
-        prhs.insert(prhs.begin() + at, s.object.get());
-      }
-      prhs.insert(prhs.begin(), q);
-    }
-    return invoke(*methods[m], v.nlhs(m), prhs, v.name(m));
+    return plugins->deliver(v, m, nlhs(v, m), s.object.get(), id_of(*s.object),
+                            args, name(v, m));
   }
 
   // A result of n pairs: an n-by-1 double column (a scalar for n = 1).
@@ -274,8 +157,7 @@ struct Session {
       fail("new: no id");
     // The old object goes; its queue with it, as the class's delete does.
     if (s.live) accepted(call(s.home, 0, "free", s.object.get()), "free");
-    s.object = standin::object("pairqueue", {});
-    standin::set_property(*s.object, "Id", standin::clone(*id));
+    s.object = plugins->object(*id);
     s.home = home;
     s.live = true;
     s.x = x;
@@ -298,7 +180,7 @@ struct Session {
       keys = args[0].doubles;
       values = args[1].doubles;
     }
-    const std::string op = v.name(kPush);
+    const std::string op = name(v, kPush);
     const Outcome out = deliver(v, kPush, s, args);
     if (!want.empty()) return refused(out, want, op);
     accepted(out, op);
@@ -362,13 +244,13 @@ struct Session {
         want = std::string("pairqueue: ") + kMethodNames[m] +
                " of an empty queue.";
     }
-    const std::string op = v.name(m);
+    const std::string op = name(v, m);
     const Outcome out = deliver(v, m, s, args);
     if (!want.empty()) return refused(out, want, op);
     accepted(out, op);
     if (one) k = 1;
     // The first result even for nlhs 0: it becomes ans.
-    const int asked = std::max(v.nlhs(m), 1);
+    const int asked = std::max(nlhs(v, m), 1);
     if (out.results_stored() != asked) fail(op + ": results not as asked");
     const mxArray *keys = out.result(0);
     const mxArray *values = asked > 1 ? out.result(1) : nullptr;
@@ -428,7 +310,7 @@ struct Session {
     bool empty_array;
     const std::string want =
         judge_call(v, kIsEmpty, v.given(args), s, &empty_array);
-    const std::string op = v.name(kIsEmpty);
+    const std::string op = name(v, kIsEmpty);
     const Outcome e = deliver(v, kIsEmpty, s, args);
     if (!want.empty()) return refused(e, want, op);
     accepted(e, op);
@@ -455,7 +337,7 @@ struct Session {
     bool empty_array;
     const std::string want = judge_call(v, m, v.given(args), s, &empty_array);
     if (want.empty()) fail("too many arguments judged acceptable");
-    const std::string op = v.name(m);
+    const std::string op = name(v, m);
     refused(deliver(v, m, s, args), want, op);
   }
 };
@@ -463,8 +345,11 @@ struct Session {
 Session &session() {
   static Session s = [] {
     Session t;
-    t.load_shared();
-    t.load();
+    t.plugins = std::make_unique<Plugins>(
+        "pairqueue",
+        std::vector<std::string>(std::begin(kMethodNames),
+                                 std::end(kMethodNames)),
+        PAIRHEAP_PLUGIN_DIR, PAIRQUEUE_METHODS_DIR);
     return t;
   }();
   return s;
@@ -552,8 +437,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       }
       case 14:
         if (in.byte() == 0xA5) {  // rare: dlclose and dlopen are slow
-          s.unload();
-          s.load();
+          s.reload();
         }
         break;
       case 15:

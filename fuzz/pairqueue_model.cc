@@ -33,59 +33,6 @@ std::string shown(double v) {
 
 }  // namespace
 
-std::string Via::name(Method m) const {
-  static const char *const firsts[] = {
-      "", ", another array first", ", an array of queues first",
-      ", a queue without storage first", ", no argument"};
-  std::string s = kMethodNames[m];
-  s += method ? " (the method"
-              : std::string(" (the ") + home_name(backend) + " backend";
-  s += ", nlhs " + std::to_string(nlhs(m));
-  return s + firsts[first] + ")";
-}
-
-Via route_of(int route, Home home, Reader &in, uint64_t &seed) {
-  Via v;
-  v.backend = home;
-  if (route == 0) return v;
-  if (route < 3) {
-    v.method = true;
-    v.asked = true;
-    v.ask = in.byte();
-    return v;
-  }
-  const uint8_t b = in.byte();
-  v.method = (b & 1) != 0;
-  v.asked = true;
-  v.ask = in.byte();
-  const uint8_t c = in.byte();
-  switch ((b >> 1) % 5) {
-    case 0:
-      v.first = Via::kOther;
-      v.other = make_argument(in, seed);
-      v.queue_at = c % 2;
-      break;
-    case 1:
-      v.first = Via::kArray;
-      v.rows = c % 3;
-      v.cols = c / 3 % 3;
-      if (v.rows == 1 && v.cols == 1) v.cols = 2;
-      break;
-    case 2:
-      v.first = Via::kLoaded;
-      v.loaded = c % 5;
-      break;
-    case 3:
-      v.first = Via::kNone;
-      break;
-    case 4:
-      v.method = false;
-      v.backend = other(home);
-      break;
-  }
-  return v;
-}
-
 std::string judge_pairs(const Argument &keys, const Argument &values,
                         int64_t count) {
   const Argument *both[] = {&keys, &values};
@@ -119,13 +66,13 @@ std::string judge_call(const Via &v, Method m, int given, const Slot &s,
   const int most = kMostResults[m];
   // The backend judges the results right after the operation's name; a
   // method file sees no queue at all before it judges them.
-  const bool too_many = v.nlhs(m) > most;
+  const bool too_many = nlhs(v, m) > most;
   std::string results;
   if (too_many && most == 0)
     results = format("pairqueue: %s gives no result.", name);
   else if (too_many)
     results = format("pairqueue: %s gives at most %d result%s, not %d.", name,
-                     most, most == 1 ? "" : "s", v.nlhs(m));
+                     most, most == 1 ? "" : "s", nlhs(v, m));
   if (!v.method && too_many) return results;
   if (v.first == Via::kNone)
     return format("pairqueue: the backend's %s takes the queue after its name.",

@@ -1,5 +1,5 @@
-// The arguments that the pairqueue fuzzer passes, made from its input, each
-// with what the model of the queues (pairqueue_model.h) knows of it.
+// The arguments that the queue fuzzers pass, made from their input, each
+// with what the model of the queues knows of it.
 #ifndef PAIRHEAP_FUZZ_QUEUE_ARGUMENTS_H
 #define PAIRHEAP_FUZZ_QUEUE_ARGUMENTS_H
 
@@ -10,7 +10,8 @@
 #include "array.h"
 #include "fuzz_reader.h"
 
-// The most pairs one queue may hold.
+// The most pairs one pairqueue may hold, and the most ids one call of an
+// idqueue takes.
 constexpr int64_t kLimit = int64_t{1} << 30;
 
 // An argument with what the model knows of it: the class's verdict and
@@ -25,9 +26,12 @@ struct Argument {
 };
 
 // An argument of any class, shape and count of elements, as two bytes of
-// the input say; its values are drawn from seed.  Converted as the hosts
-// convert: integers exactly (the values are small), single by a float cast,
-// logical to 0 or 1, sparse with its zeros (-0 is not stored).
-Argument make_argument(Reader &in, uint64_t &seed);
+// the input say; its values are drawn from seed, out of the `count`
+// doubles of `values` (integer classes: whole numbers from 0 to 8).  Converted
+// as the hosts convert: integers exactly (the values are small), single by a
+// float cast, logical to 0 or 1, sparse with its zeros (-0 is not stored).
+Argument make_argument(Reader &in, uint64_t &seed,
+                       const double *values = kDoubles,
+                       int count = kDoubleCount);
 
 #endif

@@ -1,0 +1,217 @@
+// What the queue fuzzers share of their drivers (queue_session.h).
+
+#include "queue_session.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+using standin::ArrayPtr;
+using standin::Class;
+using standin::Outcome;
+
+void fail(const std::string &why) {
+  std::fprintf(stderr, "fuzz: %s\n", why.c_str());
+  std::abort();
+}
+
+std::string Via::name(const char *method_name, int most) const {
+  static const char *const firsts[] = {
+      "", ", another array first", ", an array of queues first",
+      ", a queue without storage first", ", no argument"};
+  std::string s = method_name;
+  s += method ? " (the method"
+              : std::string(" (the ") + home_name(backend) + " backend";
+  s += ", nlhs " + std::to_string(nlhs(most));
+  return s + firsts[first] + ")";
+}
+
+Via route_of(int route, Home home, Reader &in, uint64_t &seed) {
+  Via v;
+  v.backend = home;
+  if (route == 0) return v;
+  if (route < 3) {
+    v.method = true;
+    v.asked = true;
+    v.ask = in.byte();
+    return v;
+  }
+  const uint8_t b = in.byte();
+  v.method = (b & 1) != 0;
+  v.asked = true;
+  v.ask = in.byte();
+  const uint8_t c = in.byte();
+  switch ((b >> 1) % 5) {
+    case 0:
+      v.first = Via::kOther;
+      v.other = make_argument(in, seed);
+      v.queue_at = c % 2;
+      break;
+    case 1:
+      v.first = Via::kArray;
+      v.rows = c % 3;
+      v.cols = c / 3 % 3;
+      if (v.rows == 1 && v.cols == 1) v.cols = 2;
+      break;
+    case 2:
+      v.first = Via::kLoaded;
+      v.loaded = c % 5;
+      break;
+    case 3:
+      v.first = Via::kNone;
+      break;
+    case 4:
+      v.method = false;
+      v.backend = other(home);
+      break;
+  }
+  return v;
+}
+
+void refused(const Outcome &out, const std::string &want, const std::string &id,
+             const std::string &op) {
+  if (!out.error.has_value()) fail(op + ": accepted, expected: " + want);
+  if (*out.error != want)
+    fail(op + ": refused with '" + *out.error + "', expected '" + want + "'");
+  if (out.error_id.value_or("(none)") != id)
+    fail(op + ": refused as " + out.error_id.value_or("(none)") +
+         ", expected " + id);
+  if (out.results_stored() != 0) fail(op + ": refused but stored results");
+}
+
+void accepted(const Outcome &out, const std::string &op) {
+  if (out.error.has_value()) fail(op + ": refused with '" + *out.error + "'");
+}
+
+const mxArray &id_of(const mxArray &object) {
+  for (const auto &p : object.properties)
+    if (p.first == "Id") return *p.second;
+  fail("a queue object without Id");
+}
+
+Plugins::Plugins(std::string name, std::vector<std::string> methods,
+                 const std::string &plain_dir, const std::string &methods_dir)
+    : name_(std::move(name)),
+      methods_(std::move(methods)),
+      plain_dir_(plain_dir) {
+  backends_[kShared] = std::make_unique<standin::Plugin>(
+      standin::plugin_path(methods_dir, name_ + "_backend"));
+  for (const std::string &m : methods_)
+    method_plugins_.push_back(std::make_unique<standin::Plugin>(
+        standin::plugin_path(methods_dir + "/@" + name_, m)));
+  load_plain();
+}
+
+void Plugins::load_plain() {
+  backends_[kPlain] = std::make_unique<standin::Plugin>(
+      standin::plugin_path(plain_dir_, name_ + "_backend"));
+}
+
+void Plugins::reload_plain() {
+  standin::run_exit_functions();
+  backends_[kPlain].reset();
+  load_plain();
+}
+
+Outcome Plugins::invoke(const standin::Plugin &p, int nlhs,
+                        const std::vector<const mxArray *> &prhs,
+                        const std::string &what) const {
+  Outcome out = p.call(nlhs, prhs);
+  if (!out.faults.empty()) fail(what + ": " + out.faults[0]);
+  if (!out.warnings.empty()) fail(what + ": a warning");
+  return out;
+}
+
+Outcome Plugins::call(Home home, int nlhs, const char *op, const mxArray *q,
+                      std::vector<Argument> &args, const mxArray *r) const {
+  std::vector<ArrayPtr> elements;
+  for (Argument &a : args) elements.push_back(std::move(a.array));
+  const ArrayPtr name = standin::text(std::u16string(op, op + strlen(op)));
+  const ArrayPtr cell = standin::cell(std::move(elements));
+  std::vector<const mxArray *> prhs{name.get()};
+  if (q != nullptr) prhs.push_back(q);
+  prhs.push_back(cell.get());
+  if (r != nullptr) prhs.push_back(r);
+  return invoke(*backends_[home], nlhs, prhs,
+                std::string(op) + " (the " + home_name(home) + " backend)");
+}
+
+Outcome Plugins::call(Home home, int nlhs, const char *op,
+                      const mxArray *q) const {
+  std::vector<Argument> none;
+  return call(home, nlhs, op, q, none);
+}
+
+ArrayPtr Plugins::object(const mxArray &id) const {
+  ArrayPtr q = standin::object(name_, {});
+  standin::set_property(*q, "Id", standin::clone(id));
+  return q;
+}
+
+ArrayPtr Plugins::loaded_queue(int kind, const mxArray &id) const {
+  const double tag = id.re[0], n = id.re[1];
+  std::vector<std::pair<std::string, ArrayPtr>> p;
+  switch (kind) {
+    case 0:
+      p.emplace_back("Id", standin::matrix(1, 0, {}));
+      break;
+    case 1:
+      p.emplace_back("Id", standin::numeric(Class::kSingle, 1, 2, {tag, n}));
+      break;
+    case 2:
+      p.emplace_back("Id", standin::matrix(1, 3, {tag, n, 0}));
+      break;
+    case 3:
+      p.emplace_back("Id", standin::matrix(1, 2, {tag, n + 0.5}));
+      break;
+    default:
+      break;
+  }
+  return standin::object(name_, std::move(p));
+}
+
+Outcome Plugins::deliver(const Via &v, int m, int nlhs, const mxArray *queue,
+                         const mxArray &id, std::vector<Argument> &args,
+                         const std::string &what) const {
+  const char *name = methods_[m].c_str();
+  ArrayPtr stand_in;
+  const mxArray *q = queue;
+  switch (v.first) {
+    case Via::kOther:
+      q = v.other.array.get();
+      break;
+    case Via::kArray: {
+      std::vector<std::pair<std::string, ArrayPtr>> p;
+      p.emplace_back("Id", standin::clone(id));
+      stand_in = standin::object(name_, std::move(p), v.rows, v.cols);
+      q = stand_in.get();
+      break;
+    }
+    case Via::kLoaded:
+      stand_in = loaded_queue(v.loaded, id);
+      q = stand_in.get();
+      break;
+    default:
+      break;
+  }
+  if (!v.method) {
+    if (v.first != Via::kNone) return call(v.backend, nlhs, name, q, args);
+    const ArrayPtr op =
+        standin::text(std::u16string(name, name + strlen(name)));
+    return invoke(*backends_[v.backend], nlhs, {op.get()}, what);
+  }
+  std::vector<const mxArray *> prhs;
+  if (v.first != Via::kNone) {
+    for (const Argument &a : args) prhs.push_back(a.array.get());
+    if (v.first == Via::kOther) {
+      const size_t at = std::min<size_t>(v.queue_at, prhs.size());
+      prhs.insert(prhs.begin() + at, queue);
+    }
+    prhs.insert(prhs.begin(), q);
+  }
+  return invoke(*method_plugins_[m], nlhs, prhs, what);
+}

@@ -1,0 +1,147 @@
+// What the queue fuzzers share of their drivers: the plug-ins of one class
+// (the plain backend of the build, over queues of its own, and the class
+// folder of the fuzz build, whose backend and compiled methods serve the
+// queues of one shared library), the routes by which a call reaches a
+// queue, the delivery of a call by its route, and the judgement of an
+// outcome as a refusal or an acceptance.  The model of each class's
+// queues and checks is its fuzzer's own.
+#ifndef PAIRHEAP_FUZZ_QUEUE_SESSION_H
+#define PAIRHEAP_FUZZ_QUEUE_SESSION_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "array.h"
+#include "call.h"
+#include "fuzz_reader.h"
+#include "loader.h"
+#include "queue_arguments.h"
+
+// Ends the run with a finding.
+[[noreturn]] void fail(const std::string &why);
+
+// The two registries: the plain backend's own, and the shared library's,
+// which its backend and the compiled methods serve.
+enum Home { kPlain, kShared };
+
+inline Home other(Home h) { return h == kPlain ? kShared : kPlain; }
+
+inline const char *home_name(Home h) {
+  return h == kPlain ? "plain" : "shared";
+}
+
+// How a call reaches a queue: through a backend as the class calls it
+// (OPERATION, q, ARGS), or through the compiled method as the interpreter
+// calls it (q, args..., nlhs the results asked for); and what stands where
+// the queue should.
+struct Via {
+  enum First { kQueue, kOther, kArray, kLoaded, kNone };
+  bool method = false;
+  Home backend = kPlain;  // of a backend call
+  bool asked = false;     // an nlhs picked by `ask`; otherwise the most
+  uint8_t ask = 0;
+  First first = kQueue;
+  Argument other;  // kOther: stands first, the queue after it
+  int queue_at = 0;
+  int32_t rows = 0, cols = 0;  // kArray: an array of queues, never 1x1
+  int loaded = 0;              // kLoaded: which Id (loaded_queue)
+
+  Home registry() const { return method ? kShared : backend; }
+
+  // Mostly as many results as the method gives (`most`) or fewer, now and
+  // then more (the class's m-code asks its backend for what it was asked).
+  int nlhs(int most) const {
+    if (!asked) return most;
+    if (ask % 8 != 7) return (ask >> 3) % (most + 1);
+    return most + 1 + (ask >> 3) % 3;
+  }
+
+  // A method call with another array first passes the queue after it in
+  // place of the last argument, so that the count may still fit.
+  void fit(std::vector<Argument> &args) const {
+    if (method && first == kOther && !args.empty()) args.pop_back();
+  }
+
+  // The arguments after the first.
+  int given(const std::vector<Argument> &args) const {
+    const int n = static_cast<int>(args.size());
+    return method && first == kOther ? n + 1 : n;
+  }
+
+  // The call as a finding names it.
+  std::string name(const char *method_name, int most) const;
+};
+
+// The route of a call on a queue of registry `home`, from the route bits
+// of its operation byte: 0 the queue's backend; 1 and 2 the method; 3
+// either with something else where the queue stands, or the other
+// registry's backend.  Reads the route's bytes from the input (none for
+// route 0); the values of an argument it makes are drawn from seed.
+Via route_of(int route, Home home, Reader &in, uint64_t &seed);
+
+// The outcome must be this refusal, with identifier `id` and nothing
+// stored.
+void refused(const standin::Outcome &out, const std::string &want,
+             const std::string &id, const std::string &op);
+
+void accepted(const standin::Outcome &out, const std::string &op);
+
+// The plug-ins of the class `name` with the compiled methods `methods`,
+// as one session loads them.  The shared plug-ins are loaded first and
+// never unloaded: libFuzzer keeps one counter table per loaded module and
+// takes a module loaded again for the same only when it was the last one
+// loaded.
+class Plugins {
+ public:
+  Plugins(std::string name, std::vector<std::string> methods,
+          const std::string &plain_dir, const std::string &methods_dir);
+
+  // As a host unloads the plain backend and loads it again: its exit
+  // functions, the file, and the file anew.  The shared registry
+  // registers none: its queues stay.
+  void reload_plain();
+
+  // A call of a plug-in: no fault of the stand-in, no warning.
+  standin::Outcome invoke(const standin::Plugin &p, int nlhs,
+                          const std::vector<const mxArray *> &prhs,
+                          const std::string &what) const;
+
+  // CLASS_backend (op, [q,] ARGS[, r]) through the backend of `home`; the
+  // arrays of args are moved into ARGS.
+  standin::Outcome call(Home home, int nlhs, const char *op, const mxArray *q,
+                        std::vector<Argument> &args,
+                        const mxArray *r = nullptr) const;
+  standin::Outcome call(Home home, int nlhs, const char *op,
+                        const mxArray *q) const;
+
+  // A queue of the class whose Id is a copy of `id`.
+  standin::ArrayPtr object(const mxArray &id) const;
+
+  // The call of method `m` (an index into `methods`) by way of v, with
+  // nlhs results, on the queue `queue`, whose Id is `id`, and the user's
+  // arguments args (fitted by v); `what` names it in a finding.
+  standin::Outcome deliver(const Via &v, int m, int nlhs, const mxArray *queue,
+                           const mxArray &id, std::vector<Argument> &args,
+                           const std::string &what) const;
+
+ private:
+  // A queue whose Id reaches no queue: as a saved and loaded one holds it
+  // (empty), of another class, of another length, a number never given,
+  // or none at all (kind 0 to 4).
+  standin::ArrayPtr loaded_queue(int kind, const mxArray &id) const;
+
+  void load_plain();
+
+  std::string name_;
+  std::vector<std::string> methods_;
+  std::string plain_dir_;
+  std::unique_ptr<standin::Plugin> backends_[2];
+  std::vector<std::unique_ptr<standin::Plugin>> method_plugins_;
+};
+
+// The Id property of a queue object.
+const mxArray &id_of(const mxArray &object);
+
+#endif
