@@ -16,23 +16,6 @@
 
 using standin::Class;
 
-namespace {
-
-// k as the checks show it in their refusals.
-std::string shown(double v) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
-  // The shortest of 15 and 17 significant digits that gives v back.
-  for (int digits : {15, 17}) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*g", digits, v);
-    if (digits == 17 || std::strtod(text, nullptr) == v) return text;
-  }
-  return "";
-}
-
-}  // namespace
-
 std::string judge_pairs(const Argument &keys, const Argument &values,
                         int64_t count) {
   const Argument *both[] = {&keys, &values};

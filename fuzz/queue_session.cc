@@ -3,6 +3,7 @@
 #include "queue_session.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +71,17 @@ Via route_of(int route, Home home, Reader &in, uint64_t &seed) {
       break;
   }
   return v;
+}
+
+std::string shown(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
+  for (int digits : {15, 17}) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", digits, v);
+    if (digits == 17 || std::strtod(text, nullptr) == v) return text;
+  }
+  return "";
 }
 
 void refused(const Outcome &out, const std::string &want, const std::string &id,

@@ -81,6 +81,11 @@ struct Via {
 // route 0); the values of an argument it makes are drawn from seed.
 Via route_of(int route, Home home, Reader &in, uint64_t &seed);
 
+// A double as the checks show it in their refusals: NaN, Inf and -Inf,
+// otherwise the shorter of 15 and 17 significant digits that gives it
+// back.
+std::string shown(double v);
+
 // The outcome must be this refusal, with identifier `id` and nothing
 // stored.
 void refused(const standin::Outcome &out, const std::string &want,
