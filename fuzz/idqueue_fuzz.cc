@@ -245,36 +245,8 @@ struct Session {
     const int64_t count = static_cast<int64_t>(s.m.size());
     const Method m = peek ? kPeek : kPop;
     if ((b & 1) != 0) {
-      Argument a;
-      const double candidates[] = {0,
-                                   1,
-                                   static_cast<double>(count),
-                                   static_cast<double>(count + 1),
-                                   -1,
-                                   -0.0,
-                                   0.5,
-                                   NAN,
-                                   INFINITY,
-                                   -INFINITY,
-                                   2147483648.0,
-                                   static_cast<double>(count / 2)};
-      const double value = candidates[(b >> 1) % std::size(candidates)];
-      switch ((b >> 5) % 4) {
-        case 0:
-        case 1:
-          a.array = standin::scalar(value);
-          break;
-        case 2:
-          a = make_argument(in, seed);
-          break;
-        case 3:
-          a.array = standin::numeric(Class::kLogical, 1, 1, {1});
-          a.kind = Argument::kLogical;
-          a.class_name = "logical";
-          break;
-      }
-      if (a.numel == 0 && a.array->rows == 1 && a.array->cols == 1) a.numel = 1;
-      m_want = judge_m(a, count, &k);
+      Argument a = count_argument(in, seed, b, count);
+      m_want = judge_count(kTexts, a, count, &k);
       args.push_back(std::move(a));
     }
     v.fit(args);
@@ -320,7 +292,7 @@ struct Session {
     const Outcome out =
         call(from.home, 0, "copy", from.object.get(), args, to.object.get());
     if (&from != &to && (!from.live || to.home != from.home))
-      return refused(out, kNoStorage, "copy");
+      return refused(out, kTexts.no_storage(), "copy");
     accepted(out, "copy");
     // The new queue is the result, as ans: the same handle.
     if (out.result(0) == nullptr ||
@@ -395,7 +367,7 @@ struct Session {
     const Outcome d = call(s.home, 3, "describe", s.object.get());
     accepted(d, "describe");
     if (!s.live) {
-      refused(n, kNoStorage, "count");
+      refused(n, kTexts.no_storage(), "count");
       if (d.result(0)->re[0] != -1) fail("describe: storage seen");
     } else {
       accepted(n, "count");

@@ -37,55 +37,26 @@ Argument make_ids(Reader &in, uint64_t &seed) {
 std::string judge_call(const Via &v, Method m, int given, const Slot &s,
                        bool *empty_array) {
   const char *name = kMethodNames[m];
-  *empty_array = false;
-  const int most = kMostResults[m];
-  // The backend judges the results right after the operation's name; a
-  // method file sees no queue at all before it judges them.
-  const bool too_many = nlhs(v, m) > most;
-  std::string results;
-  if (too_many && most == 0)
-    results = format("idqueue: %s gives no result.", name);
-  else if (too_many)
-    results = format("idqueue: %s gives at most %d result%s, not %d.", name,
-                     most, most == 1 ? "" : "s", nlhs(v, m));
-  if (!v.method && too_many) return results;
-  if (v.first == Via::kNone)
-    return format("idqueue: the backend's %s takes the queue after its name.",
-                  name);
-  if (too_many) return results;
+  std::string count;
   switch (m) {
     case kUpdate:
     case kDecrease:
-      if (given != 2) return format("idqueue: %s takes ids and keys.", name);
+      if (given != 2) count = format("idqueue: %s takes ids and keys.", name);
       break;
     case kRemove:
     case kHas:
     case kKey:
-      if (given != 1) return format("idqueue: %s takes ids.", name);
+      if (given != 1) count = format("idqueue: %s takes ids.", name);
       break;
     case kPop:
-      if (given > 1) return "idqueue: pop takes at most one argument, m.";
+      if (given > 1) count = "idqueue: pop takes at most one argument, m.";
       break;
     default:
-      if (given != 0) return format("idqueue: %s takes no argument.", name);
+      if (given != 0) count = format("idqueue: %s takes no argument.", name);
       break;
   }
-  switch (v.first) {
-    case Via::kOther:
-      return "idqueue: q must be an idqueue, not " + v.other.class_name + ".";
-    case Via::kArray:
-      if (m == kIsEmpty && v.rows * v.cols == 0) {
-        *empty_array = true;
-        return "";
-      }
-      return format("idqueue: q must be one idqueue, not an array of %d.",
-                    v.rows * v.cols);
-    case Via::kLoaded:
-      return kNoStorage;
-    default:
-      if (!s.live || s.home != v.registry()) return kNoStorage;
-      return "";
-  }
+  return judge_route(kTexts, v, name, kMostResults[m], count,
+                     s.live && s.home == v.registry(), empty_array);
 }
 
 std::string judge_ids(const Argument &ids) {
@@ -124,41 +95,12 @@ std::string judge_id_values(const Argument &ids, bool saved) {
   return "";
 }
 
-std::string judge_m(const Argument &a, int64_t count, int64_t *m) {
-  const double x =
-      a.array->cls == Class::kDouble && !a.array->re.empty() && !a.array->sparse
-          ? a.array->re[0]
-          : (a.doubles.empty() ? 0 : a.doubles[0]);
-  *m = static_cast<int64_t>(x >= 0 && x <= count ? x : 0);
-  if (a.kind != Argument::kNumeric)
-    return "idqueue: m must be a real numeric scalar, not " + a.class_name +
-           ".";
-  if (a.complex) return "idqueue: m must be real, not complex.";
-  if (a.numel != 1)
-    return format("idqueue: m must be a scalar, not %dx%d.", a.array->rows,
-                  a.array->cols);
-  if (!(x >= 0) || x != std::floor(x))
-    return "idqueue: m must be a whole number from 0 to Count, not " +
-           shown(x) + ".";
-  if (x > count)
-    return "idqueue: m is " + shown(x) + ", but the queue holds " +
-           std::to_string(count) + (count == 1 ? " id." : " ids.");
-  return "";
-}
-
 std::string identifier(const std::string &text) {
+  const std::string shared = shared_identifier(kTexts, text);
+  if (!shared.empty()) return shared;
   const auto has = [&](const char *part) {
     return text.find(part) != std::string::npos;
   };
-  if (has(" has no storage ")) return "idqueue:noStorage";
-  if (has(" the backend")) return "idqueue:backend";
-  if (has(" gives ")) return "idqueue:results";
-  if (has(" takes ")) return "idqueue:arguments";
-  if (has(": q must be ")) return "idqueue:notQueue";
-  if (has(": m ")) return "idqueue:badM";
-  if (has(" exceed the limit ")) return "idqueue:limit";
-  if (has(" of an empty queue.")) return "idqueue:empty";
-  if (has(": out of memory ")) return "idqueue:outOfMemory";
   if (has(" is not in the queue.")) return "idqueue:absent";
   if (has(": the saved Ids ")) return "idqueue:badSaved";
   if (has(": keys ")) return "idqueue:badKeys";

@@ -16,9 +16,8 @@
 #include "queue_arguments.h"
 #include "queue_session.h"
 
-constexpr char kNoStorage[] =
-    "idqueue: the queue has no storage (it was deleted, or its backend was "
-    "unloaded).";
+// What the refusals say of the class.
+const Texts kTexts{"idqueue", "an", "id", "m", "badM"};
 
 // The compiled methods, and the most results each gives.
 enum Method { kUpdate, kDecrease, kRemove, kHas, kKey, kPop, kPeek, kIsEmpty };
@@ -58,10 +57,6 @@ std::string judge_ids_keys(const Argument &ids, const Argument &keys);
 // What the checks refuse of the values of the ids (of a saved queue, with
 // its texts), or "".
 std::string judge_id_values(const Argument &ids, bool saved);
-
-// What pop refuses of the argument m, given for a queue of `count` ids, or
-// "" and *m, the number of ids asked for.
-std::string judge_m(const Argument &a, int64_t count, int64_t *m);
 
 // The identifier of a refusal of this text: that of its kind, as the
 // help of the class (idqueue.m, docs/reference/idqueue.md) lists them.

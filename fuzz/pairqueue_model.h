@@ -16,9 +16,8 @@
 #include "queue_arguments.h"
 #include "queue_session.h"
 
-constexpr char kNoStorage[] =
-    "pairqueue: the queue has no storage (it was deleted, or its backend "
-    "was unloaded).";
+// What the refusals say of the class.
+const Texts kTexts{"pairqueue", "a", "pair", "k", "badK"};
 
 // The compiled methods, and the most results each gives.
 enum Method { kPop, kPush, kPeek, kIsEmpty };
@@ -50,10 +49,6 @@ std::string judge_pairs(const Argument &keys, const Argument &values,
 // the call is isempty of an empty array of queues, which gives true.
 std::string judge_call(const Via &v, Method m, int given, const Slot &s,
                        bool *empty_array);
-
-// What pop and peek refuse of the argument k, given for a queue of `count`
-// pairs, or "" and *k, the number of pairs asked for.
-std::string judge_k(const Argument &a, int64_t count, int64_t *k);
 
 // The identifier of a refusal of this text: that of its kind, as the
 // table of refusals (docs/pairqueue.md) gives them.

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "format.h"
 
 using standin::ArrayPtr;
 using standin::Class;
@@ -81,6 +84,128 @@ std::string shown(double v) {
     std::snprintf(text, sizeof text, "%.*g", digits, v);
     if (digits == 17 || std::strtod(text, nullptr) == v) return text;
   }
+  return "";
+}
+
+std::string Texts::no_storage() const {
+  return std::string(name) +
+         ": the queue has no storage (it was deleted, or its backend was "
+         "unloaded).";
+}
+
+std::string judge_route(const Texts &t, const Via &v, const char *method,
+                        int most, const std::string &count_refusal, bool here,
+                        bool *empty_array) {
+  *empty_array = false;
+  // The backend judges the results right after the operation's name; a
+  // method file sees no queue at all before it judges them.
+  const int asked = v.nlhs(most);
+  const bool too_many = asked > most;
+  std::string results;
+  if (too_many && most == 0)
+    results = format("%s: %s gives no result.", t.name, method);
+  else if (too_many)
+    results = format("%s: %s gives at most %d result%s, not %d.", t.name,
+                     method, most, most == 1 ? "" : "s", asked);
+  if (!v.method && too_many) return results;
+  if (v.first == Via::kNone)
+    return format("%s: the backend's %s takes the queue after its name.",
+                  t.name, method);
+  if (too_many) return results;
+  if (!count_refusal.empty()) return count_refusal;
+  switch (v.first) {
+    case Via::kOther:
+      return format("%s: q must be %s %s, not %s.", t.name, t.article, t.name,
+                    v.other.class_name.c_str());
+    case Via::kArray:
+      if (std::strcmp(method, "isempty") == 0 && v.rows * v.cols == 0) {
+        *empty_array = true;
+        return "";
+      }
+      return format("%s: q must be one %s, not an array of %d.", t.name, t.name,
+                    v.rows * v.cols);
+    case Via::kLoaded:
+      return t.no_storage();
+    default:
+      return here ? "" : t.no_storage();
+  }
+}
+
+std::string judge_count(const Texts &t, const Argument &a, int64_t count,
+                        int64_t *k) {
+  const double x =
+      a.array->cls == Class::kDouble && !a.array->re.empty() && !a.array->sparse
+          ? a.array->re[0]
+          : (a.doubles.empty() ? 0 : a.doubles[0]);
+  *k = static_cast<int64_t>(x >= 0 && x <= count ? x : 0);
+  if (a.kind != Argument::kNumeric)
+    return format("%s: %s must be a real numeric scalar, not %s.", t.name,
+                  t.count, a.class_name.c_str());
+  if (a.complex)
+    return format("%s: %s must be real, not complex.", t.name, t.count);
+  if (a.numel != 1)
+    return format("%s: %s must be a scalar, not %dx%d.", t.name, t.count,
+                  a.array->rows, a.array->cols);
+  if (!(x >= 0) || x != std::floor(x))
+    return format("%s: %s must be a whole number from 0 to Count, not %s.",
+                  t.name, t.count, shown(x).c_str());
+  if (x > count)
+    return format("%s: %s is %s, but the queue holds %lld %s%s.", t.name,
+                  t.count, shown(x).c_str(), static_cast<long long>(count),
+                  t.element, count == 1 ? "" : "s");
+  return "";
+}
+
+Argument count_argument(Reader &in, uint64_t &seed, uint8_t b, int64_t count) {
+  Argument a;
+  const double candidates[] = {0,
+                               1,
+                               static_cast<double>(count),
+                               static_cast<double>(count + 1),
+                               -1,
+                               -0.0,
+                               0.5,
+                               NAN,
+                               INFINITY,
+                               -INFINITY,
+                               2147483648.0,
+                               static_cast<double>(count / 2)};
+  const double value = candidates[(b >> 1) % std::size(candidates)];
+  switch ((b >> 5) % 4) {
+    case 0:
+    case 1:
+      a.array = standin::scalar(value);
+      break;
+    case 2:
+      a = make_argument(in, seed);
+      break;
+    case 3:
+      a.array = standin::numeric(Class::kLogical, 1, 1, {1});
+      a.kind = Argument::kLogical;
+      a.class_name = "logical";
+      break;
+  }
+  if (a.numel == 0 && a.array->rows == 1 && a.array->cols == 1) a.numel = 1;
+  return a;
+}
+
+std::string shared_identifier(const Texts &t, const std::string &text) {
+  const auto has = [&](const char *part) {
+    return text.find(part) != std::string::npos;
+  };
+  const auto kind = [&](const char *k) {
+    return std::string(t.name) + ":" + k;
+  };
+  if (has(" has no storage ")) return kind("noStorage");
+  if (has(" the backend")) return kind("backend");
+  if (has(" gives ")) return kind("results");
+  if (has(" takes ")) return kind("arguments");
+  if (has(": q must be ")) return kind("notQueue");
+  if (has(" of an empty queue.")) return kind("empty");
+  if (has(": out of memory ")) return kind("outOfMemory");
+  if (has(" exceed the limit ")) return kind("limit");
+  if (text.find(std::string(": ") + t.count + " ") != std::string::npos)
+    return kind(t.count_kind);
   return "";
 }
 

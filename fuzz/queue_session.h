@@ -86,6 +86,44 @@ Via route_of(int route, Home home, Reader &in, uint64_t &seed);
 // back.
 std::string shown(double v);
 
+// What the refusals of a class say of it.
+struct Texts {
+  const char *name;        // the class, which begins each text
+  const char *article;     // "a pairqueue", "an idqueue"
+  const char *element;     // what a queue holds, counted: "pair", "id"
+  const char *count;       // the argument of pop that counts them: "k", "m"
+  const char *count_kind;  // the kind of its refusals: "badK", "badM"
+
+  // The refusal of a queue without storage.
+  std::string no_storage() const;
+};
+
+// What a call of `method`, which gives at most `most` results, by way of
+// v must refuse before the checks of its own arguments, or "" to go on, in
+// the checks' order: the results asked of the backend, the queue after the
+// name, the results asked of a method file, the count of the arguments
+// (`count_refusal`, judged by the caller; "" when it fits), the queue
+// (`here`: the slot's queue is live in the registry v reaches).
+// *empty_array: the call is isempty of an empty array of queues, which
+// gives true.
+std::string judge_route(const Texts &t, const Via &v, const char *method,
+                        int most, const std::string &count_refusal, bool here,
+                        bool *empty_array);
+
+// pop's argument counting what it takes (k, m), for a queue of `count`
+// elements: the refusal, or "" and *k, the number asked for.
+std::string judge_count(const Texts &t, const Argument &a, int64_t count,
+                        int64_t *k);
+
+// That argument, as byte b of the input says: a scalar of a value near
+// the edges (0, count, count + 1, -0, a fraction, NaN, ...), an argument of
+// any kind, or logical true.
+Argument count_argument(Reader &in, uint64_t &seed, uint8_t b, int64_t count);
+
+// The identifier of a refusal of this text when its kind is one that
+// every class has ("CLASS:KIND"), or "".
+std::string shared_identifier(const Texts &t, const std::string &text);
+
 // The outcome must be this refusal, with identifier `id` and nothing
 // stored.
 void refused(const standin::Outcome &out, const std::string &want,
