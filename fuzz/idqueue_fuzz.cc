@@ -33,7 +33,6 @@
 
 namespace {
 
-using standin::ArrayPtr;
 using standin::Class;
 using standin::Outcome;
 
@@ -52,31 +51,7 @@ constexpr int kSlots = 4;
 // arguments' count, the queue (of this registry), then the arguments'
 // classes and counts, then the values of the ids.  Each backend's count
 // of live queues must be the model's for its registry.
-struct Session {
-  std::unique_ptr<Plugins> plugins;
-  Slot slots[kSlots];
-  uint64_t seed = 0;
-
-  void reload() {
-    plugins->reload_plain();
-    for (Slot &s : slots)
-      if (s.home == kPlain) s.live = false;
-  }
-
-  Outcome call(Home b, int nlhs, const char *op, const mxArray *q,
-               std::vector<Argument> &args, const mxArray *r = nullptr) {
-    return plugins->call(b, nlhs, op, q, args, r);
-  }
-
-  Outcome call(Home b, int nlhs, const char *op, const mxArray *q) {
-    return plugins->call(b, nlhs, op, q);
-  }
-
-  static void refused(const Outcome &out, const std::string &want,
-                      const std::string &op) {
-    ::refused(out, want, identifier(want), op);
-  }
-
+struct Session : SessionOf<Slot, kSlots> {
   // The backend's contents of a live slot are the model's, bit for bit.
   void check(const Slot &s, const char *after) {
     const Outcome out = call(s.home, 2, "contents", s.object.get());
@@ -99,16 +74,7 @@ struct Session {
   void check_all(const char *after) {
     for (const Slot &s : slots)
       if (s.live) check(s, after);
-    for (Home b : {kPlain, kShared}) {
-      const Outcome out = call(b, 1, "live", nullptr);
-      accepted(out, "live");
-      size_t live = 0;
-      for (const Slot &s : slots) live += s.live && s.home == b;
-      if (out.result(0) == nullptr ||
-          out.result(0)->re[0] != static_cast<double>(live))
-        fail(std::string("after ") + after + ": live count of the " +
-             home_name(b) + " registry differs");
-    }
+    check_live(after);
   }
 
   Outcome deliver(const Via &v, Method m, const Slot &s,
@@ -288,18 +254,7 @@ struct Session {
   void copy(Slot &from, Slot &to, int route) {
     Reader none(nullptr, 0);
     make(to, none, false, route == 3 ? other(from.home) : from.home);
-    std::vector<Argument> args;
-    const Outcome out =
-        call(from.home, 0, "copy", from.object.get(), args, to.object.get());
-    if (&from != &to && (!from.live || to.home != from.home))
-      return refused(out, kTexts.no_storage(), "copy");
-    accepted(out, "copy");
-    // The new queue is the result, as ans: the same handle.
-    if (out.result(0) == nullptr ||
-        out.result(0)->properties != to.object->properties)
-      fail("copy: the result is not the new queue");
-    if (&from == &to) return;
-    to.m = from.m;
+    if (copied(kTexts, from, to)) to.m = from.m;
   }
 
   // A saved queue (its contents, now and then tampered with, or made up)
@@ -417,6 +372,7 @@ struct Session {
 Session &session() {
   static Session s = [] {
     Session t;
+    t.identify = identifier;
     t.plugins = std::make_unique<Plugins>(
         "idqueue",
         std::vector<std::string>(std::begin(kMethodNames),
@@ -485,28 +441,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       case 11:
         s.load(q, in, home);
         break;
-      case 12:
-        // Released as the class's delete releases it; the object stays,
-        // without storage.  The other registry releases nothing of it.
-        // An array of two queues: each that this registry holds.
-        if (route == 2) {
-          Slot &r = s.slots[in.byte() % kSlots];
-          if (r.object == nullptr) s.make(r, none, false, home);
-          std::vector<ArrayPtr> both;
-          both.push_back(standin::clone(*q.object));
-          both.push_back(standin::clone(*r.object));
-          const ArrayPtr pair = standin::objects(std::move(both), 1, 2);
-          accepted(s.call(q.home, 0, "free", pair.get()), "free");
-          const Home freed = q.home;
-          for (Slot *t : {&q, &r})
-            if (t->home == freed) t->live = false;
-        } else if (route == 3) {
-          accepted(s.call(other(q.home), 0, "free", q.object.get()), "free");
-        } else {
-          accepted(s.call(q.home, 0, "free", q.object.get()), "free");
-          q.live = false;
-        }
+      case 12: {
+        // delete, by route (SessionOf::release); route 2 with another
+        // slot's queue in the array.
+        Slot &r = route == 2 ? s.slots[in.byte() % kSlots] : q;
+        if (r.object == nullptr) s.make(r, none, false, home);
+        s.release(q, r, route);
         break;
+      }
       case 13: {
         const Via v = route_of(route, q.home, in, s.seed);
         s.too_many(q, in, v);
@@ -520,11 +462,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     s.check_all("a call");
   }
-  // Nothing outlives the input: release what is live.
-  for (Slot &slot : s.slots) {
-    if (slot.live)
-      accepted(s.call(slot.home, 0, "free", slot.object.get()), "free");
-    slot = Slot();
-  }
+  s.release_all();
   return 0;
 }

@@ -8,9 +8,11 @@
 #ifndef PAIRHEAP_FUZZ_QUEUE_SESSION_H
 #define PAIRHEAP_FUZZ_QUEUE_SESSION_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "array.h"
@@ -182,6 +184,110 @@ class Plugins {
   std::string plain_dir_;
   std::unique_ptr<standin::Plugin> backends_[2];
   std::vector<std::unique_ptr<standin::Plugin>> method_plugins_;
+};
+
+// A session of one fuzzer: the plug-ins, N slots of queues (each Slot
+// with object, the queue as the class holds it, null until made; home,
+// its registry; live, whether its home holds it; and the fuzzer's model
+// of it) and the seed of the values.  What the drivers do alike with
+// them; each fuzzer's Session adds its class's operations.
+template <class Slot, int N>
+struct SessionOf {
+  std::unique_ptr<Plugins> plugins;
+  Slot slots[N];
+  uint64_t seed = 0;
+  // The identifier of a refusal of a text (the model's).
+  std::string (*identify)(const std::string &) = nullptr;
+
+  // As a host unloads the plain backend and loads it again: its queues go.
+  void reload() {
+    plugins->reload_plain();
+    for (Slot &s : slots)
+      if (s.home == kPlain) s.live = false;
+  }
+
+  standin::Outcome call(Home b, int nlhs, const char *op, const mxArray *q,
+                        std::vector<Argument> &args,
+                        const mxArray *r = nullptr) const {
+    return plugins->call(b, nlhs, op, q, args, r);
+  }
+
+  standin::Outcome call(Home b, int nlhs, const char *op,
+                        const mxArray *q) const {
+    return plugins->call(b, nlhs, op, q);
+  }
+
+  // The outcome must be this refusal, with its kind's identifier and
+  // nothing stored.
+  void refused(const standin::Outcome &out, const std::string &want,
+               const std::string &op) const {
+    ::refused(out, want, identify(want), op);
+  }
+
+  // Each backend's count of live queues is the model's for its registry.
+  void check_live(const char *after) const {
+    for (Home b : {kPlain, kShared}) {
+      const standin::Outcome out = call(b, 1, "live", nullptr);
+      accepted(out, "live");
+      std::size_t live = 0;
+      for (const Slot &s : slots) live += s.live && s.home == b;
+      if (out.result(0) == nullptr ||
+          out.result(0)->re[0] != static_cast<double>(live))
+        fail(std::string("after ") + after + ": live count of the " +
+             home_name(b) + " registry differs");
+    }
+  }
+
+  // delete as the class's delete makes it: of q (route 0 or 1), whose
+  // object stays without storage; through the other registry, which
+  // releases nothing of it (route 3); of an array of q and r, each that
+  // q's registry holds (route 2).
+  void release(Slot &q, Slot &r, int route) {
+    if (route == 2) {
+      std::vector<standin::ArrayPtr> both;
+      both.push_back(standin::clone(*q.object));
+      both.push_back(standin::clone(*r.object));
+      const standin::ArrayPtr pair = standin::objects(std::move(both), 1, 2);
+      accepted(call(q.home, 0, "free", pair.get()), "free");
+      const Home freed = q.home;
+      for (Slot *t : {&q, &r})
+        if (t->home == freed) t->live = false;
+    } else if (route == 3) {
+      accepted(call(other(q.home), 0, "free", q.object.get()), "free");
+    } else {
+      accepted(call(q.home, 0, "free", q.object.get()), "free");
+      q.live = false;
+    }
+  }
+
+  // Nothing outlives an input: every live queue released, every slot
+  // emptied.
+  void release_all() {
+    for (Slot &s : slots) {
+      if (s.live) accepted(call(s.home, 0, "free", s.object.get()), "free");
+      s = Slot();
+    }
+  }
+
+  // copy (q) of `from` into the new queue of `to`, made afresh by the
+  // caller: refused unless from's queue is live and `to` of its registry
+  // (or is from itself); otherwise the result is the new queue, the same
+  // handle.  Whether the caller copies the model.
+  bool copied(const Texts &t, const Slot &from, const Slot &to) const {
+    std::vector<Argument> args;
+    const standin::Outcome out =
+        call(from.home, 0, "copy", from.object.get(), args, to.object.get());
+    if (&from != &to && (!from.live || to.home != from.home)) {
+      refused(out, t.no_storage(), "copy");
+      return false;
+    }
+    accepted(out, "copy");
+    if (out.result(0) == nullptr ||
+        out.result(0)->properties != to.object->properties)
+      fail("copy: the result is not the new queue");
+    // A slot made afresh is an empty copy of itself.
+    return &from != &to;
+  }
 };
 
 // The Id property of a queue object.
