@@ -8,7 +8,7 @@
 // asked), with another array, an array of queues, a queue without storage
 // or nothing where the queue stands, on released queues, on queues of the
 // other registry and across unloadings of the plain backend, with
-// arguments of every class, shape and count (pairqueue_arguments.h).  Each
+// arguments of every class, shape and count (queue_arguments.h).  Each
 // call must end as one model of all the queues and of the checks'
 // documented order says (pairqueue_model.h; see Session), with no fault of
 // the stand-in and no warning; ASan and UBSan watch the plug-ins.  This
@@ -29,23 +29,18 @@
 #include "double_bits.h"
 #include "fuzz_reader.h"
 #include "loader.h"
-#include "pairqueue_arguments.h"
 #include "pairqueue_model.h"
+#include "queue_arguments.h"
+#include "queue_session.h"
 #include "reference_heap.h"
 
 namespace {
 
-using standin::ArrayPtr;
 using standin::Class;
 using standin::Outcome;
 
 constexpr int kMaxCalls = 40;
 constexpr int kSlots = 4;
-
-[[noreturn]] void fail(const std::string &why) {
-  std::fprintf(stderr, "pairqueue_fuzz: %s\n", why.c_str());
-  std::abort();
-}
 
 // Every call is judged against the model (the exchange-form reference over
 // vectors of its own, one for all the queues of both registries), which
@@ -61,83 +56,7 @@ constexpr int kSlots = 4;
 // size, or a slot written beyond those given.  Each backend's count of live
 // queues must be the model's for its registry; the shared one's is the
 // methods' too.
-struct Session {
-  // The shared plug-ins are loaded first and never unloaded: libFuzzer
-  // keeps one counter table per loaded module and takes a module loaded
-  // again for the same only when it was the last one loaded.
-  std::unique_ptr<standin::Plugin> backends[2];
-  std::unique_ptr<standin::Plugin> methods[4];
-  Slot slots[kSlots];
-  uint64_t seed = 0;
-
-  void load_shared() {
-    backends[kShared] = std::make_unique<standin::Plugin>(
-        standin::plugin_path(PAIRQUEUE_METHODS_DIR, "pairqueue_backend"));
-    for (int m = 0; m < 4; ++m)
-      methods[m] = std::make_unique<standin::Plugin>(standin::plugin_path(
-          PAIRQUEUE_METHODS_DIR "/@pairqueue", kMethodNames[m]));
-  }
-
-  void load() {
-    backends[kPlain] = std::make_unique<standin::Plugin>(
-        standin::plugin_path(PAIRHEAP_PLUGIN_DIR, "pairqueue_backend"));
-  }
-
-  // As a host unloads the plain backend: its exit functions, then the
-  // file.  The shared registry registers none: its queues stay.
-  void unload() {
-    standin::run_exit_functions();
-    backends[kPlain].reset();
-    for (Slot &s : slots)
-      if (s.home == kPlain) s.live = false;
-  }
-
-  Outcome invoke(const standin::Plugin &p, int nlhs,
-                 const std::vector<const mxArray *> &prhs,
-                 const std::string &what) {
-    Outcome out = p.call(nlhs, prhs);
-    if (!out.faults.empty()) fail(what + ": " + out.faults[0]);
-    if (!out.warnings.empty()) fail(what + ": a warning");
-    return out;
-  }
-
-  Outcome call(Home b, int nlhs, const char *op, const mxArray *q,
-               std::vector<Argument> &args, const mxArray *r = nullptr) {
-    std::vector<ArrayPtr> elements;
-    for (Argument &a : args) elements.push_back(std::move(a.array));
-    const ArrayPtr name = standin::text(std::u16string(op, op + strlen(op)));
-    const ArrayPtr cell = standin::cell(std::move(elements));
-    std::vector<const mxArray *> prhs{name.get()};
-    if (q != nullptr) prhs.push_back(q);
-    prhs.push_back(cell.get());
-    if (r != nullptr) prhs.push_back(r);
-    return invoke(*backends[b], nlhs, prhs,
-                  std::string(op) + " (the " + home_name(b) + " backend)");
-  }
-
-  Outcome call(Home b, int nlhs, const char *op, const mxArray *q) {
-    std::vector<Argument> none;
-    return call(b, nlhs, op, q, none);
-  }
-
-  // The outcome must be this refusal, with its identifier and nothing
-  // stored.
-  void refused(const Outcome &out, const std::string &want,
-               const std::string &op) {
-    if (!out.error.has_value()) fail(op + ": accepted, expected: " + want);
-    if (*out.error != want)
-      fail(op + ": refused with '" + *out.error + "', expected '" + want + "'");
-    const std::string id = identifier(want);
-    if (out.error_id.value_or("(none)") != id)
-      fail(op + ": refused as " + out.error_id.value_or("(none)") +
-           ", expected " + id);
-    if (out.results_stored() != 0) fail(op + ": refused but stored results");
-  }
-
-  void accepted(const Outcome &out, const std::string &op) {
-    if (out.error.has_value()) fail(op + ": refused with '" + *out.error + "'");
-  }
-
+struct Session : SessionOf<Slot, kSlots> {
   // The backend's arrays of a live slot are the model's, bit for bit.
   void check(const Slot &s, const char *after) {
     const Outcome out = call(s.home, 2, "contents", s.object.get());
@@ -156,92 +75,15 @@ struct Session {
   void check_all(const char *after) {
     for (const Slot &s : slots)
       if (s.live) check(s, after);
-    for (Home b : {kPlain, kShared}) {
-      const Outcome out = call(b, 1, "live", nullptr);
-      accepted(out, "live");
-      size_t live = 0;
-      for (const Slot &s : slots) live += s.live && s.home == b;
-      if (out.result(0) == nullptr ||
-          out.result(0)->re[0] != static_cast<double>(live))
-        fail(std::string("after ") + after + ": live count of the " +
-             home_name(b) + " registry differs");
-    }
-  }
-
-  static const mxArray &id_of(const Slot &s) {
-    for (const auto &p : s.object->properties)
-      if (p.first == "Id") return *p.second;
-    fail("a slot's object without Id");
-  }
-
-  // A queue whose Id reaches no queue: as a saved and loaded one holds it
-  // (empty), of another class, of another length, a number never given,
-  // or none at all.
-  static ArrayPtr loaded_queue(int kind, const Slot &s) {
-    const mxArray &id = id_of(s);
-    const double tag = id.re[0], n = id.re[1];
-    std::vector<std::pair<std::string, ArrayPtr>> p;
-    switch (kind) {
-      case 0:
-        p.emplace_back("Id", standin::matrix(1, 0, {}));
-        break;
-      case 1:
-        p.emplace_back("Id", standin::numeric(Class::kSingle, 1, 2, {tag, n}));
-        break;
-      case 2:
-        p.emplace_back("Id", standin::matrix(1, 3, {tag, n, 0}));
-        break;
-      case 3:
-        p.emplace_back("Id", standin::matrix(1, 2, {tag, n + 0.5}));
-        break;
-      default:
-        break;
-    }
-    return standin::object("pairqueue", std::move(p));
+    check_live(after);
   }
 
   // The call of m on slot s by way of v, with the user's arguments args
   // (fitted by v).
   Outcome deliver(const Via &v, Method m, const Slot &s,
                   std::vector<Argument> &args) {
-    const char *name = kMethodNames[m];
-    ArrayPtr stand_in;
-    const mxArray *q = s.object.get();
-    switch (v.first) {
-      case Via::kOther:
-        q = v.other.array.get();
-        break;
-      case Via::kArray: {
-        std::vector<std::pair<std::string, ArrayPtr>> p;
-        p.emplace_back("Id", standin::clone(id_of(s)));
-        stand_in = standin::object("pairqueue", std::move(p), v.rows, v.cols);
-        q = stand_in.get();
-        break;
-      }
-      case Via::kLoaded:
-        stand_in = loaded_queue(v.loaded, s);
-        q = stand_in.get();
-        break;
-      default:
-        break;
-    }
-    if (!v.method) {
-      if (v.first != Via::kNone)
-        return call(v.backend, v.nlhs(m), name, q, args);
-      const ArrayPtr op =
-          standin::text(std::u16string(name, name + strlen(name)));
-      return invoke(*backends[v.backend], v.nlhs(m), {op.get()}, v.name(m));
-    }
-    std::vector<const mxArray *> prhs;
-    if (v.first != Via::kNone) {
-      for (const Argument &a : args) prhs.push_back(a.array.get());
-      if (v.first == Via::kOther) {
-        const size_t at = std::min<size_t>(v.queue_at, prhs.size());
-        prhs.insert(prhs.begin() + at, s.object.get());
-      }
-      prhs.insert(prhs.begin(), q);
-    }
-    return invoke(*methods[m], v.nlhs(m), prhs, v.name(m));
+    return plugins->deliver(v, m, nlhs(v, m), s.object.get(), id_of(*s.object),
+                            args, name(v, m));
   }
 
   // A result of n pairs: an n-by-1 double column (a scalar for n = 1).
@@ -274,8 +116,7 @@ struct Session {
       fail("new: no id");
     // The old object goes; its queue with it, as the class's delete does.
     if (s.live) accepted(call(s.home, 0, "free", s.object.get()), "free");
-    s.object = standin::object("pairqueue", {});
-    standin::set_property(*s.object, "Id", standin::clone(*id));
+    s.object = plugins->object(*id);
     s.home = home;
     s.live = true;
     s.x = x;
@@ -298,7 +139,7 @@ struct Session {
       keys = args[0].doubles;
       values = args[1].doubles;
     }
-    const std::string op = v.name(kPush);
+    const std::string op = name(v, kPush);
     const Outcome out = deliver(v, kPush, s, args);
     if (!want.empty()) return refused(out, want, op);
     accepted(out, op);
@@ -319,36 +160,8 @@ struct Session {
     const int64_t count = static_cast<int64_t>(s.x.size());
     const Method m = peek ? kPeek : kPop;
     if ((b & 1) != 0) {
-      Argument a;
-      const double candidates[] = {0,
-                                   1,
-                                   static_cast<double>(count),
-                                   static_cast<double>(count + 1),
-                                   -1,
-                                   -0.0,
-                                   0.5,
-                                   NAN,
-                                   INFINITY,
-                                   -INFINITY,
-                                   2147483648.0,
-                                   static_cast<double>(count / 2)};
-      const double value = candidates[(b >> 1) % std::size(candidates)];
-      switch ((b >> 5) % 4) {
-        case 0:
-        case 1:
-          a.array = standin::scalar(value);
-          break;
-        case 2:
-          a = make_argument(in, seed);
-          break;
-        case 3:
-          a.array = standin::numeric(Class::kLogical, 1, 1, {1});
-          a.kind = Argument::kLogical;
-          a.class_name = "logical";
-          break;
-      }
-      if (a.numel == 0 && a.array->rows == 1 && a.array->cols == 1) a.numel = 1;
-      k_want = judge_k(a, count, &k);
+      Argument a = count_argument(in, seed, b, count);
+      k_want = judge_count(kTexts, a, count, &k);
       args.push_back(std::move(a));
     }
     v.fit(args);
@@ -362,13 +175,13 @@ struct Session {
         want = std::string("pairqueue: ") + kMethodNames[m] +
                " of an empty queue.";
     }
-    const std::string op = v.name(m);
+    const std::string op = name(v, m);
     const Outcome out = deliver(v, m, s, args);
     if (!want.empty()) return refused(out, want, op);
     accepted(out, op);
     if (one) k = 1;
     // The first result even for nlhs 0: it becomes ans.
-    const int asked = std::max(v.nlhs(m), 1);
+    const int asked = std::max(nlhs(v, m), 1);
     if (out.results_stored() != asked) fail(op + ": results not as asked");
     const mxArray *keys = out.result(0);
     const mxArray *values = asked > 1 ? out.result(1) : nullptr;
@@ -392,20 +205,10 @@ struct Session {
   void copy(Slot &from, Slot &to, int route) {
     Reader none(nullptr, 0);
     make(to, none, false, route == 3 ? other(from.home) : from.home);
-    std::vector<Argument> args;
-    const Outcome out =
-        call(from.home, 0, "copy", from.object.get(), args, to.object.get());
-    if (&from != &to && (!from.live || to.home != from.home))
-      return refused(out, kNoStorage, "copy");
-    accepted(out, "copy");
-    // The new queue is the result, as ans: the same handle.
-    if (out.result(0) == nullptr ||
-        out.result(0)->properties != to.object->properties)
-      fail("copy: the result is not the new queue");
-    // The slot was just made afresh: an empty copy of itself.
-    if (&from == &to) return;
-    to.x = from.x;
-    to.y = from.y;
+    if (copied(kTexts, from, to)) {
+      to.x = from.x;
+      to.y = from.y;
+    }
   }
 
   // Count, isempty and describe; isempty by way of v, the others through
@@ -415,7 +218,7 @@ struct Session {
     const Outcome d = call(s.home, 3, "describe", s.object.get());
     accepted(d, "describe");
     if (!s.live) {
-      refused(n, kNoStorage, "count");
+      refused(n, kTexts.no_storage(), "count");
       if (d.result(0)->re[0] != -1) fail("describe: storage seen");
     } else {
       accepted(n, "count");
@@ -428,7 +231,7 @@ struct Session {
     bool empty_array;
     const std::string want =
         judge_call(v, kIsEmpty, v.given(args), s, &empty_array);
-    const std::string op = v.name(kIsEmpty);
+    const std::string op = name(v, kIsEmpty);
     const Outcome e = deliver(v, kIsEmpty, s, args);
     if (!want.empty()) return refused(e, want, op);
     accepted(e, op);
@@ -455,7 +258,7 @@ struct Session {
     bool empty_array;
     const std::string want = judge_call(v, m, v.given(args), s, &empty_array);
     if (want.empty()) fail("too many arguments judged acceptable");
-    const std::string op = v.name(m);
+    const std::string op = name(v, m);
     refused(deliver(v, m, s, args), want, op);
   }
 };
@@ -463,8 +266,12 @@ struct Session {
 Session &session() {
   static Session s = [] {
     Session t;
-    t.load_shared();
-    t.load();
+    t.identify = identifier;
+    t.plugins = std::make_unique<Plugins>(
+        "pairqueue",
+        std::vector<std::string>(std::begin(kMethodNames),
+                                 std::end(kMethodNames)),
+        PAIRHEAP_PLUGIN_DIR, PAIRQUEUE_METHODS_DIR);
     return t;
   }();
   return s;
@@ -523,28 +330,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       case 11:
         s.copy(q, s.slots[in.byte() % kSlots], route);
         break;
-      case 12:
-        // Released as the class's delete releases it; the object stays,
-        // without storage.  The other registry releases nothing of it.
-        // An array of two queues: each that this registry holds.
-        if (route == 2) {
-          Slot &r = s.slots[in.byte() % kSlots];
-          if (r.object == nullptr) s.make(r, none, false, home);
-          std::vector<ArrayPtr> both;
-          both.push_back(standin::clone(*q.object));
-          both.push_back(standin::clone(*r.object));
-          const ArrayPtr pair = standin::objects(std::move(both), 1, 2);
-          s.accepted(s.call(q.home, 0, "free", pair.get()), "free");
-          const Home freed = q.home;
-          for (Slot *t : {&q, &r})
-            if (t->home == freed) t->live = false;
-        } else if (route == 3) {
-          s.accepted(s.call(other(q.home), 0, "free", q.object.get()), "free");
-        } else {
-          s.accepted(s.call(q.home, 0, "free", q.object.get()), "free");
-          q.live = false;
-        }
+      case 12: {
+        // delete, by route (SessionOf::release); route 2 with another
+        // slot's queue in the array.
+        Slot &r = route == 2 ? s.slots[in.byte() % kSlots] : q;
+        if (r.object == nullptr) s.make(r, none, false, home);
+        s.release(q, r, route);
         break;
+      }
       case 13: {
         const Via v = route_of(route, q.home, in, s.seed);
         s.too_many(q, in, v);
@@ -552,8 +345,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       }
       case 14:
         if (in.byte() == 0xA5) {  // rare: dlclose and dlopen are slow
-          s.unload();
-          s.load();
+          s.reload();
         }
         break;
       case 15:
@@ -561,11 +353,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     s.check_all("a call");
   }
-  // Nothing outlives the input: release what is live.
-  for (Slot &slot : s.slots) {
-    if (slot.live)
-      s.accepted(s.call(slot.home, 0, "free", slot.object.get()), "free");
-    slot = Slot();
-  }
+  s.release_all();
   return 0;
 }

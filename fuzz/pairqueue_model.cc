@@ -12,79 +12,9 @@
 #include "array.h"
 #include "format.h"
 #include "fuzz_reader.h"
-#include "pairqueue_arguments.h"
+#include "queue_arguments.h"
 
 using standin::Class;
-
-namespace {
-
-// k as the checks show it in their refusals.
-std::string shown(double v) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
-  // The shortest of 15 and 17 significant digits that gives v back.
-  for (int digits : {15, 17}) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*g", digits, v);
-    if (digits == 17 || std::strtod(text, nullptr) == v) return text;
-  }
-  return "";
-}
-
-}  // namespace
-
-std::string Via::name(Method m) const {
-  static const char *const firsts[] = {
-      "", ", another array first", ", an array of queues first",
-      ", a queue without storage first", ", no argument"};
-  std::string s = kMethodNames[m];
-  s += method ? " (the method"
-              : std::string(" (the ") + home_name(backend) + " backend";
-  s += ", nlhs " + std::to_string(nlhs(m));
-  return s + firsts[first] + ")";
-}
-
-Via route_of(int route, Home home, Reader &in, uint64_t &seed) {
-  Via v;
-  v.backend = home;
-  if (route == 0) return v;
-  if (route < 3) {
-    v.method = true;
-    v.asked = true;
-    v.ask = in.byte();
-    return v;
-  }
-  const uint8_t b = in.byte();
-  v.method = (b & 1) != 0;
-  v.asked = true;
-  v.ask = in.byte();
-  const uint8_t c = in.byte();
-  switch ((b >> 1) % 5) {
-    case 0:
-      v.first = Via::kOther;
-      v.other = make_argument(in, seed);
-      v.queue_at = c % 2;
-      break;
-    case 1:
-      v.first = Via::kArray;
-      v.rows = c % 3;
-      v.cols = c / 3 % 3;
-      if (v.rows == 1 && v.cols == 1) v.cols = 2;
-      break;
-    case 2:
-      v.first = Via::kLoaded;
-      v.loaded = c % 5;
-      break;
-    case 3:
-      v.first = Via::kNone;
-      break;
-    case 4:
-      v.method = false;
-      v.backend = other(home);
-      break;
-  }
-  return v;
-}
 
 std::string judge_pairs(const Argument &keys, const Argument &values,
                         int64_t count) {
@@ -115,86 +45,23 @@ std::string judge_pairs(const Argument &keys, const Argument &values,
 std::string judge_call(const Via &v, Method m, int given, const Slot &s,
                        bool *empty_array) {
   const char *name = kMethodNames[m];
-  *empty_array = false;
-  const int most = kMostResults[m];
-  // The backend judges the results right after the operation's name; a
-  // method file sees no queue at all before it judges them.
-  const bool too_many = v.nlhs(m) > most;
-  std::string results;
-  if (too_many && most == 0)
-    results = format("pairqueue: %s gives no result.", name);
-  else if (too_many)
-    results = format("pairqueue: %s gives at most %d result%s, not %d.", name,
-                     most, most == 1 ? "" : "s", v.nlhs(m));
-  if (!v.method && too_many) return results;
-  if (v.first == Via::kNone)
-    return format("pairqueue: the backend's %s takes the queue after its name.",
-                  name);
-  if (too_many) return results;
+  std::string count;
   switch (m) {
     case kPop:
-      if (given > 1) return "pairqueue: pop takes at most one argument, k.";
+      if (given > 1) count = "pairqueue: pop takes at most one argument, k.";
       break;
     case kPush:
-      if (given != 2) return "pairqueue: push takes keys and values.";
+      if (given != 2) count = "pairqueue: push takes keys and values.";
       break;
     default:
-      if (given != 0) return format("pairqueue: %s takes no argument.", name);
+      if (given != 0) count = format("pairqueue: %s takes no argument.", name);
       break;
   }
-  switch (v.first) {
-    case Via::kOther:
-      return "pairqueue: q must be a pairqueue, not " + v.other.class_name +
-             ".";
-    case Via::kArray:
-      if (m == kIsEmpty && v.rows * v.cols == 0) {
-        *empty_array = true;
-        return "";
-      }
-      return format("pairqueue: q must be one pairqueue, not an array of %d.",
-                    v.rows * v.cols);
-    case Via::kLoaded:
-      return kNoStorage;
-    default:
-      if (!s.live || s.home != v.registry()) return kNoStorage;
-      return "";
-  }
-}
-
-std::string judge_k(const Argument &a, int64_t count, int64_t *k) {
-  const double x =
-      a.array->cls == Class::kDouble && !a.array->re.empty() && !a.array->sparse
-          ? a.array->re[0]
-          : (a.doubles.empty() ? 0 : a.doubles[0]);
-  *k = static_cast<int64_t>(x >= 0 && x <= count ? x : 0);
-  if (a.kind != Argument::kNumeric)
-    return "pairqueue: k must be a real numeric scalar, not " + a.class_name +
-           ".";
-  if (a.complex) return "pairqueue: k must be real, not complex.";
-  if (a.numel != 1)
-    return format("pairqueue: k must be a scalar, not %dx%d.", a.array->rows,
-                  a.array->cols);
-  if (!(x >= 0) || x != std::floor(x))
-    return "pairqueue: k must be a whole number from 0 to Count, not " +
-           shown(x) + ".";
-  if (x > count)
-    return "pairqueue: k is " + shown(x) + ", but the queue holds " +
-           std::to_string(count) + (count == 1 ? " pair." : " pairs.");
-  return "";
+  return judge_route(kTexts, v, name, kMostResults[m], count,
+                     s.live && s.home == v.registry(), empty_array);
 }
 
 std::string identifier(const std::string &text) {
-  const auto has = [&](const char *part) {
-    return text.find(part) != std::string::npos;
-  };
-  if (has(" has no storage ")) return "pairqueue:noStorage";
-  if (has(" the backend")) return "pairqueue:backend";
-  if (has(" gives ")) return "pairqueue:results";
-  if (has(" takes ")) return "pairqueue:arguments";
-  if (has(": q must be ")) return "pairqueue:notQueue";
-  if (has(": k ")) return "pairqueue:badK";
-  if (has(" would exceed the limit ")) return "pairqueue:limit";
-  if (has(" of an empty queue.")) return "pairqueue:empty";
-  if (has(": out of memory ")) return "pairqueue:outOfMemory";
-  return "pairqueue:badPairs";
+  const std::string shared = shared_identifier(kTexts, text);
+  return shared.empty() ? "pairqueue:badPairs" : shared;
 }

@@ -301,18 +301,21 @@ void change(Call &c, IdQueue &q, int32_t n, bool decrease, bool saved = false) {
 }
 
 // idqueue (), idqueue (ids, keys): the id of a new queue, made as
-// pairs::make makes one.
+// pairs::make makes one, but the result only once the ids are judged:
+// their values are judged as they go into the new queue, and a refusal
+// makes no result.  The queue is pending until its id is given, so that
+// a host that fails to make the result leaves it to release_pending().
 template <class Call>
 void make(Call &c, Registry &registry) {
   c.keep_class();
   int32_t n = 0;
   if (c.given() == 2) n = check_ids_keys(c.arg(0), c.arg(1));
-  double *out = c.give_column(0, kIdLength);
   double id[kIdLength];
   IdQueue *q = registry.create<IdQueue>(id);
   if (q == nullptr) refuse_memory(Class::kIdQueue, n);
   if (n > 0) change(c, *q, n, false);
   q->trim();
+  double *out = c.give_column(0, kIdLength);
   std::memcpy(out, id, sizeof id);
   if (c.interrupted()) {
     registry.release_pending();

@@ -98,6 +98,170 @@ TEST(Standin, RecordsMisuseInsteadOfCorruptingMemory) {
   EXPECT_EQ(plain->re, std::vector<double>{1});
 }
 
+// An entry point that makes its result along the dimensions prhs[0]
+// gives: logical when prhs[1](1) is nonzero, otherwise of the class and
+// complexity prhs[1](2) and prhs[1](3) give.
+void make_shaped(int, mxArray *plhs[], int, const mxArray *prhs[]) {
+  const mxArray *shape = prhs[0];
+  const mwSize ndim = static_cast<mwSize>(mxGetN(shape));
+  std::vector<mwSize> dims(static_cast<size_t>(ndim) + 1);
+  for (mwSize d = 0; d < ndim; ++d)
+    dims[d] = static_cast<mwSize>(mxGetPr(shape)[d]);
+  const double *how = mxGetPr(prhs[1]);
+  plhs[0] = how[0] != 0 ? mxCreateLogicalArray(ndim, dims.data())
+                        : mxCreateNumericArray(
+                              ndim, dims.data(), static_cast<mxClassID>(how[1]),
+                              static_cast<mxComplexity>(how[2]));
+}
+
+// Arrays made along ndim dimensions, as the plug-ins make results shaped
+// like an argument: the stand-in models two, so sizes beyond the second
+// must be 1; a missing second is 1.  mxGetDimensions gives the sizes back.
+TEST(Standin, ArraysMadeAlongDimensions) {
+  const struct {
+    const char *name;
+    std::vector<mwSize> dims;
+    bool logical;
+    mxClassID cls;
+    mxComplexity complexity;
+    int rows, cols;     // when made
+    const char *error;  // otherwise
+  } cases[] = {
+      {"2x3 doubles", {2, 3}, false, mxDOUBLE_CLASS, mxREAL, 2, 3, nullptr},
+      {"2x3x1 doubles",
+       {2, 3, 1},
+       false,
+       mxDOUBLE_CLASS,
+       mxREAL,
+       2,
+       3,
+       nullptr},
+      {"complex doubles",
+       {1, 2},
+       false,
+       mxDOUBLE_CLASS,
+       mxCOMPLEX,
+       1,
+       2,
+       nullptr},
+      {"one dimension", {4}, false, mxDOUBLE_CLASS, mxREAL, 4, 1, nullptr},
+      {"none", {}, false, mxDOUBLE_CLASS, mxREAL, 1, 1, nullptr},
+      {"0x3 doubles", {0, 3}, false, mxDOUBLE_CLASS, mxREAL, 0, 3, nullptr},
+      {"2x3 logicals", {2, 3}, true, mxLOGICAL_CLASS, mxREAL, 2, 3, nullptr},
+      {"1x0x1 logicals",
+       {1, 0, 1},
+       true,
+       mxLOGICAL_CLASS,
+       mxREAL,
+       1,
+       0,
+       nullptr},
+      {"2x3x2 doubles",
+       {2, 3, 2},
+       false,
+       mxDOUBLE_CLASS,
+       mxREAL,
+       0,
+       0,
+       "arrays of more than two dimensions are not modelled"},
+      {"2x3x2 logicals",
+       {2, 3, 2},
+       true,
+       mxLOGICAL_CLASS,
+       mxREAL,
+       0,
+       0,
+       "arrays of more than two dimensions are not modelled"},
+      {"a negative size",
+       {2, -1},
+       true,
+       mxLOGICAL_CLASS,
+       mxREAL,
+       0,
+       0,
+       "negative size"},
+      {"int32",
+       {2, 3},
+       false,
+       mxINT32_CLASS,
+       mxREAL,
+       0,
+       0,
+       "mxCreateNumericArray: only double arrays are modelled"},
+      {"logicals beyond the largest allocation",
+       {1 << 16, 1 << 15},
+       true,
+       mxLOGICAL_CLASS,
+       mxREAL,
+       0,
+       0,
+       "mxCreateLogicalArray: out of memory"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome out = standin::call(
+        make_shaped, 1,
+        {standin::matrix(1, static_cast<int32_t>(c.dims.size()),
+                         std::vector<double>(c.dims.begin(), c.dims.end()))
+             .get(),
+         standin::matrix(1, 3,
+                         {c.logical ? 1.0 : 0.0, static_cast<double>(c.cls),
+                          static_cast<double>(c.complexity)})
+             .get()});
+    EXPECT_TRUE(out.faults.empty());
+    if (c.error != nullptr) {
+      EXPECT_EQ(out.error, std::string(c.error));
+      EXPECT_EQ(out.results_stored(), 0);
+      continue;
+    }
+    ASSERT_FALSE(out.error.has_value()) << *out.error;
+    const mxArray *a = out.result(0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(mxGetClassID(a), c.cls);
+    EXPECT_EQ(mxIsComplex(a), c.complexity == mxCOMPLEX);
+    EXPECT_EQ(mxGetNumberOfDimensions(a), 2);
+    const mwSize *dims = mxGetDimensions(a);
+    EXPECT_EQ(dims[0], c.rows);
+    EXPECT_EQ(dims[1], c.cols);
+    EXPECT_EQ(mxGetM(a), c.rows);
+    EXPECT_EQ(mxGetN(a), c.cols);
+    const size_t n = static_cast<size_t>(c.rows) * c.cols;
+    EXPECT_EQ(mxGetNumberOfElements(a), n);
+    if (c.logical) {
+      EXPECT_EQ(a->raw, std::vector<unsigned char>(n, 0));
+    } else {
+      EXPECT_EQ(a->re, std::vector<double>(n, 0.0));
+      EXPECT_EQ(a->im.size(), c.complexity == mxCOMPLEX ? n : 0u);
+    }
+  }
+}
+
+// mxGetDimensions of the arrays tests pass: rows, then the columns.
+TEST(Standin, DimensionsOfEveryArray) {
+  const struct {
+    const char *name;
+    ArrayPtr a;
+    int rows, cols;
+  } cases[] = {
+      {"a scalar", standin::scalar(1), 1, 1},
+      {"a 2x3 matrix", standin::matrix(2, 3, std::vector<double>(6)), 2, 3},
+      {"an empty row", standin::matrix(1, 0, {}), 1, 0},
+      {"a char row", standin::text(u"abc"), 1, 3},
+      {"an int8 column",
+       standin::numeric(standin::Class::kInt8, 3, 1, {1, 2, 3}), 3, 1},
+      {"a size-only array", standin::size_only(1 << 30, 2), 1 << 30, 2},
+      {"a 2x2 array of objects", standin::object("idqueue", {}, 2, 2), 2, 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(mxGetNumberOfDimensions(c.a.get()), 2);
+    const mwSize *dims = mxGetDimensions(c.a.get());
+    EXPECT_EQ(dims[0], c.rows);
+    EXPECT_EQ(dims[1], c.cols);
+    EXPECT_EQ(c.a->data_requests, 0);
+  }
+}
+
 TEST(Standin, PluginNeedsAFileThatLoads) {
   EXPECT_THROW(standin::Plugin(standin::plugin_path("/nonexistent", "heapify")),
                std::runtime_error);

@@ -109,9 +109,11 @@ add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_standin
          COMMAND mex_test --plugin-dir=${_dir})
 set_tests_properties(${PAIRHEAP_MEX_EXT}_zip_standin PROPERTIES
                      FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked)
-add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_pairqueue_standin
-         COMMAND pairqueue_test --plugin-dir=${_dir})
-set_tests_properties(${PAIRHEAP_MEX_EXT}_zip_pairqueue_standin PROPERTIES
-                     FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked)
-pairheap_wine_test(${PAIRHEAP_MEX_EXT}_zip_standin
-                   ${PAIRHEAP_MEX_EXT}_zip_pairqueue_standin)
+foreach(class IN LISTS _classes)
+  add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_${class}_standin
+           COMMAND ${class}_test --plugin-dir=${_dir})
+  set_tests_properties(${PAIRHEAP_MEX_EXT}_zip_${class}_standin PROPERTIES
+                       FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked)
+  pairheap_wine_test(${PAIRHEAP_MEX_EXT}_zip_${class}_standin)
+endforeach()
+pairheap_wine_test(${PAIRHEAP_MEX_EXT}_zip_standin)

@@ -17,7 +17,7 @@
 
 #include "double_bits.h"
 #include "loader.h"
-#include "plugin_dir.h"
+#include "queue_plugin.h"
 #include "reference_heap.h"
 
 namespace {
@@ -29,86 +29,15 @@ using standin::Outcome;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-ArrayPtr Col(std::vector<double> v) { return standin::column(std::move(v)); }
-ArrayPtr Num(double v) { return standin::scalar(v); }
-
-// The arguments of one method call, moved into the list.
-template <class... A>
-std::vector<ArrayPtr> Args(A... a) {
-  std::vector<ArrayPtr> v;
-  (v.push_back(std::move(a)), ...);
-  return v;
-}
-
-std::u16string wide(const std::string &s) {
-  return std::u16string(s.begin(), s.end());
-}
-
 const std::string kNoStorage =
     "pairqueue: the queue has no storage (it was deleted, or its backend "
     "was unloaded).";
 
-// One load of the plug-in.  Going away, it runs the exit functions first,
-// as a host does before it unloads a plug-in.
-class Backend {
+// One load of the pairqueue backend.
+class Backend : public QueuePlugin {
  public:
-  Backend()
-      : plugin_(new standin::Plugin(
-            standin::plugin_path(plugin_dir(), "pairqueue_backend"))) {}
-  ~Backend() { standin::run_exit_functions(); }
-
-  Outcome call(int nlhs, const std::vector<const mxArray *> &prhs) const {
-    return plugin_->call(nlhs, prhs);
-  }
-
-  // pairqueue_backend (OP, [q,] ARGS[, r]) with nlhs results; q and r may
-  // be null to leave them out, and `cell` false passes no ARGS.
-  Outcome call(int nlhs, const std::string &op, const mxArray *q,
-               std::vector<ArrayPtr> args, const mxArray *r = nullptr,
-               bool cell = true) const {
-    const ArrayPtr name = standin::text(wide(op));
-    const ArrayPtr given = standin::cell(std::move(args));
-    std::vector<const mxArray *> prhs{name.get()};
-    if (q != nullptr) prhs.push_back(q);
-    if (cell) prhs.push_back(given.get());
-    if (r != nullptr) prhs.push_back(r);
-    return plugin_->call(nlhs, prhs);
-  }
-
-  // A queue as the constructor makes it: the object with the Id that
-  // "new" gives.
-  ArrayPtr make(std::vector<ArrayPtr> args = {}) const {
-    const Outcome out = call(1, "new", nullptr, std::move(args));
-    EXPECT_FALSE(out.error.has_value()) << *out.error;
-    ArrayPtr q = standin::object("pairqueue", {});
-    if (out.result(0) != nullptr)
-      standin::set_property(*q, "Id", standin::clone(*out.result(0)));
-    return q;
-  }
-
-  // The queue's arrays, through "contents".
-  std::pair<std::vector<double>, std::vector<double>> contents(
-      const mxArray *q) const {
-    const Outcome out = call(2, "contents", q, {});
-    EXPECT_FALSE(out.error.has_value()) << *out.error;
-    if (out.results_stored() != 2) return {};
-    return {out.result(0)->re, out.result(1)->re};
-  }
-
-  double live() const {
-    const Outcome out = call(1, "live", nullptr, {}, nullptr, false);
-    return out.result(0) != nullptr ? out.result(0)->re[0] : -1;
-  }
-
- private:
-  std::unique_ptr<standin::Plugin> plugin_;
+  Backend() : QueuePlugin("pairqueue") {}
 };
-
-void ExpectClean(const Outcome &out) {
-  EXPECT_FALSE(out.error.has_value()) << *out.error;
-  EXPECT_TRUE(out.warnings.empty());
-  EXPECT_TRUE(out.faults.empty());
-}
 
 const double kKeys[] = {kNaN,  from_bits(0x7FF8000000000123ull),
                         0.0,   -0.0,

@@ -15,15 +15,13 @@
 #include <string>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
+#include "capped_memory.h"
 #include "double_bits.h"
+#include "operation_counts.h"
 #include "operations.h"
 #include "queue.h"
 #include "reference_heap.h"
+#include "refusal_text.h"
 #include "registry.h"
 
 namespace {
@@ -216,37 +214,8 @@ TEST(Queue, AssignCopiesPairsAndPositions) {
 // Near the end of memory, in a child process whose address space is capped
 // a little above what it holds: a growth that cannot double grows by what
 // it needs; one that cannot be had at all, or a copy, keeps the storage as
-// it was, and the queue goes away cleanly afterwards.  Only where the cap
-// can be set, and not under a sanitizer, whose runtime reserves terabytes
-// of address space.
-#if defined(__SANITIZE_ADDRESS__)
-#define PAIRHEAP_CAPPED_MEMORY 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PAIRHEAP_CAPPED_MEMORY 0
-#endif
-#endif
-#if !defined(PAIRHEAP_CAPPED_MEMORY) && defined(__linux__)
-#define PAIRHEAP_CAPPED_MEMORY 1
-#endif
-
+// it was, and the queue goes away cleanly afterwards.
 #if PAIRHEAP_CAPPED_MEMORY
-// The address space this process holds, in bytes.
-int64_t address_space() {
-  std::FILE *f = std::fopen("/proc/self/statm", "r");
-  long pages = 0;
-  if (f == nullptr || std::fscanf(f, "%ld", &pages) != 1) pages = -1;
-  if (f != nullptr) std::fclose(f);
-  return static_cast<int64_t>(pages) * sysconf(_SC_PAGESIZE);
-}
-
-// Caps the address space at what the process holds plus `room` bytes.
-bool cap(int64_t room) {
-  const rlimit limit{static_cast<rlim_t>(address_space() + room),
-                     RLIM_INFINITY};
-  return setrlimit(RLIMIT_AS, &limit) == 0;
-}
-
 int capped_growth() {
   constexpr int32_t n = 1 << 22;  // 64 MB of pairs
   Queue q;
@@ -380,26 +349,6 @@ TEST(Registry, QueuesCarryItsLimit) {
   EXPECT_EQ(r.limit(), 10);
 }
 
-// The text a call raises, or "accepted".
-template <class F>
-std::string refusal(F f) {
-  try {
-    f();
-  } catch (const Refusal &r) {
-    return r.text();
-  }
-  return "accepted";
-}
-
-Arg array(Arg::Kind kind, const char *cls, int64_t rows, int64_t cols,
-          bool complex = false) {
-  return Arg{kind, cls, complex, rows, cols, rows * cols};
-}
-
-Arg doubles(int64_t rows, int64_t cols) {
-  return array(Arg::Kind::kNumeric, "double", rows, cols);
-}
-
 TEST(Checks, PairsOfEveryKindAndCount) {
   const Arg cell = array(Arg::Kind::kOther, "cell", 1, 2);
   const struct {
@@ -505,14 +454,7 @@ TEST(Checks, KMustBeAWholeNumberUpToCount) {
 // Every operation of the backend and every method that m-code serves over
 // them, with the counts of arguments and results each takes.
 TEST(Checks, OperationsAndTheirCounts) {
-  const struct {
-    const char *name;
-    bool operation;  // an operation of the backend; else a method
-    int fewest, most;
-    std::string takes;  // for an argument count outside [fewest, most]
-    int results;
-    std::string gives;  // for more results
-  } cases[] = {
+  const OperationCounts cases[] = {
       {"new", true, 0, 2,
        "pairqueue: pairqueue takes no argument, or keys and values.", 1,
        "pairqueue: pairqueue gives at most 1 result, not %d."},
@@ -547,49 +489,7 @@ TEST(Checks, OperationsAndTheirCounts) {
       {"loadobj", false, 1, 1, "pairqueue: loadobj takes one argument, s.", 1,
        "pairqueue: loadobj gives at most 1 result, not %d."},
   };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::size_t length = std::strlen(c.name);
-    const Op op =
-        c.operation
-            ? pairqueue::operation(pairqueue::Class::kPairQueue, c.name, length)
-            : pairqueue::method(pairqueue::Class::kPairQueue, c.name, length);
-    if (c.operation) {
-      EXPECT_EQ(pairqueue::method(
-                    pairqueue::Class::kPairQueue,
-                    pairqueue::method_name(pairqueue::Class::kPairQueue, op),
-                    std::strlen(pairqueue::method_name(
-                        pairqueue::Class::kPairQueue, op))),
-                op);
-    } else {
-      EXPECT_EQ(refusal([&] {
-                  pairqueue::operation(pairqueue::Class::kPairQueue, c.name,
-                                       length);
-                }),
-                std::string("pairqueue: '") + c.name +
-                    "' is no operation of the backend.");
-    }
-    for (int given = 0; given <= 4; ++given) {
-      const bool fits = given >= c.fewest && given <= c.most &&
-                        !(op == Op::kNew && given == 1);
-      EXPECT_EQ(refusal([&] {
-                  pairqueue::check_argument_count(pairqueue::Class::kPairQueue,
-                                                  op, given);
-                }),
-                fits ? "accepted" : c.takes)
-          << given << " arguments";
-    }
-    for (int asked = 0; asked <= 5; ++asked) {
-      char gives[128];
-      std::snprintf(gives, sizeof gives, c.gives.c_str(), asked);
-      EXPECT_EQ(refusal([&] {
-                  pairqueue::check_result_count(pairqueue::Class::kPairQueue,
-                                                op, asked);
-                }),
-                asked <= c.results ? "accepted" : gives)
-          << asked << " results";
-    }
-  }
+  for (const auto &c : cases) expect_counts(Class::kPairQueue, c);
 }
 
 // Names are judged by their bytes, whatever follows a NUL, and shown as far

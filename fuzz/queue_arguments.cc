@@ -1,6 +1,6 @@
-// The arguments of the pairqueue fuzzer (pairqueue_arguments.h).
+// The arguments of the queue fuzzers (queue_arguments.h).
 
-#include "pairqueue_arguments.h"
+#include "queue_arguments.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,8 @@
 
 using standin::Class;
 
-Argument make_argument(Reader &in, uint64_t &seed) {
+Argument make_argument(Reader &in, uint64_t &seed, const double *values,
+                       int count) {
   const uint8_t kind = in.byte();
   const uint8_t shape = in.byte();
   int32_t rows = shape % 4, cols = shape / 4 % 4;
@@ -23,7 +24,7 @@ Argument make_argument(Reader &in, uint64_t &seed) {
   Argument a;
   a.numel = n;
   std::vector<double> v(n);
-  for (double &d : v) d = kDoubles[splitmix(seed) % kDoubleCount];
+  for (double &d : v) d = values[splitmix(seed) % count];
   switch (kind % 12) {
     default:  // 0-3: double
       a.array = standin::matrix(rows, cols, v);

@@ -1,0 +1,296 @@
+// What the queue fuzzers share of their drivers: the plug-ins of one class
+// (the plain backend of the build, over queues of its own, and the class
+// folder of the fuzz build, whose backend and compiled methods serve the
+// queues of one shared library), the routes by which a call reaches a
+// queue, the delivery of a call by its route, and the judgement of an
+// outcome as a refusal or an acceptance.  The model of each class's
+// queues and checks is its fuzzer's own.
+#ifndef PAIRHEAP_FUZZ_QUEUE_SESSION_H
+#define PAIRHEAP_FUZZ_QUEUE_SESSION_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "array.h"
+#include "call.h"
+#include "fuzz_reader.h"
+#include "loader.h"
+#include "queue_arguments.h"
+
+// Ends the run with a finding.
+[[noreturn]] void fail(const std::string &why);
+
+// The two registries: the plain backend's own, and the shared library's,
+// which its backend and the compiled methods serve.
+enum Home { kPlain, kShared };
+
+inline Home other(Home h) { return h == kPlain ? kShared : kPlain; }
+
+inline const char *home_name(Home h) {
+  return h == kPlain ? "plain" : "shared";
+}
+
+// How a call reaches a queue: through a backend as the class calls it
+// (OPERATION, q, ARGS), or through the compiled method as the interpreter
+// calls it (q, args..., nlhs the results asked for); and what stands where
+// the queue should.
+struct Via {
+  enum First { kQueue, kOther, kArray, kLoaded, kNone };
+  bool method = false;
+  Home backend = kPlain;  // of a backend call
+  bool asked = false;     // an nlhs picked by `ask`; otherwise the most
+  uint8_t ask = 0;
+  First first = kQueue;
+  Argument other;  // kOther: stands first, the queue after it
+  int queue_at = 0;
+  int32_t rows = 0, cols = 0;  // kArray: an array of queues, never 1x1
+  int loaded = 0;              // kLoaded: which Id (loaded_queue)
+
+  Home registry() const { return method ? kShared : backend; }
+
+  // Mostly as many results as the method gives (`most`) or fewer, now and
+  // then more (the class's m-code asks its backend for what it was asked).
+  int nlhs(int most) const {
+    if (!asked) return most;
+    if (ask % 8 != 7) return (ask >> 3) % (most + 1);
+    return most + 1 + (ask >> 3) % 3;
+  }
+
+  // A method call with another array first passes the queue after it in
+  // place of the last argument, so that the count may still fit.
+  void fit(std::vector<Argument> &args) const {
+    if (method && first == kOther && !args.empty()) args.pop_back();
+  }
+
+  // The arguments after the first.
+  int given(const std::vector<Argument> &args) const {
+    const int n = static_cast<int>(args.size());
+    return method && first == kOther ? n + 1 : n;
+  }
+
+  // The call as a finding names it.
+  std::string name(const char *method_name, int most) const;
+};
+
+// The route of a call on a queue of registry `home`, from the route bits
+// of its operation byte: 0 the queue's backend; 1 and 2 the method; 3
+// either with something else where the queue stands, or the other
+// registry's backend.  Reads the route's bytes from the input (none for
+// route 0); the values of an argument it makes are drawn from seed.
+Via route_of(int route, Home home, Reader &in, uint64_t &seed);
+
+// A double as the checks show it in their refusals: NaN, Inf and -Inf,
+// otherwise the shorter of 15 and 17 significant digits that gives it
+// back.
+std::string shown(double v);
+
+// What the refusals of a class say of it.
+struct Texts {
+  const char *name;        // the class, which begins each text
+  const char *article;     // "a pairqueue", "an idqueue"
+  const char *element;     // what a queue holds, counted: "pair", "id"
+  const char *count;       // the argument of pop that counts them: "k", "m"
+  const char *count_kind;  // the kind of its refusals: "badK", "badM"
+
+  // The refusal of a queue without storage.
+  std::string no_storage() const;
+};
+
+// What a call of `method`, which gives at most `most` results, by way of
+// v must refuse before the checks of its own arguments, or "" to go on, in
+// the checks' order: the results asked of the backend, the queue after the
+// name, the results asked of a method file, the count of the arguments
+// (`count_refusal`, judged by the caller; "" when it fits), the queue
+// (`here`: the slot's queue is live in the registry v reaches).
+// *empty_array: the call is isempty of an empty array of queues, which
+// gives true.
+std::string judge_route(const Texts &t, const Via &v, const char *method,
+                        int most, const std::string &count_refusal, bool here,
+                        bool *empty_array);
+
+// pop's argument counting what it takes (k, m), for a queue of `count`
+// elements: the refusal, or "" and *k, the number asked for.
+std::string judge_count(const Texts &t, const Argument &a, int64_t count,
+                        int64_t *k);
+
+// That argument, as byte b of the input says: a scalar of a value near
+// the edges (0, count, count + 1, -0, a fraction, NaN, ...), an argument of
+// any kind, or logical true.
+Argument count_argument(Reader &in, uint64_t &seed, uint8_t b, int64_t count);
+
+// The identifier of a refusal of this text when its kind is one that
+// every class has ("CLASS:KIND"), or "".
+std::string shared_identifier(const Texts &t, const std::string &text);
+
+// The outcome must be this refusal, with identifier `id` and nothing
+// stored.
+void refused(const standin::Outcome &out, const std::string &want,
+             const std::string &id, const std::string &op);
+
+void accepted(const standin::Outcome &out, const std::string &op);
+
+// The plug-ins of the class `name` with the compiled methods `methods`,
+// as one session loads them.  The shared plug-ins are loaded first and
+// never unloaded: libFuzzer keeps one counter table per loaded module and
+// takes a module loaded again for the same only when it was the last one
+// loaded.
+class Plugins {
+ public:
+  Plugins(std::string name, std::vector<std::string> methods,
+          const std::string &plain_dir, const std::string &methods_dir);
+
+  // As a host unloads the plain backend and loads it again: its exit
+  // functions, the file, and the file anew.  The shared registry
+  // registers none: its queues stay.
+  void reload_plain();
+
+  // A call of a plug-in: no fault of the stand-in, no warning.
+  standin::Outcome invoke(const standin::Plugin &p, int nlhs,
+                          const std::vector<const mxArray *> &prhs,
+                          const std::string &what) const;
+
+  // CLASS_backend (op, [q,] ARGS[, r]) through the backend of `home`; the
+  // arrays of args are moved into ARGS.
+  standin::Outcome call(Home home, int nlhs, const char *op, const mxArray *q,
+                        std::vector<Argument> &args,
+                        const mxArray *r = nullptr) const;
+  standin::Outcome call(Home home, int nlhs, const char *op,
+                        const mxArray *q) const;
+
+  // A queue of the class whose Id is a copy of `id`.
+  standin::ArrayPtr object(const mxArray &id) const;
+
+  // The call of method `m` (an index into `methods`) by way of v, with
+  // nlhs results, on the queue `queue`, whose Id is `id`, and the user's
+  // arguments args (fitted by v); `what` names it in a finding.
+  standin::Outcome deliver(const Via &v, int m, int nlhs, const mxArray *queue,
+                           const mxArray &id, std::vector<Argument> &args,
+                           const std::string &what) const;
+
+ private:
+  // A queue whose Id reaches no queue: as a saved and loaded one holds it
+  // (empty), of another class, of another length, a number never given,
+  // or none at all (kind 0 to 4).
+  standin::ArrayPtr loaded_queue(int kind, const mxArray &id) const;
+
+  void load_plain();
+
+  std::string name_;
+  std::vector<std::string> methods_;
+  std::string plain_dir_;
+  std::unique_ptr<standin::Plugin> backends_[2];
+  std::vector<std::unique_ptr<standin::Plugin>> method_plugins_;
+};
+
+// A session of one fuzzer: the plug-ins, N slots of queues (each Slot
+// with object, the queue as the class holds it, null until made; home,
+// its registry; live, whether its home holds it; and the fuzzer's model
+// of it) and the seed of the values.  What the drivers do alike with
+// them; each fuzzer's Session adds its class's operations.
+template <class Slot, int N>
+struct SessionOf {
+  std::unique_ptr<Plugins> plugins;
+  Slot slots[N];
+  uint64_t seed = 0;
+  // The identifier of a refusal of a text (the model's).
+  std::string (*identify)(const std::string &) = nullptr;
+
+  // As a host unloads the plain backend and loads it again: its queues go.
+  void reload() {
+    plugins->reload_plain();
+    for (Slot &s : slots)
+      if (s.home == kPlain) s.live = false;
+  }
+
+  standin::Outcome call(Home b, int nlhs, const char *op, const mxArray *q,
+                        std::vector<Argument> &args,
+                        const mxArray *r = nullptr) const {
+    return plugins->call(b, nlhs, op, q, args, r);
+  }
+
+  standin::Outcome call(Home b, int nlhs, const char *op,
+                        const mxArray *q) const {
+    return plugins->call(b, nlhs, op, q);
+  }
+
+  // The outcome must be this refusal, with its kind's identifier and
+  // nothing stored.
+  void refused(const standin::Outcome &out, const std::string &want,
+               const std::string &op) const {
+    ::refused(out, want, identify(want), op);
+  }
+
+  // Each backend's count of live queues is the model's for its registry.
+  void check_live(const char *after) const {
+    for (Home b : {kPlain, kShared}) {
+      const standin::Outcome out = call(b, 1, "live", nullptr);
+      accepted(out, "live");
+      std::size_t live = 0;
+      for (const Slot &s : slots) live += s.live && s.home == b;
+      if (out.result(0) == nullptr ||
+          out.result(0)->re[0] != static_cast<double>(live))
+        fail(std::string("after ") + after + ": live count of the " +
+             home_name(b) + " registry differs");
+    }
+  }
+
+  // delete as the class's delete makes it: of q (route 0 or 1), whose
+  // object stays without storage; through the other registry, which
+  // releases nothing of it (route 3); of an array of q and r, each that
+  // q's registry holds (route 2).
+  void release(Slot &q, Slot &r, int route) {
+    if (route == 2) {
+      std::vector<standin::ArrayPtr> both;
+      both.push_back(standin::clone(*q.object));
+      both.push_back(standin::clone(*r.object));
+      const standin::ArrayPtr pair = standin::objects(std::move(both), 1, 2);
+      accepted(call(q.home, 0, "free", pair.get()), "free");
+      const Home freed = q.home;
+      for (Slot *t : {&q, &r})
+        if (t->home == freed) t->live = false;
+    } else if (route == 3) {
+      accepted(call(other(q.home), 0, "free", q.object.get()), "free");
+    } else {
+      accepted(call(q.home, 0, "free", q.object.get()), "free");
+      q.live = false;
+    }
+  }
+
+  // Nothing outlives an input: every live queue released, every slot
+  // emptied.
+  void release_all() {
+    for (Slot &s : slots) {
+      if (s.live) accepted(call(s.home, 0, "free", s.object.get()), "free");
+      s = Slot();
+    }
+  }
+
+  // copy (q) of `from` into the new queue of `to`, made afresh by the
+  // caller: refused unless from's queue is live and `to` of its registry
+  // (or is from itself); otherwise the result is the new queue, the same
+  // handle.  Whether the caller copies the model.
+  bool copied(const Texts &t, const Slot &from, const Slot &to) const {
+    std::vector<Argument> args;
+    const standin::Outcome out =
+        call(from.home, 0, "copy", from.object.get(), args, to.object.get());
+    if (&from != &to && (!from.live || to.home != from.home)) {
+      refused(out, t.no_storage(), "copy");
+      return false;
+    }
+    accepted(out, "copy");
+    if (out.result(0) == nullptr ||
+        out.result(0)->properties != to.object->properties)
+      fail("copy: the result is not the new queue");
+    // A slot made afresh is an empty copy of itself.
+    return &from != &to;
+  }
+};
+
+// The Id property of a queue object.
+const mxArray &id_of(const mxArray &object);
+
+#endif

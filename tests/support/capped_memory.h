@@ -1,0 +1,47 @@
+// Near the end of memory, for the tests of the stores: a child process
+// (a death test) caps its address space a little above what it holds, so
+// that an allocation beyond the cap fails as it would on a full machine.
+// Only where the cap can be set, and not under a sanitizer, whose runtime
+// reserves terabytes of address space: there PAIRHEAP_CAPPED_MEMORY is 0.
+#ifndef PAIRHEAP_TESTS_CAPPED_MEMORY_H
+#define PAIRHEAP_TESTS_CAPPED_MEMORY_H
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PAIRHEAP_CAPPED_MEMORY 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAIRHEAP_CAPPED_MEMORY 0
+#endif
+#endif
+#if !defined(PAIRHEAP_CAPPED_MEMORY) && defined(__linux__)
+#define PAIRHEAP_CAPPED_MEMORY 1
+#endif
+#if !defined(PAIRHEAP_CAPPED_MEMORY)
+#define PAIRHEAP_CAPPED_MEMORY 0
+#endif
+
+#if PAIRHEAP_CAPPED_MEMORY
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+
+// The address space this process holds, in bytes.
+inline int64_t address_space() {
+  std::FILE *f = std::fopen("/proc/self/statm", "r");
+  long pages = 0;
+  if (f == nullptr || std::fscanf(f, "%ld", &pages) != 1) pages = -1;
+  if (f != nullptr) std::fclose(f);
+  return static_cast<int64_t>(pages) * sysconf(_SC_PAGESIZE);
+}
+
+// Caps the address space at what the process holds plus `room` bytes.
+inline bool cap(int64_t room) {
+  const rlimit limit{static_cast<rlim_t>(address_space() + room),
+                     RLIM_INFINITY};
+  return setrlimit(RLIMIT_AS, &limit) == 0;
+}
+#endif
+
+#endif

@@ -1,0 +1,45 @@
+// The checks of the queue layer (queues/operations.h) called in tests
+// without a host: the refusal a call raises, and the arrays a host would
+// describe to them.
+#ifndef PAIRHEAP_TESTS_REFUSAL_TEXT_H
+#define PAIRHEAP_TESTS_REFUSAL_TEXT_H
+
+#include <cstdint>
+#include <string>
+
+#include "operations.h"
+
+// The text a call raises, or "accepted".
+template <class F>
+std::string refusal(F f) {
+  try {
+    f();
+  } catch (const pairqueue::Refusal &r) {
+    return r.text();
+  }
+  return "accepted";
+}
+
+// The identifier of the refusal a call raises ("CLASS:KIND"), or
+// "accepted".
+template <class F>
+std::string refusal_id(F f) {
+  try {
+    f();
+  } catch (const pairqueue::Refusal &r) {
+    return r.id();
+  }
+  return "accepted";
+}
+
+// An array argument as a host describes it.
+inline pairqueue::Arg array(pairqueue::Arg::Kind kind, const char *cls,
+                            int64_t rows, int64_t cols, bool complex = false) {
+  return pairqueue::Arg{kind, cls, complex, rows, cols, rows * cols};
+}
+
+inline pairqueue::Arg doubles(int64_t rows, int64_t cols) {
+  return array(pairqueue::Arg::Kind::kNumeric, "double", rows, cols);
+}
+
+#endif
