@@ -153,12 +153,12 @@ else
   unwind_protect
     live = idqueue_backend ("live");
     refused (cls, @() idqueue (2^30, 1), "idqueue (2^30, 1)",
-             gone ("a queue of 1 ids"));
+             gone ("a queue of 1 id"));
     refused (cls, @() idqueue ([1 2^30], [1 2]), "idqueue ([1 2^30], ...)",
              gone ("a queue of 2 ids"));
     refused (cls, @() idqueue.loadobj (struct ("Format", 1, "Ids", 2^30, ...
                                                "Keys", 1)),
-             "loadobj of a saved id 2^30", gone ("a queue of 1 ids"));
+             "loadobj of a saved id 2^30", gone ("a queue of 1 id"));
     assert (idqueue_backend ("live"), live);
     printf ("  %-40s %d queues live, as before\n", "", live);
 
