@@ -88,7 +88,7 @@ class IdQueue {
 class OwnedIdHeap {
  public:
   OwnedIdHeap(int32_t capacity, int32_t table)
-      : order_(ID_HEAP_ROOT + capacity + 1),
+      : order_(ID_HEAP_ROOT + capacity),
         id_(order_.size()),
         record_(static_cast<size_t>(table)) {
     heap_.order = order_.data();
