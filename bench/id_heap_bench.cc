@@ -6,8 +6,9 @@
 //     5 arcs out of each to uniformly drawn nodes, weights uniform in [0, 1)
 //     (one graph per n, fixed seed, shared by all); ns per node.
 //       core:    a finished flag per node and id_heap_decrease on every arc
-//                to an unfinished node (insert or lower; the records hold
-//                the tentative distances, the pops the final ones)
+//                to an unfinished node (insert or lower; the heap's keys
+//                by id are the tentative distances, the pops the final
+//                ones)
 //       boost4, boost2: Boost.Heap's mutable d_ary_heap of arity 4 and 2, a
 //                handle per node and the distances beside: push, then
 //                increase (Boost's name for moving an element towards the
@@ -38,6 +39,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <queue>
@@ -57,6 +59,17 @@ double seconds_since(Clock::time_point t0) {
   return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
+// Runs work () as the timed part of one iteration; gives its seconds.
+template <class Work>
+double timed(benchmark::State &state, Work work) {
+  const Clock::time_point t0 = Clock::now();
+  work();
+  benchmark::ClobberMemory();
+  const double s = seconds_since(t0);
+  state.SetIterationTime(s);
+  return s;
+}
+
 // ---- The arrays of an id_heap, order aligned to 64 bytes (id_heap.h) ----
 
 class CoreHeap {
@@ -64,17 +77,19 @@ class CoreHeap {
   CoreHeap(int32_t capacity, int32_t table)
       : order_buf_(ID_HEAP_ROOT + capacity + 1 + 8),
         id_(ID_HEAP_ROOT + capacity + 1),
-        record_(static_cast<size_t>(table)) {
+        key_(static_cast<size_t>(table)),
+        position_(static_cast<size_t>(table)) {
     const uintptr_t at = reinterpret_cast<uintptr_t>(order_buf_.data());
     h_.order = order_buf_.data() + ((64 - at % 64) % 64) / sizeof(uint64_t);
     h_.id = id_.data();
-    h_.record = record_.data();
+    h_.key = key_.data();
+    h_.position = position_.data();
     h_.count = 0;
   }
   id_heap *get() { return &h_; }
   const id_heap *get() const { return &h_; }
   void clear() {
-    std::memset(record_.data(), 0, record_.size() * sizeof(id_heap_record));
+    std::fill(position_.begin(), position_.end(), 0);
     h_.count = 0;
   }
   // Makes this heap a copy of other (same sizes).
@@ -82,15 +97,16 @@ class CoreHeap {
     const size_t n = ID_HEAP_ROOT + static_cast<size_t>(other.h_.count);
     std::memcpy(h_.order, other.h_.order, n * sizeof(uint64_t));
     std::memcpy(h_.id, other.h_.id, n * sizeof(int32_t));
-    std::memcpy(record_.data(), other.record_.data(),
-                record_.size() * sizeof(id_heap_record));
+    key_ = other.key_;
+    position_ = other.position_;
     h_.count = other.h_.count;
   }
 
  private:
   std::vector<uint64_t> order_buf_;
   std::vector<int32_t> id_;
-  std::vector<id_heap_record> record_;
+  std::vector<double> key_;
+  std::vector<int32_t> position_;
   id_heap h_;
 };
 
@@ -271,12 +287,7 @@ void dijkstra(benchmark::State &state, Impl impl, int32_t n) {
   DijkstraInput &in = dijkstra_input(n);
   double total = 0;
   for (auto _ : state) {
-    const Clock::time_point t0 = Clock::now();
-    run_dijkstra(impl, in.graph, *in.arrays);
-    benchmark::ClobberMemory();
-    const double s = seconds_since(t0);
-    state.SetIterationTime(s);
-    total += s;
+    total += timed(state, [&] { run_dijkstra(impl, in.graph, *in.arrays); });
     if (std::memcmp(in.arrays->distance.data(), in.graph.distances.data(),
                     n * sizeof(double)) != 0) {
       state.SkipWithError("distances differ from std's");
@@ -331,10 +342,9 @@ double mix_core(const MixInput &in, int32_t n, CoreHeap &core,
     double smallest;
     id_heap_peek(h, &top, &smallest);
     for (int k = 0; k < kDecreasesPerPop; ++k, ++j) {
-      const id_heap_record &rec = h->record[in.target[j]];
-      if (rec.position == 0) continue;
-      id_heap_decrease(h, in.target[j],
-                       smallest + (rec.key - smallest) * in.where[j]);
+      const int32_t id = in.target[j];
+      if (h->position[id] == 0) continue;
+      id_heap_decrease(h, id, smallest + (h->key[id] - smallest) * in.where[j]);
     }
     id_heap_pop(h, &top, &smallest);
   }
@@ -456,17 +466,14 @@ void bulk(benchmark::State &state, Bulk how, int32_t n, int32_t k) {
     const std::vector<double> &keys = in.keys[next];
     next = (next + 1) % in.ids.size();
     id_heap *h = work.get();
-    const Clock::time_point t0 = Clock::now();
-    if (how == BULK_ONE) {
-      for (int32_t j = 0; j < k; ++j) id_heap_update(h, ids[j], keys[j]);
-    } else {
-      for (int32_t j = 0; j < k; ++j) id_heap_write(h, ids[j], keys[j]);
-      id_heap_build(h);
-    }
-    benchmark::ClobberMemory();
-    const double s = seconds_since(t0);
-    state.SetIterationTime(s);
-    total += s;
+    total += timed(state, [&] {
+      if (how == BULK_ONE) {
+        for (int32_t j = 0; j < k; ++j) id_heap_update(h, ids[j], keys[j]);
+      } else {
+        for (int32_t j = 0; j < k; ++j) id_heap_write(h, ids[j], keys[j]);
+        id_heap_build(h);
+      }
+    });
   }
   state.counters["ns"] =
       total * 1e9 / (static_cast<double>(state.iterations()) * k);
@@ -485,13 +492,10 @@ void goal_update(benchmark::State &state) {
     work.copy(bulk_heap(kGoalN));
     const size_t b = next;
     next = (next + 1) % in.ids.size();
-    const Clock::time_point t0 = Clock::now();
-    id_heap_update_many(work.get(), kGoalK, in.ids[b].data(),
-                        in.keys[b].data());
-    benchmark::ClobberMemory();
-    const double s = seconds_since(t0);
-    state.SetIterationTime(s);
-    total += s;
+    total += timed(state, [&] {
+      id_heap_update_many(work.get(), kGoalK, in.ids[b].data(),
+                          in.keys[b].data());
+    });
   }
   state.counters["ns"] =
       total * 1e9 / (static_cast<double>(state.iterations()) * kGoalN);
@@ -502,7 +506,7 @@ void goal_construct(benchmark::State &state) {
   // The pairs after the first batch's update, ids shuffled.
   const id_heap *src = bulk_heap(kGoalN).get();
   std::vector<double> key_of(kGoalN + 1);
-  for (int32_t id = 1; id <= kGoalN; ++id) key_of[id] = src->record[id].key;
+  for (int32_t id = 1; id <= kGoalN; ++id) key_of[id] = src->key[id];
   for (int32_t j = 0; j < kGoalK; ++j) key_of[in.ids[0][j]] = in.keys[0][j];
   std::vector<int32_t> ids(kGoalN);
   for (int32_t i = 0; i < kGoalN; ++i) ids[i] = i + 1;
@@ -513,12 +517,9 @@ void goal_construct(benchmark::State &state) {
   double total = 0;
   for (auto _ : state) {
     work.clear();
-    const Clock::time_point t0 = Clock::now();
-    id_heap_update_many(work.get(), kGoalN, ids.data(), keys.data());
-    benchmark::ClobberMemory();
-    const double s = seconds_since(t0);
-    state.SetIterationTime(s);
-    total += s;
+    total += timed(state, [&] {
+      id_heap_update_many(work.get(), kGoalN, ids.data(), keys.data());
+    });
   }
   state.counters["ns"] =
       total * 1e9 / (static_cast<double>(state.iterations()) * kGoalN);
@@ -607,39 +608,28 @@ class SummaryReporter : public bench_main::SampleReporter<Key> {
                   Median(Key(PART_DIJKSTRA, other, n, 0)));
   }
 
-  // The first k/n where one at a time costs at least the build, the
-  // crossing interpolated on log(k/n) from the point before it.
+  // The first k/n where one at a time costs at least the build.
   void Crossing(int32_t n) const {
-    double before = 0, ratio_before = 0;
-    for (double f : kFractions) {
-      const int32_t k = updated(n, f);
-      const double one = Median(Key(PART_BULK, BULK_ONE, n, k));
-      const double built = Median(Key(PART_BULK, BULK_BUILD, n, k));
-      if (one <= 0 || built <= 0) continue;
-      const double ratio = one / built;
-      if (ratio < 1) {
-        before = f;
-        ratio_before = ratio;
-        continue;
-      }
-      if (before == 0) {
-        std::printf("n = %d: the build is cheaper at every k/n >= %.3g\n", n,
-                    f);
-      } else {
-        const double s = (1 - ratio_before) / (ratio - ratio_before);
-        const double at =
-            std::exp(std::log(before) + s * (std::log(f) - std::log(before)));
-        std::printf(
-            "n = %d: the build is cheaper from k/n = %.3g (measured: %.3g "
-            "at %.3g, %.3g at %.3g)\n",
-            n, at, ratio_before, before, ratio, f);
-      }
-      return;
-    }
-    if (before > 0)
+    const bench_main::Crossing c = bench_main::find_crossing(
+        kFractions, std::size(kFractions), [&](double f) {
+          const int32_t k = updated(n, f);
+          return Ratio(Median(Key(PART_BULK, BULK_ONE, n, k)),
+                       Median(Key(PART_BULK, BULK_BUILD, n, k)));
+        });
+    if (c.kind == bench_main::Crossing::FIRST)
+      std::printf("n = %d: the build is cheaper at every k/n >= %.3g\n", n,
+                  c.at);
+    else if (c.kind == bench_main::Crossing::BETWEEN)
+      std::printf(
+          "n = %d: the build is cheaper from k/n = %.3g (measured: %.3g at "
+          "%.3g, %.3g at %.3g)\n",
+          n, c.at, c.ratio_before, c.before, c.ratio_after, c.after);
+    else if (c.kind == bench_main::Crossing::NEVER)
       std::printf("n = %d: one at a time is cheaper at every k/n measured\n",
                   n);
   }
+
+  static double Ratio(double a, double b) { return a > 0 && b > 0 ? a / b : 0; }
 };
 
 benchmark::internal::Benchmark *add(const std::string &name, Key key,

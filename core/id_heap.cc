@@ -1,8 +1,8 @@
 // The indexed heap of id_heap.h.
 //
 // Every sift is in hole form: the moving entry is held in registers, the
-// entries it passes move one level each (their records learning their new
-// positions), and it is written once, where it stops.
+// entries it passes move one level each (their positions written as they
+// go), and it is written once, where it stops.
 //
 // Speed: of four children the smallest by image is chosen without a branch
 // (two pairs, then their winners, by selects); only when another child has
@@ -10,7 +10,7 @@
 // are compared, the lines of their sixteen children are fetched, so that no
 // level of a deep heap waits a full memory latency for its keys.  Popping
 // gives the key from the image (it maps back to the bits for every number
-// but zero) and reads the record only for zeros and NaNs.
+// but zero) and reads the table of keys only for zeros and NaNs.
 //
 // The layout, measured: Dijkstra over a random graph of out-degree 5,
 // weights uniform in [0, 1) (bench/id_heap_bench.cc's), g++ -O3, pinned to
@@ -33,15 +33,17 @@
 //   8, the same                                           -        1.06
 //   4, the same with key bits instead of images   0.73-0.84   1.03-1.04
 //   4, images and ids, selects instead of branches 0.64-0.80  1.00-1.05
-//   4, the same with one record (key, position) by id  0.77   1.03-1.06
+//   4, the same, one record (key, position) by id  0.77-0.91  1.03-1.07
+//   4, the same, keys and positions in two tables  0.75-0.83       1.09
+//   4, the same, sinking to the bottom first       0.74-0.85  1.11
 // clang-format on
 //
 // At 10^6 one run drifts from the next by 20% and more (the cache and the
-// memory are shared), so the last four differ by less than the drift; the
-// 16-byte entries and the binary and 8-ary heaps lost in every run.  Kept:
-// the last, for what it saves the callers: the key of an id, and the
-// decrease that Dijkstra calls on every arc (compare with the key, and
-// maybe change it), read one record and no entry.
+// memory are shared), so the last five differ by less than the drift; the
+// 16-byte entries and the binary and 8-ary heaps lost in every run.  At
+// 10^5, in runs side by side, the two tables by id beat the record of both
+// by 8 to 10%: the sifts write a position at every level, and 4 bytes per
+// id keep those in the second-level cache where 16 did not.  Kept: that.
 #include "id_heap.h"
 
 #include <string.h>
@@ -103,14 +105,14 @@ ID_HEAP_INLINE int32_t first_child(int32_t p) { return 4 * p - 8; }
 class Heap {
  public:
   explicit Heap(id_heap *h)
-      : order_(h->order), id_(h->id), record_(h->record), h_(h) {}
+      : order_(h->order), id_(h->id), position_(h->position), h_(h) {}
 
   int32_t last() const { return ID_HEAP_ROOT + h_->count - 1; }
 
   void put(int32_t p, uint64_t o, int32_t i) {
     order_[p] = o;
     id_[p] = i;
-    record_[i].position = p;
+    position_[i] = p;
   }
 
   // The entry (o, i), held out of position c, rises past every parent it
@@ -190,13 +192,13 @@ class Heap {
 
   uint64_t *const order_;
   int32_t *const id_;
-  id_heap_record *const record_;
+  int32_t *const position_;
   id_heap *const h_;
 };
 
 // Inserts the absent id with key (image o) at a new last position.
 void insert(id_heap *h, int32_t id, double key, uint64_t o) {
-  h->record[id].key = key;
+  h->key[id] = key;
   ++h->count;
   Heap(h).rise(ID_HEAP_ROOT + h->count - 1, o, id);
 }
@@ -205,7 +207,7 @@ void insert(id_heap *h, int32_t id, double key, uint64_t o) {
 void root_key(const id_heap *h, int32_t i, double *key) {
   const uint64_t o = h->order[ID_HEAP_ROOT];
   if (o == kZeroImage || o == kNaNImage) {
-    *key = h->record[i].key;
+    *key = h->key[i];
   } else {
     const uint64_t u = key_bits(o);
     memcpy(key, &u, sizeof u);
@@ -218,35 +220,34 @@ extern "C" uint64_t id_heap_order(double key) { return image(bits_at(&key)); }
 
 extern "C" int id_heap_update(id_heap *h, int32_t id, double key) {
   const uint64_t o = image(bits_at(&key));
-  id_heap_record &r = h->record[id];
-  if (r.position == 0) {
+  const int32_t p = h->position[id];
+  if (p == 0) {
     insert(h, id, key, o);
     return 1;
   }
-  r.key = key;
-  Heap(h).reorder(r.position, o, id);
+  h->key[id] = key;
+  Heap(h).reorder(p, o, id);
   return 0;
 }
 
 extern "C" int id_heap_decrease(id_heap *h, int32_t id, double key) {
   const uint64_t o = image(bits_at(&key));
-  id_heap_record &r = h->record[id];
-  if (r.position == 0) {
+  const int32_t p = h->position[id];
+  if (p == 0) {
     insert(h, id, key, o);
     return 1;
   }
   // Strictly before: with the same id, a smaller image.
-  if (!(o < image(bits_at(&r.key)))) return 0;
-  r.key = key;
-  Heap(h).rise(r.position, o, id);
+  if (!(o < image(bits_at(&h->key[id])))) return 0;
+  h->key[id] = key;
+  Heap(h).rise(p, o, id);
   return 1;
 }
 
 extern "C" int id_heap_remove(id_heap *h, int32_t id) {
-  id_heap_record &r = h->record[id];
-  const int32_t p = r.position;
+  const int32_t p = h->position[id];
   if (p == 0) return 0;
-  r.position = 0;
+  h->position[id] = 0;
   Heap heap(h);
   const int32_t end = heap.last();
   --h->count;
@@ -272,7 +273,7 @@ extern "C" void id_heap_pop(id_heap *h, int32_t *id, double *key) {
   const int32_t i = h->id[ID_HEAP_ROOT];
   *id = i;
   root_key(h, i, key);
-  h->record[i].position = 0;
+  h->position[i] = 0;
   Heap heap(h);
   const int32_t end = heap.last();
   --h->count;
@@ -280,27 +281,34 @@ extern "C" void id_heap_pop(id_heap *h, int32_t *id, double *key) {
 }
 
 extern "C" void id_heap_write(id_heap *h, int32_t id, double key) {
-  id_heap_record &r = h->record[id];
-  r.key = key;
-  if (r.position == 0) {
-    r.position = ID_HEAP_ROOT + h->count;
+  h->key[id] = key;
+  int32_t p = h->position[id];
+  if (p == 0) {
+    p = ID_HEAP_ROOT + h->count;
     ++h->count;
-    h->id[r.position] = id;
+    h->position[id] = p;
+    h->id[p] = id;
   }
-  h->order[r.position] = image(bits_at(&key));
+  h->order[p] = image(bits_at(&key));
 }
 
 extern "C" void id_heap_build(id_heap *h) {
   Heap heap(h);
   const int32_t end = heap.last();
-  for (int32_t p = ID_HEAP_ROOT; p <= end; ++p)
-    h->record[h->id[p]].position = p;
+  for (int32_t p = ID_HEAP_ROOT; p <= end; ++p) h->position[h->id[p]] = p;
   for (int32_t p = parent(end); p >= ID_HEAP_ROOT; --p)
     heap.sink(p, h->order[p], h->id[p]);
 }
 
+// Where one build becomes cheaper than updating one pair at a time, for
+// random keys of held ids (bench/id_heap_bench.cc, bulk/): k/n = 0.22 at
+// n = 10^4, 0.14 at 10^5, 0.04 to 0.1 at 10^6, where a single update no
+// longer finds its key, its position and its path in the caches.  So: from a
+// sixth of the heap below 2^18 entries, from a sixteenth above.
 extern "C" int id_heap_rebuilds(int32_t count, int32_t updates) {
-  return updates > 1 && 8 * static_cast<int64_t>(updates) >= count;
+  const int64_t k = updates;
+  if (k <= 1) return 0;
+  return count < (1 << 18) ? 6 * k >= count : 16 * k >= count;
 }
 
 extern "C" void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,

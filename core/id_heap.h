@@ -1,13 +1,14 @@
 /* Indexed min-heap: at most one key per id, found by its id in O(1).
  *
  * A heap of n entries is the pairs (order[p], id[p]) at the positions
- * ID_HEAP_ROOT <= p < ID_HEAP_ROOT + n of two arrays, and one record per id
- * in a table the caller sizes: record[i] for every id i the caller passes.
- * Ids are whole numbers in [1, ID_HEAP_MAX_ID]; the table must have more
- * elements than the largest id passed (record[0] is never used), and the
- * caller grows it, keeping what it holds.  A record holds its id's key bit
- * for bit (NaN payloads, signalling NaNs, -0), and the position of its entry,
- * or 0 when the id is absent.  order[p] is id_heap_order of the key of the
+ * ID_HEAP_ROOT <= p < ID_HEAP_ROOT + n of two arrays, with two tables
+ * indexed by id that the caller sizes: key[i] and position[i] for every id i
+ * the caller passes.  Ids are whole numbers in [1, ID_HEAP_MAX_ID]; both
+ * tables must have more elements than the largest id passed (element 0 is
+ * never used), and the caller grows them, keeping what they hold.  key[i]
+ * holds id i's key bit for bit (NaN payloads, signalling NaNs, -0), and
+ * position[i] the position of its entry, or 0 when the id is absent (so a
+ * table of zeros holds no id).  order[p] is id_heap_order of the key of the
  * entry's id, an unsigned image that sorts as the keys do.
  *
  * Order: entries compare by (order, id), lexicographically, so that keys sort
@@ -19,10 +20,10 @@
  * Invariants, for every position p of [ID_HEAP_ROOT, ID_HEAP_ROOT + n):
  *
  *     !((order[p], id[p]) < (order[q], id[q]))   for q = the parent of p
- *     record[id[p]].position == p
- *     order[p] == id_heap_order (record[id[p]].key)
+ *     position[id[p]] == p
+ *     order[p] == id_heap_order (key[id[p]])
  *
- * and record[i].position == 0 for every id i of the table not among id[].
+ * and position[i] == 0 for every id i of the table not among id[].
  *
  * Layout: four children per position; the root at ID_HEAP_ROOT = 3, the
  * children of p at 4p - 8 .. 4p - 5 and its parent at p / 4 + 2 (integer
@@ -30,10 +31,12 @@
  * set of four siblings starts at a multiple of four: with order aligned to
  * 64 bytes the four keys a level compares lie in one cache line, and with it
  * the two lines that hold their sixteen children, fetched ahead.  The arrays
- * hold what the sifts compare and move, 12 bytes per entry; the keys
- * themselves stay in the records, where finding, comparing and changing the
- * key of an id touches one line.  Why this layout, and what it was measured
- * against: id_heap.cc.
+ * by position hold what the sifts compare and move, 12 bytes per entry; the
+ * keys themselves stay in their table, where the key of an id is found and
+ * compared without the heap, and the positions in theirs, 4 bytes per id,
+ * which the sifts write at every level and so want small enough to stay in
+ * the caches.  Why this layout, and what it was measured against:
+ * id_heap.cc.
  *
  * Doubles move bit for bit as in heap.h (SSE2 moves; on 32-bit Windows
  * -msse2 -mfpmath=sse): keys are never returned by value, only written
@@ -58,17 +61,13 @@ extern "C" {
 /* Position of the root. */
 #define ID_HEAP_ROOT 3
 
-typedef struct id_heap_record {
-  double key;       /* the id's key while it is held; left as it was after */
-  int32_t position; /* of the id's entry, 0 when the id is absent */
-  int32_t spare;    /* never read or written here */
-} id_heap_record;
-
 typedef struct id_heap {
-  uint64_t *order;        /* [ID_HEAP_ROOT, ID_HEAP_ROOT + count) */
-  int32_t *id;            /* [ID_HEAP_ROOT, ID_HEAP_ROOT + count) */
-  id_heap_record *record; /* [0, table size), indexed by id */
-  int32_t count;          /* 0 <= count <= ID_HEAP_MAX_ID */
+  uint64_t *order;   /* [ID_HEAP_ROOT, ID_HEAP_ROOT + count) */
+  int32_t *id;       /* [ID_HEAP_ROOT, ID_HEAP_ROOT + count) */
+  double *key;       /* [0, table size), by id: a held id's key; an absent
+                        id's as it was when it left, or never written */
+  int32_t *position; /* [0, table size), by id: 0 for an absent id */
+  int32_t count;     /* 0 <= count <= ID_HEAP_MAX_ID */
 } id_heap;
 
 /* The image of key that the heap compares: numbers ascending, -0 and +0
@@ -108,9 +107,9 @@ void id_heap_pop(id_heap *h, int32_t *id, double *key);
 void id_heap_write(id_heap *h, int32_t id, double key);
 
 /* Restores heap order over the count entries, whatever their arrangement,
- * as long as the last two invariants above hold for their records and
- * their ids are distinct (as id_heap_write leaves them).  Sets the positions
- * of their records.  O(n). */
+ * as long as their ids are distinct and order[p] == id_heap_order
+ * (key[id[p]]) (as id_heap_write leaves them).  Sets their positions.
+ * O(n). */
 void id_heap_build(id_heap *h);
 
 /* Whether an update of `updates` pairs on a heap of `count` entries writes

@@ -439,31 +439,47 @@ TEST(IdHeap, BulkUpdateEitherWay) {
   }
 }
 
-// The rule: one build from a fraction of the heap's size on, never for a
-// single pair; always for a heap built from nothing.
+// The rule: one build from a sixth of the heap's size on below 2^18
+// entries, from a sixteenth above, never for a single pair, always for more
+// than one onto an empty heap.
 TEST(IdHeap, RebuildRule) {
-  EXPECT_FALSE(id_heap_rebuilds(0, 0));
-  EXPECT_FALSE(id_heap_rebuilds(0, 1));
-  EXPECT_TRUE(id_heap_rebuilds(0, 2));
-  EXPECT_FALSE(id_heap_rebuilds(1000000, 1));
-  EXPECT_FALSE(id_heap_rebuilds(1000000, 1000));
-  EXPECT_TRUE(id_heap_rebuilds(1000000, 1000000));
-  EXPECT_TRUE(id_heap_rebuilds(ID_HEAP_MAX_ID, ID_HEAP_MAX_ID));
+  const struct {
+    const char *name;
+    int32_t count, updates;
+    int want;
+  } cases[] = {
+      {"none onto none", 0, 0, 0},
+      {"one onto none", 0, 1, 0},
+      {"two onto none", 0, 2, 1},
+      {"one onto one", 1, 1, 0},
+      {"just below a sixth", 6000, 999, 0},
+      {"a sixth", 6000, 1000, 1},
+      {"a sixth, the largest small heap", (1 << 18) - 1, 43690, 0},
+      {"above a sixth, the largest small heap", (1 << 18) - 1, 43691, 1},
+      {"just below a sixteenth", 1 << 20, 65535, 0},
+      {"a sixteenth", 1 << 20, 65536, 1},
+      {"a thousandth of 10^6", 1000000, 1000, 0},
+      {"the whole of the largest", ID_HEAP_MAX_ID, ID_HEAP_MAX_ID, 1},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(id_heap_rebuilds(c.count, c.updates), c.want) << c.name;
 }
 
-// The extreme ids, 1 and 2^30, in a table of 2^30 + 1 records, which only a
-// 64-bit address space holds (calloc leaves the untouched pages unmapped).
+// The extreme ids, 1 and 2^30, in tables of 2^30 + 1 keys and positions,
+// which only a 64-bit address space holds (calloc leaves the untouched pages
+// unmapped).
 TEST(IdHeap, ExtremeIds) {
-  if (sizeof(void *) < 8)
-    GTEST_SKIP() << "a table of 2^30 records needs 64 bits";
+  if (sizeof(void *) < 8) GTEST_SKIP() << "tables of 2^30 ids need 64 bits";
   const size_t table = size_t{ID_HEAP_MAX_ID} + 1;
-  std::unique_ptr<id_heap_record, void (*)(void *)> records(
-      static_cast<id_heap_record *>(std::calloc(table, sizeof(id_heap_record))),
-      std::free);
-  ASSERT_NE(records.get(), nullptr);
-  std::vector<uint64_t> order(ID_HEAP_ROOT + 8);
+  std::unique_ptr<double, void (*)(void *)> keys(
+      static_cast<double *>(std::calloc(table, sizeof(double))), std::free);
+  std::unique_ptr<int32_t, void (*)(void *)> positions(
+      static_cast<int32_t *>(std::calloc(table, sizeof(int32_t))), std::free);
+  ASSERT_NE(keys.get(), nullptr);
+  ASSERT_NE(positions.get(), nullptr);
+  std::vector<uint64_t> order(ID_HEAP_ROOT + 4);
   std::vector<int32_t> id(order.size());
-  id_heap h{order.data(), id.data(), records.get(), 0};
+  id_heap h{order.data(), id.data(), keys.get(), positions.get(), 0};
   reference::IdQueue model;
   const std::vector<int32_t> watched = {1, 2, ID_HEAP_MAX_ID - 1,
                                         ID_HEAP_MAX_ID};

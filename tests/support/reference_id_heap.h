@@ -84,16 +84,18 @@ class IdQueue {
 }  // namespace reference
 
 // The arrays of an id_heap with room for `capacity` entries and ids below
-// `table`, every record zero (all ids absent).
+// `table`, every position zero (all ids absent).
 class OwnedIdHeap {
  public:
   OwnedIdHeap(int32_t capacity, int32_t table)
       : order_(ID_HEAP_ROOT + capacity),
         id_(order_.size()),
-        record_(static_cast<size_t>(table)) {
+        key_(static_cast<size_t>(table)),
+        position_(static_cast<size_t>(table)) {
     heap_.order = order_.data();
     heap_.id = id_.data();
-    heap_.record = record_.data();
+    heap_.key = key_.data();
+    heap_.position = position_.data();
     heap_.count = 0;
   }
   OwnedIdHeap(const OwnedIdHeap &) = delete;
@@ -101,12 +103,13 @@ class OwnedIdHeap {
 
   id_heap *get() { return &heap_; }
   const id_heap &heap() const { return heap_; }
-  int32_t table() const { return static_cast<int32_t>(record_.size()); }
+  int32_t table() const { return static_cast<int32_t>(position_.size()); }
 
  private:
   std::vector<uint64_t> order_;
   std::vector<int32_t> id_;
-  std::vector<id_heap_record> record_;
+  std::vector<double> key_;
+  std::vector<int32_t> position_;
   id_heap heap_;
 };
 
@@ -118,7 +121,7 @@ inline double as_key(uint64_t bits) {
 }
 
 // Empty when the heap h holds exactly the model's pairs, bit for bit, with
-// every invariant of id_heap.h; otherwise what is wrong.  The records of the
+// every invariant of id_heap.h; otherwise what is wrong.  The positions of the
 // ids in `absent` (ids the model does not hold) must say absent.
 inline std::string id_heap_fault(const id_heap &h, const reference::IdQueue &m,
                                  const std::vector<int32_t> &absent) {
@@ -135,25 +138,24 @@ inline std::string id_heap_fault(const id_heap &h, const reference::IdQueue &m,
       out << "position " << p << " holds id " << id << ", not held";
       return out.str();
     }
-    const id_heap_record &r = h.record[id];
-    if (r.position != p) {
-      out << "id " << id << " at position " << p << ", record says "
-          << r.position;
+    if (h.position[id] != p) {
+      out << "id " << id << " at position " << p << ", its position says "
+          << h.position[id];
       return out.str();
     }
-    const uint64_t key = bits(r.key);
+    const uint64_t key = bits(&h.key[id], 1)[0];
     if (key != it->second) {
       out << "id " << id << " has key 0x" << std::hex << key << ", model 0x"
           << it->second;
       return out.str();
     }
-    if (h.order[p] != id_heap_order(r.key)) {
+    if (h.order[p] != id_heap_order(h.key[id])) {
       out << "position " << p << ": order is not the image of its key";
       return out.str();
     }
     if (p > ID_HEAP_ROOT) {
       const int32_t q = p / 4 + 2;
-      if (reference::id_before(key, id, bits(h.record[h.id[q]].key), h.id[q])) {
+      if (reference::id_before(key, id, bits(&h.key[h.id[q]], 1)[0], h.id[q])) {
         out << "id " << id << " at position " << p
             << " comes before its parent, id " << h.id[q];
         return out.str();
@@ -161,8 +163,8 @@ inline std::string id_heap_fault(const id_heap &h, const reference::IdQueue &m,
     }
   }
   for (int32_t id : absent)
-    if (m.held().count(id) == 0 && h.record[id].position != 0) {
-      out << "absent id " << id << " has position " << h.record[id].position;
+    if (m.held().count(id) == 0 && h.position[id] != 0) {
+      out << "absent id " << id << " has position " << h.position[id];
       return out.str();
     }
   return "";
