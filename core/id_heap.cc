@@ -301,14 +301,16 @@ extern "C" void id_heap_build(id_heap *h) {
 }
 
 // Where one build becomes cheaper than updating one pair at a time, for
-// random keys of held ids (bench/id_heap_bench.cc, bulk/): k/n = 0.22 at
-// n = 10^4, 0.14 at 10^5, 0.04 to 0.1 at 10^6, where a single update no
-// longer finds its key, its position and its path in the caches.  So: from a
-// sixth of the heap below 2^18 entries, from a sixteenth above.
+// random keys of held ids (bench/id_heap_bench.cc, bulk/; two runs): k/n =
+// 0.21 to 0.22 at n = 10^4, 0.10 to 0.11 at 10^5, 0.024 to 0.030 at 10^6,
+// where a single update no longer finds its key, its position and its path
+// in the caches while the build goes through the arrays in order.  So: from
+// a fifth of the heap below 2^15 entries, a tenth below 2^18, a 32nd above.
 extern "C" int id_heap_rebuilds(int32_t count, int32_t updates) {
   const int64_t k = updates;
   if (k <= 1) return 0;
-  return count < (1 << 18) ? 6 * k >= count : 16 * k >= count;
+  const int64_t parts = count < (1 << 15) ? 5 : count < (1 << 18) ? 10 : 32;
+  return parts * k >= count;
 }
 
 extern "C" void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,

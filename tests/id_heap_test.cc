@@ -439,9 +439,9 @@ TEST(IdHeap, BulkUpdateEitherWay) {
   }
 }
 
-// The rule: one build from a sixth of the heap's size on below 2^18
-// entries, from a sixteenth above, never for a single pair, always for more
-// than one onto an empty heap.
+// The rule: one build from a fifth of the heap's size on below 2^15
+// entries, from a tenth below 2^18, from a 32nd above; never for a single
+// pair, always for more than one onto an empty heap.
 TEST(IdHeap, RebuildRule) {
   const struct {
     const char *name;
@@ -452,12 +452,16 @@ TEST(IdHeap, RebuildRule) {
       {"one onto none", 0, 1, 0},
       {"two onto none", 0, 2, 1},
       {"one onto one", 1, 1, 0},
-      {"just below a sixth", 6000, 999, 0},
-      {"a sixth", 6000, 1000, 1},
-      {"a sixth, the largest small heap", (1 << 18) - 1, 43690, 0},
-      {"above a sixth, the largest small heap", (1 << 18) - 1, 43691, 1},
-      {"just below a sixteenth", 1 << 20, 65535, 0},
-      {"a sixteenth", 1 << 20, 65536, 1},
+      {"just below a fifth", 5000, 999, 0},
+      {"a fifth", 5000, 1000, 1},
+      {"a fifth of the largest small heap", (1 << 15) - 1, 6553, 0},
+      {"above a fifth of the largest small heap", (1 << 15) - 1, 6554, 1},
+      {"a tenth of the smallest middle heap", 1 << 15, 3277, 1},
+      {"below a tenth of the smallest middle heap", 1 << 15, 3276, 0},
+      {"just below a tenth", 200000, 19999, 0},
+      {"a tenth", 200000, 20000, 1},
+      {"just below a 32nd", 1 << 20, 32767, 0},
+      {"a 32nd", 1 << 20, 32768, 1},
       {"a thousandth of 10^6", 1000000, 1000, 0},
       {"the whole of the largest", ID_HEAP_MAX_ID, ID_HEAP_MAX_ID, 1},
   };
