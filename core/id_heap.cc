@@ -16,8 +16,8 @@
 // weights uniform in [0, 1) (bench/id_heap_bench.cc's), g++ -O3, pinned to
 // one core of a shared 15-core EPYC.  Each figure is the median over 5 to 15
 // interleaved runs of the time against std::priority_queue with lazy
-// deletion in the same run, at 10^5 | 10^6 nodes (the frontier holds up to
-// 70% of them); where runs were repeated, the range.
+// deletion in the same run, at 10^5 | 10^6 nodes (std's queue peaks at 0.7
+// entries per node); where runs were repeated, the range.
 //
 // clang-format off
 //   children, layout                                   10^5        10^6
