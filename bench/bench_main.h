@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -67,6 +68,49 @@ class SampleReporter : public benchmark::ConsoleReporter {
   const char *counter_;
   std::map<Key, std::vector<double>> samples_;
 };
+
+// Where a sweep of fractions f crosses from ratio (f) < 1 to ratio (f) >= 1
+// (the one way costing as much as the other from there on): the first f
+// measured with a ratio >= 1, and the crossing interpolated on log f from
+// the measured point before it.  Fractions whose ratio is 0 were not
+// measured and are passed over.
+struct Crossing {
+  enum Kind {
+    NOTHING,  // no fraction measured
+    NEVER,    // every ratio below 1
+    FIRST,    // already the first measured one at or above 1
+    BETWEEN,  // between `before` and `after`
+  } kind = NOTHING;
+  double at = 0, before = 0, ratio_before = 0, after = 0, ratio_after = 0;
+};
+
+template <class Ratio>
+Crossing find_crossing(const double *fractions, size_t count, Ratio ratio) {
+  Crossing c;
+  for (size_t i = 0; i < count; ++i) {
+    const double f = fractions[i], r = ratio(f);
+    if (r <= 0) continue;
+    if (r < 1) {
+      c.kind = Crossing::NEVER;
+      c.before = f;
+      c.ratio_before = r;
+      continue;
+    }
+    c.after = f;
+    c.ratio_after = r;
+    if (c.before == 0) {
+      c.kind = Crossing::FIRST;
+      c.at = f;
+    } else {
+      c.kind = Crossing::BETWEEN;
+      const double s = (1 - c.ratio_before) / (r - c.ratio_before);
+      c.at =
+          std::exp(std::log(c.before) + s * (std::log(f) - std::log(c.before)));
+    }
+    break;
+  }
+  return c;
+}
 
 inline bool has_flag(int argc, char **argv, const char *flag) {
   for (int i = 1; i < argc; ++i)

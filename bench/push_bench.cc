@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <random>
@@ -234,34 +235,19 @@ class SummaryReporter : public bench_main::SampleReporter<Key> {
       for (double f : kFractions) AppendRow(n, Appended(n, f));
     std::printf("\n");
     for (int32_t n : kBases) {
-      // The first m/n where inserting costs at least the rebuild, the
-      // crossing interpolated on log(m/n) from the point before it.
-      double before = 0, ratio_before = 0;
-      bool crossed = false;
-      for (double f : kFractions) {
-        const double ratio = Ratio(n, Appended(n, f));
-        if (ratio <= 0) continue;
-        if (ratio < 1) {
-          before = f;
-          ratio_before = ratio;
-          continue;
-        }
-        crossed = true;
-        if (before == 0) {
-          std::printf("n = %d: rebuilding is cheaper at every m/n >= %.3g\n", n,
-                      f);
-        } else {
-          const double s = (1 - ratio_before) / (ratio - ratio_before);
-          const double at =
-              std::exp(std::log(before) + s * (std::log(f) - std::log(before)));
-          std::printf(
-              "n = %d: rebuilding is cheaper from m/n = %.3g (measured: "
-              "%.3g at %.3g, %.3g at %.3g)\n",
-              n, at, ratio_before, before, ratio, f);
-        }
-        break;
-      }
-      if (!crossed && before > 0)
+      // The first m/n where inserting costs at least the rebuild.
+      const bench_main::Crossing c = bench_main::find_crossing(
+          kFractions, std::size(kFractions),
+          [&](double f) { return Ratio(n, Appended(n, f)); });
+      if (c.kind == bench_main::Crossing::FIRST)
+        std::printf("n = %d: rebuilding is cheaper at every m/n >= %.3g\n", n,
+                    c.at);
+      else if (c.kind == bench_main::Crossing::BETWEEN)
+        std::printf(
+            "n = %d: rebuilding is cheaper from m/n = %.3g (measured: "
+            "%.3g at %.3g, %.3g at %.3g)\n",
+            n, c.at, c.ratio_before, c.before, c.ratio_after, c.after);
+      else if (c.kind == bench_main::Crossing::NEVER)
         std::printf("n = %d: inserting is cheaper at every m/n measured\n", n);
     }
   }

@@ -3,8 +3,9 @@
 # As root it runs apt-get itself; otherwise it prints the exact lines to run
 # and exits 1.  The 32-bit wine (wine32:i386) needs the i386 architecture,
 # which it adds first.  `tools/deps.sh bench` also installs what only the
-# Octave timing needs (the plots, the Java rows); the build and the tests
-# never need them.
+# Octave timing needs (the plots, the Java rows) and the headers the core's
+# benchmarks compare against (Boost.Heap); the build and the tests never
+# need them.
 set -eu
 
 missing=""
@@ -48,8 +49,11 @@ need cmark-gfm command -v cmark-gfm
 # Optional: gnuplot for the plot of the Octave timing, and Debian's default
 # Java runtime for its rows against java.util.PriorityQueue (Octave loads
 # the JVM from /usr/lib/jvm/default-java, which that package provides).
+# Boost's headers for the indexed core's contestants (bench/id_heap_bench.cc),
+# never linked into anything shipped.
 if [ "${1:-}" = bench ]; then
   need gnuplot-nox command -v gnuplot
+  need libboost-dev test -f /usr/include/boost/heap/d_ary_heap.hpp
   need default-jre-headless \
     test -f /usr/lib/jvm/default-java/lib/server/libjvm.so
 fi
