@@ -6,38 +6,74 @@
 #include <limits>
 #include <new>
 
+#if defined(_WIN32)
+#include <malloc.h>
+#endif
+
 PAIRQUEUE_BEGIN
 namespace {
 
-// Growth starts at this many entries, and trimming never goes below it.
+// Growth starts at this many entries.
 constexpr int32_t kFloor = 16;
+
+// Trimming never goes below this many entries (12 KB).  The order array is
+// aligned and so cannot shrink in place: a queue that empties and fills
+// again at every call (an event queue) took a new block each time, and the
+// allocator's lists grew by 1.1 MB per 2*10^4 such rounds in Octave's MEX
+// host for three rounds before they settled.
+constexpr int32_t kKeptEntries = 1024;
 
 // Scratch beyond this many elements per array goes back after each call.
 constexpr int64_t kKeptScratch = 1024;
 
-// Whether key a comes before key b: every number before every NaN, -0 and
-// +0 equal, NaN and NaN equal.
-inline bool key_before(double a, double b) {
-  return a < b || (b != b && a == a);
-}
+// The core's sifts compare four sibling images in one cache line when the
+// images start on one (id_heap.h).
+constexpr std::size_t kLine = 64;
 
 bool fits(uint64_t count, std::size_t size) {
   return count <= std::numeric_limits<std::size_t>::max() / size;
 }
 
+void *aligned(std::size_t bytes) {
+#if defined(_WIN32)
+  return _aligned_malloc(bytes, kLine);
+#else
+  void *p = nullptr;
+  return posix_memalign(&p, kLine, bytes) == 0 ? p : nullptr;
+#endif
+}
+
+void release_aligned(void *p) {
+#if defined(_WIN32)
+  _aligned_free(p);
+#else
+  std::free(p);
+#endif
+}
+
+// Elements an entry array of `capacity` entries has: the core's positions
+// start at ID_HEAP_ROOT.
+std::size_t slots(int32_t capacity) {
+  return static_cast<std::size_t>(capacity) + ID_HEAP_ROOT;
+}
+
 }  // namespace
 
 IdQueue::~IdQueue() {
-  std::free(entries_);
-  std::free(position_);
+  release_aligned(heap_.order);
+  std::free(heap_.id);
+  std::free(heap_.key);
+  std::free(heap_.position);
   std::free(scratch_ids_);
   std::free(scratch_keys_);
+  std::free(scratch_numbers_);
 }
 
 int64_t IdQueue::bytes() const {
-  return static_cast<int64_t>(capacity_) * static_cast<int64_t>(sizeof(Entry)) +
-         table_ * static_cast<int64_t>(sizeof(int32_t)) +
-         scratch_ * 2 * static_cast<int64_t>(sizeof(double));
+  const int64_t entry = sizeof(uint64_t) + sizeof(int32_t);
+  const int64_t by_id = sizeof(double) + sizeof(int32_t);
+  return capacity_ * entry + table_ * by_id +
+         scratch_ * static_cast<int64_t>(2 * sizeof(double) + sizeof(int32_t));
 }
 
 bool IdQueue::scratch(int64_t n) {
@@ -46,66 +82,98 @@ bool IdQueue::scratch(int64_t n) {
   const std::size_t size = static_cast<std::size_t>(n) * sizeof(double);
   double *ids = static_cast<double *>(std::malloc(size));
   double *keys = static_cast<double *>(std::malloc(size));
-  if (ids == nullptr || keys == nullptr) {
+  int32_t *numbers = static_cast<int32_t *>(
+      std::malloc(static_cast<std::size_t>(n) * sizeof(int32_t)));
+  if (ids == nullptr || keys == nullptr || numbers == nullptr) {
     std::free(ids);
     std::free(keys);
+    std::free(numbers);
     return false;
   }
   std::free(scratch_ids_);
   std::free(scratch_keys_);
+  std::free(scratch_numbers_);
   scratch_ids_ = ids;
   scratch_keys_ = keys;
+  scratch_numbers_ = numbers;
   scratch_ = n;
   return true;
 }
 
-bool IdQueue::held(double id) const {
-  const int64_t i = static_cast<int64_t>(id);
-  return i < table_ && position_[i] != 0;
+void IdQueue::number_ids(int32_t n) {
+  for (int32_t j = 0; j < n; ++j)
+    scratch_numbers_[j] = static_cast<int32_t>(scratch_ids_[j]);
 }
 
-int32_t IdQueue::absent(int32_t n) const {
+bool IdQueue::held(int32_t id) const {
+  return id < table_ && heap_.position[id] != 0;
+}
+
+int32_t IdQueue::absent(int32_t n) {
+  number_ids(n);
   int32_t k = 0;
-  for (int32_t j = 0; j < n; ++j) k += held(scratch_ids_[j]) ? 0 : 1;
+  for (int32_t j = 0; j < n; ++j) k += held(scratch_numbers_[j]) ? 0 : 1;
   return k;
+}
+
+// Both arrays to `capacity` entries (>= count), or, when either cannot be
+// had, both as they were.
+bool IdQueue::resize_entries(int32_t capacity) {
+  uint64_t *order = static_cast<uint64_t *>(aligned(slots(capacity) * 8));
+  if (order == nullptr) return false;
+  void *id = std::realloc(heap_.id, slots(capacity) * sizeof(int32_t));
+  if (id == nullptr) {
+    release_aligned(order);
+    return false;
+  }
+  heap_.id = static_cast<int32_t *>(id);
+  if (heap_.count > 0)
+    std::memcpy(order + ID_HEAP_ROOT, heap_.order + ID_HEAP_ROOT,
+                static_cast<std::size_t>(heap_.count) * sizeof(uint64_t));
+  release_aligned(heap_.order);
+  heap_.order = order;
+  capacity_ = capacity;
+  return true;
 }
 
 bool IdQueue::grow_entries(int64_t need) {
   if (need <= capacity_) return true;
-  int64_t target =
-      std::max<int64_t>(2 * static_cast<int64_t>(capacity_), kFloor);
-  target = std::min<int64_t>(std::max(target, need), kLargestId);
-  for (;;) {
-    void *p = std::realloc(entries_,
-                           static_cast<std::size_t>(target) * sizeof(Entry));
-    if (p != nullptr) {
-      entries_ = static_cast<Entry *>(p);
-      capacity_ = static_cast<int32_t>(target);
-      return true;
-    }
-    // Where doubling cannot be had, exactly what the call needs may.
-    if (target == need) return false;
-    target = need;
-  }
+  int64_t target = std::max<int64_t>(2 * static_cast<int64_t>(capacity_), kFloor);
+  target = std::min<int64_t>(std::max(target, need), ID_HEAP_MAX_ID);
+  if (resize_entries(static_cast<int32_t>(target))) return true;
+  // Where doubling cannot be had, exactly what the call needs may.
+  return target > need && resize_entries(static_cast<int32_t>(need));
 }
 
-// From zeroed pages (calloc), so that the part of the table no id reaches
-// is never touched: the old part is copied, the rest stays untouched.
+// Both tables from zeroed pages (calloc), so that the part no id reaches is
+// never touched: the old part is copied, the rest stays as the system gave
+// it.  Both grow or neither does.
 bool IdQueue::grow_table(int64_t need) {
   if (need <= table_) return true;
-  int64_t target =
-      std::min<int64_t>(std::max(2 * table_, need), int64_t{kLargestId} + 1);
+  int64_t target = std::min<int64_t>(std::max(2 * table_, need),
+                                     int64_t{ID_HEAP_MAX_ID} + 1);
   for (;;) {
-    void *p = std::calloc(static_cast<std::size_t>(target), sizeof(int32_t));
-    if (p != nullptr) {
-      if (table_ > 0)
-        std::memcpy(p, position_,
-                    static_cast<std::size_t>(table_) * sizeof(int32_t));
-      std::free(position_);
-      position_ = static_cast<int32_t *>(p);
+    const std::size_t n = static_cast<std::size_t>(target);
+    double *key = static_cast<double *>(std::calloc(n, sizeof(double)));
+    int32_t *position =
+        key != nullptr
+            ? static_cast<int32_t *>(std::calloc(n, sizeof(int32_t)))
+            : nullptr;
+    if (position != nullptr) {
+      const std::size_t old = static_cast<std::size_t>(table_);
+      if (old > 0) {
+        std::memcpy(key, heap_.key, old * sizeof(double));
+        std::memcpy(position, heap_.position, old * sizeof(int32_t));
+      }
+      std::free(heap_.key);
+      std::free(heap_.position);
+      heap_.key = key;
+      heap_.position = position;
       table_ = target;
       return true;
     }
+    std::free(key);
+    // Where doubling cannot be had, exactly what the call needs may.
     if (target == need) return false;
     target = need;
   }
@@ -113,199 +181,146 @@ bool IdQueue::grow_table(int64_t need) {
 
 bool IdQueue::reserve(int32_t largest, int64_t more) {
   if (more < 0) more = 0;
-  const int64_t need = std::min<int64_t>(count_ + more, kLargestId);
+  const int64_t need = std::min<int64_t>(heap_.count + more, ID_HEAP_MAX_ID);
   // The table first: should the entries then fail, a grown table holds
-  // the same positions, and the queue is as it was.
+  // the same keys and positions, and the queue is as it was.
   return grow_table(static_cast<int64_t>(largest) + 1) && grow_entries(need);
 }
 
-void IdQueue::set(int32_t at, Entry e) {
-  entries_[at] = e;
-  position_[e.id] = at + 1;
+void IdQueue::update(int32_t n) {
+  number_ids(n);
+  id_heap_update_many(&heap_, n, scratch_numbers_, scratch_keys_);
 }
 
-// Hole form: the entry moving up or down is held aside and written once,
-// where it ends.
-void IdQueue::up(int32_t at) {
-  const Entry e = entries_[at];
-  while (at > 0) {
-    const int32_t parent = (at - 1) / 2;
-    const Entry &p = entries_[parent];
-    if (!(key_before(e.key, p.key) ||
-          (!key_before(p.key, e.key) && e.id < p.id)))
-      break;
-    set(at, p);
-    at = parent;
+void IdQueue::decrease(int32_t n) {
+  number_ids(n);
+  // As update_many: one write per pair and one build where that costs
+  // less, one decrease per pair otherwise; both leave the same pairs.
+  if (!id_heap_rebuilds(heap_.count, n)) {
+    for (int32_t j = 0; j < n; ++j)
+      id_heap_decrease(&heap_, scratch_numbers_[j], scratch_keys_[j]);
+    return;
   }
-  set(at, e);
-}
-
-void IdQueue::down(int32_t at) {
-  const Entry e = entries_[at];
-  for (;;) {
-    int32_t child = 2 * at + 1;
-    if (child >= count_) break;
-    const auto before = [](const Entry &a, const Entry &b) {
-      return key_before(a.key, b.key) ||
-             (!key_before(b.key, a.key) && a.id < b.id);
-    };
-    if (child + 1 < count_ && before(entries_[child + 1], entries_[child]))
-      ++child;
-    if (!before(entries_[child], e)) break;
-    set(at, entries_[child]);
-    at = child;
-  }
-  set(at, e);
-}
-
-void IdQueue::build() {
-  for (int32_t at = count_ / 2 - 1; at >= 0; --at) down(at);
-}
-
-void IdQueue::insert(Entry e) {
-  set(count_, e);
-  ++count_;
-  up(count_ - 1);
-}
-
-void IdQueue::change(int32_t at, double key) {
-  const double old = entries_[at].key;
-  entries_[at].key = key;
-  if (key_before(key, old))
-    up(at);
-  else if (key_before(old, key))
-    down(at);
-}
-
-void IdQueue::take(int32_t at) {
-  position_[entries_[at].id] = 0;
-  --count_;
-  if (at == count_) return;
-  const Entry last = entries_[count_];
-  const double old = entries_[at].key;
-  const int32_t old_id = entries_[at].id;
-  set(at, last);
-  if (key_before(last.key, old) ||
-      (!key_before(old, last.key) && last.id < old_id))
-    up(at);
-  else
-    down(at);
-}
-
-void IdQueue::apply(int32_t n, bool decrease) {
-  // One build costs less than the sifts of random keys from about a third
-  // of the heap on, as for the pairs' block push.
-  const bool rebuilds = n > 1 && 3 * static_cast<int64_t>(n) >= count_;
   for (int32_t j = 0; j < n; ++j) {
-    const int32_t id = static_cast<int32_t>(scratch_ids_[j]);
-    const double key = scratch_keys_[j];
-    const int32_t at = position_[id] - 1;
-    if (at < 0) {
-      if (rebuilds) {
-        set(count_, Entry{key, id});
-        ++count_;
-      } else {
-        insert(Entry{key, id});
-      }
-    } else if (!decrease || key_before(key, entries_[at].key)) {
-      if (rebuilds)
-        entries_[at].key = key;
-      else
-        change(at, key);
-    }
+    const int32_t id = scratch_numbers_[j];
+    if (heap_.position[id] == 0 ||
+        id_heap_order(scratch_keys_[j]) < id_heap_order(heap_.key[id]))
+      id_heap_write(&heap_, id, scratch_keys_[j]);
   }
-  if (rebuilds) build();
+  id_heap_build(&heap_);
 }
-
-void IdQueue::update(int32_t n) { apply(n, false); }
-
-void IdQueue::decrease(int32_t n) { apply(n, true); }
 
 int32_t IdQueue::repeated(int32_t n) {
+  number_ids(n);
+  // The queue is empty, so every position is 0: a 1 marks an id seen, and
+  // every mark goes again before returning.
   int32_t found = -1;
   int32_t j = 0;
   for (; j < n; ++j) {
-    const int32_t id = static_cast<int32_t>(scratch_ids_[j]);
-    if (position_[id] != 0) {
+    int32_t &mark = heap_.position[scratch_numbers_[j]];
+    if (mark != 0) {
       found = j;
       break;
     }
-    position_[id] = 1;
+    mark = 1;
   }
-  for (int32_t i = 0; i < j; ++i)
-    position_[static_cast<int32_t>(scratch_ids_[i])] = 0;
+  for (int32_t i = 0; i < j; ++i) heap_.position[scratch_numbers_[i]] = 0;
   return found;
 }
 
 void IdQueue::remove(int32_t n, unsigned char *flags) {
+  number_ids(n);
   for (int32_t j = 0; j < n; ++j) {
-    const bool was = held(scratch_ids_[j]);
-    if (was) take(position_[static_cast<int32_t>(scratch_ids_[j])] - 1);
-    flags[j] = was ? 1 : 0;
+    const int32_t id = scratch_numbers_[j];
+    flags[j] = id < table_ && id_heap_remove(&heap_, id) ? 1 : 0;
   }
 }
 
-void IdQueue::has(int32_t n, unsigned char *flags) const {
-  for (int32_t j = 0; j < n; ++j) flags[j] = held(scratch_ids_[j]) ? 1 : 0;
+void IdQueue::has(int32_t n, unsigned char *flags) {
+  number_ids(n);
+  for (int32_t j = 0; j < n; ++j) flags[j] = held(scratch_numbers_[j]) ? 1 : 0;
 }
 
-int32_t IdQueue::first_absent(int32_t n) const {
+int32_t IdQueue::first_absent(int32_t n) {
+  number_ids(n);
   for (int32_t j = 0; j < n; ++j)
-    if (!held(scratch_ids_[j])) return j;
+    if (!held(scratch_numbers_[j])) return j;
   return -1;
 }
 
 void IdQueue::keys_of(int32_t n, double *keys) const {
+  // Bit for bit: the key is copied, never held in a register as a double.
   for (int32_t j = 0; j < n; ++j)
-    keys[j] =
-        entries_[position_[static_cast<int32_t>(scratch_ids_[j])] - 1].key;
+    std::memcpy(keys + j, heap_.key + scratch_numbers_[j], sizeof(double));
 }
 
 void IdQueue::pop(double *id, double *key) {
-  peek(id, key);
-  take(0);
+  int32_t i = 0;
+  id_heap_pop(&heap_, &i, key);
+  *id = i;
 }
 
 void IdQueue::peek(double *id, double *key) const {
-  *id = entries_[0].id;
-  *key = entries_[0].key;
+  int32_t i = 0;
+  id_heap_peek(&heap_, &i, key);
+  *id = i;
 }
 
 void IdQueue::restore(int32_t n, const double *ids, const double *keys) {
   for (int32_t j = 0; j < n; ++j)
-    set(count_ + j, Entry{keys[j], static_cast<int32_t>(ids[j])});
-  count_ += n;
-  build();
+    id_heap_write(&heap_, static_cast<int32_t>(ids[j]), keys[j]);
+  id_heap_build(&heap_);
 }
 
 bool IdQueue::contents(double *ids, double *keys) const {
-  if (count_ == 0) return true;
-  Entry *sorted = static_cast<Entry *>(
-      std::malloc(static_cast<std::size_t>(count_) * sizeof(Entry)));
-  if (sorted == nullptr) return false;
-  std::memcpy(sorted, entries_,
-              static_cast<std::size_t>(count_) * sizeof(Entry));
-  std::sort(sorted, sorted + count_,
-            [](const Entry &a, const Entry &b) { return a.id < b.id; });
-  for (int32_t j = 0; j < count_; ++j) {
-    ids[j] = sorted[j].id;
-    keys[j] = sorted[j].key;
+  const int32_t n = heap_.count;
+  if (n == 0) return true;
+  // Dense ids: one pass over the table.  Sparse ones: the held ids sorted,
+  // O(n log n), in working memory of their own.
+  if (table_ <= 4 * static_cast<int64_t>(n)) {
+    int32_t k = 0;
+    for (int64_t i = 1; i < table_ && k < n; ++i) {
+      if (heap_.position[i] == 0) continue;
+      ids[k] = static_cast<double>(i);
+      std::memcpy(keys + k, heap_.key + i, sizeof(double));
+      ++k;
+    }
+    return true;
   }
-  std::free(sorted);
+  int32_t *held_ids = static_cast<int32_t *>(
+      std::malloc(static_cast<std::size_t>(n) * sizeof(int32_t)));
+  if (held_ids == nullptr) return false;
+  std::memcpy(held_ids, heap_.id + ID_HEAP_ROOT,
+              static_cast<std::size_t>(n) * sizeof(int32_t));
+  std::sort(held_ids, held_ids + n);
+  for (int32_t k = 0; k < n; ++k) {
+    ids[k] = held_ids[k];
+    std::memcpy(keys + k, heap_.key + held_ids[k], sizeof(double));
+  }
+  std::free(held_ids);
   return true;
 }
 
 bool IdQueue::assign(const IdQueue &other) {
   if (this == &other) return true;
-  if (!grow_table(other.table_)) return false;
-  if (!grow_entries(other.count_)) return false;
-  // Positions of the held ids only: the rest of both tables is 0.
-  for (int32_t j = 0; j < count_; ++j) position_[entries_[j].id] = 0;
-  if (other.count_ > 0)
-    std::memcpy(entries_, other.entries_,
-                static_cast<std::size_t>(other.count_) * sizeof(Entry));
-  count_ = other.count_;
-  for (int32_t j = 0; j < count_; ++j) position_[entries_[j].id] = j + 1;
+  if (!grow_table(other.table_) || !grow_entries(other.heap_.count))
+    return false;
+  // The positions of the ids held: the rest of both tables is zero.
+  for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + heap_.count; ++p)
+    heap_.position[heap_.id[p]] = 0;
+  const int32_t n = other.heap_.count;
+  if (n > 0) {
+    std::memcpy(heap_.order + ID_HEAP_ROOT, other.heap_.order + ID_HEAP_ROOT,
+                static_cast<std::size_t>(n) * sizeof(uint64_t));
+    std::memcpy(heap_.id + ID_HEAP_ROOT, other.heap_.id + ID_HEAP_ROOT,
+                static_cast<std::size_t>(n) * sizeof(int32_t));
+  }
+  for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + n; ++p) {
+    const int32_t id = heap_.id[p];
+    heap_.position[id] = other.heap_.position[id];
+    std::memcpy(heap_.key + id, other.heap_.key + id, sizeof(double));
+  }
+  heap_.count = n;
   return true;
 }
 
@@ -313,17 +328,15 @@ void IdQueue::trim() {
   if (scratch_ > kKeptScratch) {
     std::free(scratch_ids_);
     std::free(scratch_keys_);
+    std::free(scratch_numbers_);
     scratch_ids_ = scratch_keys_ = nullptr;
+    scratch_numbers_ = nullptr;
     scratch_ = 0;
   }
   int32_t target = capacity_;
-  while (target / 2 >= kFloor && count_ < target / 4) target /= 2;
-  if (target == capacity_) return;
-  void *p =
-      std::realloc(entries_, static_cast<std::size_t>(target) * sizeof(Entry));
-  if (p == nullptr) return;
-  entries_ = static_cast<Entry *>(p);
-  capacity_ = target;
+  while (target / 2 >= kKeptEntries && heap_.count < target / 4)
+    target /= 2;
+  if (target != capacity_) resize_entries(target);
 }
 
 PAIRQUEUE_END

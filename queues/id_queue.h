@@ -13,21 +13,24 @@
 #include <cstdint>
 
 #include "flavour.h"
+#include "id_heap.h"
 #include "queue.h"
 
 PAIRQUEUE_BEGIN
 
 // Largest id of an idqueue, and so the most ids it holds.
-constexpr int32_t kLargestId = int32_t{1} << 30;
+constexpr int32_t kLargestId = ID_HEAP_MAX_ID;
 
-// The entries in a heap of their own and, for each id up to the largest
-// the queue has seen, the position of its entry: the table costs 4 bytes
-// per id up to the largest the queue has held, taken from zeroed pages and
+// An indexed heap in the sense of id_heap.h, in arrays of its own and
+// changed only through the core: its entries (12 bytes each) and, for each
+// id up to the largest the queue has held, the id's key and its entry's
+// position.  The tables cost 12 bytes per id, taken from zeroed pages and
 // kept while the queue lives, so ids that are not dense cost address space
 // rather than touched memory, and a queue that empties and fills again
-// takes no new table.  The entries' capacity grows by doubling and halves
-// once three quarters are unused.  Every operation either needs no memory or is
-// preceded by a reservation that, when it fails, leaves the queue as it was.
+// takes no new tables.  The entries' capacity grows by doubling and halves
+// once three quarters are unused, down to 1024 entries.  Every operation
+// either needs no memory or is preceded by a reservation that, when it
+// fails, leaves the queue as it was.
 class IdQueue final : public Stored {
  public:
   static constexpr Class kClass = Class::kIdQueue;
@@ -38,7 +41,7 @@ class IdQueue final : public Stored {
   IdQueue(const IdQueue &) = delete;
   IdQueue &operator=(const IdQueue &) = delete;
 
-  int32_t count() const { return count_; }
+  int32_t count() const { return heap_.count; }
   // Its entries, its table and its scratch, in bytes.
   int64_t bytes() const override;
 
@@ -51,7 +54,7 @@ class IdQueue final : public Stored {
 
   // Of the first n scratch ids (each a whole number from 1 to kLargestId),
   // how many are not held: an upper bound of the entries an update adds.
-  int32_t absent(int32_t n) const;
+  int32_t absent(int32_t n);
 
   // Room in the table for ids up to `largest` and for `more` entries
   // beyond count(): false when the memory cannot be had, the queue as it
@@ -74,11 +77,11 @@ class IdQueue final : public Stored {
   // remove takes the first n scratch ids out, flags[j] whether id j was
   // held when its turn came; has sets flags[j] whether it is held.
   void remove(int32_t n, unsigned char *flags);
-  void has(int32_t n, unsigned char *flags) const;
+  void has(int32_t n, unsigned char *flags);
 
   // The first of the n scratch ids that is not held, or -1; otherwise
   // keys[j] the key of id j.
-  int32_t first_absent(int32_t n) const;
+  int32_t first_absent(int32_t n);
   void keys_of(int32_t n, double *keys) const;
 
   // The root, taken out or left in; require count() >= 1.
@@ -90,7 +93,8 @@ class IdQueue final : public Stored {
   void restore(int32_t n, const double *ids, const double *keys);
 
   // The held ids in ascending order with their keys, count() of each;
-  // false when its working memory cannot be had.
+  // false when its working memory cannot be had.  Ids that fill a quarter
+  // of the table or more need none: the table is read in order.
   bool contents(double *ids, double *keys) const;
 
   // This queue becomes a copy of other; false when the memory cannot be
@@ -101,32 +105,20 @@ class IdQueue final : public Stored {
   void trim();
 
  private:
-  struct Entry {
-    double key;
-    int32_t id;
-  };
-
-  bool held(double id) const;
+  // The first n scratch ids as the core takes them; every call over the
+  // scratch ids makes them first, but keys_of, which follows first_absent.
+  void number_ids(int32_t n);
+  bool held(int32_t id) const;
+  bool resize_entries(int32_t capacity);
   bool grow_entries(int64_t need);
   bool grow_table(int64_t need);
-  void set(int32_t at, Entry e);
-  void insert(Entry e);
-  void change(int32_t at, double key);
-  void take(int32_t at);
-  void up(int32_t at);
-  void down(int32_t at);
-  void build();
-  // One id at a time, or all the keys written and the heap built anew.
-  void apply(int32_t n, bool decrease);
 
-  Entry *entries_ = nullptr;  // [0, count_) in heap order
-  // [0, table_): 1 + the position of id's entry, 0 for an id not held.
-  int32_t *position_ = nullptr;
-  int32_t count_ = 0;
-  int32_t capacity_ = 0;
-  int64_t table_ = 0;
+  id_heap heap_ = {nullptr, nullptr, nullptr, nullptr, 0};
+  int32_t capacity_ = 0;  // entries the arrays hold beyond ID_HEAP_ROOT
+  int64_t table_ = 0;     // both tables: ids [0, table_)
   double *scratch_ids_ = nullptr;
   double *scratch_keys_ = nullptr;
+  int32_t *scratch_numbers_ = nullptr;
   int64_t scratch_ = 0;
 };
 

@@ -620,11 +620,14 @@ TEST(IdQueue, TheLargestId) {
 // copy and the contents' working memory that cannot be had reports so and
 // leaves the queue as it was; the queue works on afterwards.
 int capped_reservations() {
-  constexpr int32_t n = 1 << 20;
+  // Ids 5, 10, ..., 5n: too sparse for contents to read the table in order,
+  // so that it needs working memory of its own.
+  constexpr int32_t n = 1 << 21;
+  constexpr int32_t step = 5;
   IdQueue q;
   std::vector<double> ids(n), keys(n);
   for (int32_t j = 0; j < n; ++j) {
-    ids[j] = n - j;
+    ids[j] = step * (n - j);
     keys[j] = j % 7;
   }
   if (!change(q, ids, keys, false)) return 10;
@@ -651,13 +654,15 @@ int capped_reservations() {
   const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
   if (setrlimit(RLIMIT_AS, &unlimited) != 0) return 23;
   if (!q.contents(out_ids.data(), out_keys.data())) return 24;
-  if (bits(out_keys) != before || out_ids[0] != 1 || out_ids[n - 1] != n)
+  if (bits(out_keys) != before || out_ids[0] != step ||
+      out_ids[n - 1] != step * n)
     return 25;
   if (!copy.assign(q) || copy.count() != n) return 26;
-  // Key 0, the smallest, and of those the smallest id: n - 7 k, k whole.
+  // Key 0, the smallest, and of those the smallest id: step (n - 7 k), k
+  // whole.
   double id, key;
   q.pop(&id, &key);
-  if (key != 0 || id != n - 7 * ((n - 1) / 7)) return 27;
+  if (key != 0 || id != step * (n - 7 * ((n - 1) / 7))) return 27;
   return 0;
 }
 #endif
