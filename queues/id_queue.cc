@@ -138,7 +138,8 @@ bool IdQueue::resize_entries(int32_t capacity) {
 
 bool IdQueue::grow_entries(int64_t need) {
   if (need <= capacity_) return true;
-  int64_t target = std::max<int64_t>(2 * static_cast<int64_t>(capacity_), kFloor);
+  int64_t target =
+      std::max<int64_t>(2 * static_cast<int64_t>(capacity_), kFloor);
   target = std::min<int64_t>(std::max(target, need), ID_HEAP_MAX_ID);
   if (resize_entries(static_cast<int32_t>(target))) return true;
   // Where doubling cannot be had, exactly what the call needs may.
@@ -156,9 +157,8 @@ bool IdQueue::grow_table(int64_t need) {
     const std::size_t n = static_cast<std::size_t>(target);
     double *key = static_cast<double *>(std::calloc(n, sizeof(double)));
     int32_t *position =
-        key != nullptr
-            ? static_cast<int32_t *>(std::calloc(n, sizeof(int32_t)))
-            : nullptr;
+        key != nullptr ? static_cast<int32_t *>(std::calloc(n, sizeof(int32_t)))
+                       : nullptr;
     if (position != nullptr) {
       const std::size_t old = static_cast<std::size_t>(table_);
       if (old > 0) {
@@ -334,8 +334,7 @@ void IdQueue::trim() {
     scratch_ = 0;
   }
   int32_t target = capacity_;
-  while (target / 2 >= kKeptEntries && heap_.count < target / 4)
-    target /= 2;
+  while (target / 2 >= kKeptEntries && heap_.count < target / 4) target /= 2;
   if (target != capacity_) resize_entries(target);
 }
 
