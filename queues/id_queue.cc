@@ -110,6 +110,9 @@ bool IdQueue::held(int32_t id) const {
 }
 
 int32_t IdQueue::absent(int32_t n) {
+  // An empty queue holds none of them: a construction reads its ids once
+  // less (the scan had 5% of the samples of idqueue (ids, keys) of 10^6).
+  if (heap_.count == 0) return n;
   number_ids(n);
   int32_t k = 0;
   for (int32_t j = 0; j < n; ++j) k += held(scratch_numbers_[j]) ? 0 : 1;

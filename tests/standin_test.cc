@@ -103,14 +103,16 @@ TEST(Standin, RecordsMisuseInsteadOfCorruptingMemory) {
 // complexity prhs[1](2) and prhs[1](3) give.
 void make_shaped(int, mxArray *plhs[], int, const mxArray *prhs[]) {
   const mxArray *shape = prhs[0];
+  // No object with a destructor: a refusal jumps out of this function.
+  mwSize dims[8] = {};
   const mwSize ndim = static_cast<mwSize>(mxGetN(shape));
-  std::vector<mwSize> dims(static_cast<size_t>(ndim) + 1);
+  if (ndim > 8) mexErrMsgTxt("make_shaped: at most 8 dimensions");
   for (mwSize d = 0; d < ndim; ++d)
     dims[d] = static_cast<mwSize>(mxGetPr(shape)[d]);
   const double *how = mxGetPr(prhs[1]);
-  plhs[0] = how[0] != 0 ? mxCreateLogicalArray(ndim, dims.data())
+  plhs[0] = how[0] != 0 ? mxCreateLogicalArray(ndim, dims)
                         : mxCreateNumericArray(
-                              ndim, dims.data(), static_cast<mxClassID>(how[1]),
+                              ndim, dims, static_cast<mxClassID>(how[1]),
                               static_cast<mxComplexity>(how[2]));
 }
 
