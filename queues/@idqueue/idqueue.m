@@ -403,7 +403,11 @@ end
 %!endfunction
 % ids of random classes and shapes, as a user may give them.
 %!function ids = random_class (ids)
-%!  classes = {"double", "int32", "uint16", "single", "int64", "uint32"};
+%!  ## Only classes that hold every id: a cast saturates.
+%!  classes = {"double", "int32", "single", "int64", "uint32"};
+%!  if (all (ids <= 65535))
+%!    classes{end+1} = "uint16";
+%!  endif
 %!  if (all (ids <= 127))
 %!    classes(end+1:end+2) = {"int8", "uint8"};
 %!  endif
@@ -888,10 +892,13 @@ end
 %!   assert (peek (r), 5);
 %!   assert (size (repmat (q, 2, 3)), [2 3]);
 %!   assert (size (cat (3, q, r)), [1 1 2]);
-%!   [msg, id] = refusal (@() [q, 1]);
+%!   ## By name: for brackets Octave puts its own text in place of the
+%!   ## class's, "cat: idqueue/horzcat method failed", with no identifier.
+%!   [msg, id] = refusal (@() horzcat (q, 1));
 %!   assert ({msg, id}, {"idqueue: queues concatenate with queues only, not with double.", "idqueue:concatenate"});
-%!   [msg, id] = refusal (@() [q, pairqueue()]);
+%!   [msg, id] = refusal (@() horzcat (q, pairqueue()));
 %!   assert ({msg, id}, {"idqueue: queues concatenate with queues only, not with pairqueue.", "idqueue:concatenate"});
+%!   assert (refusal (@() [q, 1]), "cat: idqueue/horzcat method failed");
 %! else
 %!   for how = {"horzcat", "vertcat"}
 %!     [msg, id] = refusal (@() feval (how{1}, q, r));
