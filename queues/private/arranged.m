@@ -29,12 +29,13 @@ function r = arranged (name, how, args)
 end
 
 % The parts concatenated along dim: queues, and empty arrays, which add
-% nothing.
+% nothing.  Empty by numel: a queue's isempty says whether it holds
+% anything, so an empty queue of another class would pass for [].
 function r = joined (name, dim, parts)
   cells = cell (size (parts));
   for k = 1:numel (parts)
     p = parts{k};
-    if (~ isa (p, name) && ~ isempty (p))
+    if (~ isa (p, name) && numel (p) > 0)
       error ([name ':concatenate'], ['%s: queues concatenate with ' ...
              'queues only, not with %s.'], name, class (p));
     end

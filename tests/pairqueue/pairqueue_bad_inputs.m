@@ -295,10 +295,13 @@ function c = array_rows ()
     made = @(how, sz) fails ("pairqueue:concatenate", sprintf ("pairqueue: Octave %s makes no array of objects by %s (Octave 11 does); keep queues in a cell, {q, r}.", OCTAVE_VERSION, how));
     bracket = @(how, sz) host (sprintf ("^pairqueue/%s method failed$", how));
     mixed = made ("horzcat");
+    foreign = mixed;
   else
     made = @(how, sz) ok (sz);
     bracket = made;
     mixed = fails ("pairqueue:concatenate", "pairqueue: queues concatenate with queues only, not with double.");
+    ## An empty queue of the other class is no empty array.
+    foreign = fails ("pairqueue:concatenate", "pairqueue: queues concatenate with queues only, not with idqueue.");
   endif
   c = {
     "pop of an array of queues", "three", 2, @(q) pop (twice (q)), {}, one;
@@ -315,6 +318,7 @@ function c = array_rows ()
     "[q; q]", "three", 1, @(q) size ([q; q]), {}, bracket("vertcat", [2 1]);
     "[q, q; q, q]", "three", 1, @(q) size ([q, q; q, q]), {}, bracket("horzcat", [2 2]);
     "horzcat of a queue and a number", "three", 1, @(q) horzcat (q, 1), {}, mixed;
+    "horzcat of a queue and an empty idqueue", "three", 1, @(q) horzcat (q, idqueue ()), {}, foreign;
   };
 endfunction
 
