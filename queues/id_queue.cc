@@ -122,7 +122,10 @@ int32_t IdQueue::absent(int32_t n) {
 // Both arrays to `capacity` entries (>= count), or, when either cannot be
 // had, both as they were.
 bool IdQueue::resize_entries(int32_t capacity) {
-  uint64_t *order = static_cast<uint64_t *>(aligned(slots(capacity) * 8));
+  // On 32 bits, 2^29 images would wrap the size.
+  if (!fits(slots(capacity), sizeof(uint64_t))) return false;
+  uint64_t *order =
+      static_cast<uint64_t *>(aligned(slots(capacity) * sizeof(uint64_t)));
   if (order == nullptr) return false;
   void *id = std::realloc(heap_.id, slots(capacity) * sizeof(int32_t));
   if (id == nullptr) {
