@@ -214,6 +214,12 @@ void root_key(const id_heap *h, int32_t i, double *key) {
   }
 }
 
+// Whether image o comes strictly before the key of id, which is held:
+// with the same id, a smaller image.
+ID_HEAP_INLINE bool lowers(const id_heap *h, int32_t id, uint64_t o) {
+  return o < image(bits_at(&h->key[id]));
+}
+
 }  // namespace
 
 extern "C" uint64_t id_heap_order(double key) { return image(bits_at(&key)); }
@@ -237,8 +243,7 @@ extern "C" int id_heap_decrease(id_heap *h, int32_t id, double key) {
     insert(h, id, key, o);
     return 1;
   }
-  // Strictly before: with the same id, a smaller image.
-  if (!(o < image(bits_at(&h->key[id])))) return 0;
+  if (!lowers(h, id, o)) return 0;
   h->key[id] = key;
   Heap(h).rise(p, o, id);
   return 1;
@@ -320,5 +325,19 @@ extern "C" void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,
     id_heap_build(h);
   } else {
     for (int32_t j = 0; j < k; ++j) id_heap_update(h, ids[j], keys[j]);
+  }
+}
+
+extern "C" void id_heap_decrease_many(id_heap *h, int32_t k, const int32_t *ids,
+                                      const double *keys) {
+  if (id_heap_rebuilds(h->count, k)) {
+    for (int32_t j = 0; j < k; ++j) {
+      const int32_t id = ids[j];
+      if (h->position[id] == 0 || lowers(h, id, image(bits_at(&keys[j]))))
+        id_heap_write(h, id, keys[j]);
+    }
+    id_heap_build(h);
+  } else {
+    for (int32_t j = 0; j < k; ++j) id_heap_decrease(h, ids[j], keys[j]);
   }
 }

@@ -124,6 +124,15 @@ int id_heap_rebuilds(int32_t count, int32_t updates);
 void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,
                          const double *keys);
 
+/* Gives each ids[j] the smaller of its key and keys[j], in turn, as
+ * id_heap_decrease does (an id given twice ends with the smallest): by
+ * id_heap_decrease for each, or, when id_heap_rebuilds (count, k), by
+ * id_heap_write for each absent id and each key strictly before its id's,
+ * and one id_heap_build.  Needs room as id_heap_update_many does.  Both
+ * ways leave the same pairs.  O(k log n) or O(n + k). */
+void id_heap_decrease_many(id_heap *h, int32_t k, const int32_t *ids,
+                           const double *keys);
+
 #ifdef __cplusplus
 }
 #endif

@@ -11,11 +11,11 @@
 //   kMaxOps have run:
 //     opcode  % 8: 0 update, 1 decrease, 2 remove, 3 pop, 4 peek, 5 a run
 //             of writes and a build, 6 a bulk update (id_heap_update_many),
-//             7 update too (so that queues grow)
+//             7 a bulk decrease (id_heap_decrease_many)
 //     id      one byte, modulo the range, plus one
 //     key     one byte: an entry of kDoubles, or for bytes from 0xF0 on the
 //             eight bytes that follow as the key's bits
-//     runs and bulk updates: a count byte (modulo 2 * range + 1), then an
+//     runs and bulk changes: a count byte (modulo 2 * range + 1), then an
 //             id and a key as above for each
 #include <cstddef>
 #include <cstdint>
@@ -60,21 +60,26 @@ class Run {
       const auto want = kind == 3 ? model_.pop() : model_.peek();
       if (id != want.first || bits(&key, 1)[0] != want.second)
         fail("pop or peek differs from the model", op);
-    } else if (kind == 5 || kind == 6) {
+    } else if (kind >= 5) {
       const int32_t k = in_.byte() % (2 * range_ + 1);
       std::vector<int32_t> ids(k);
       std::vector<uint64_t> keys(k);
       for (int32_t j = 0; j < k; ++j) {
         ids[j] = next_id();
         keys[j] = next_key();
-        model_.update(ids[j], keys[j]);
+        if (kind == 7)
+          model_.decrease(ids[j], keys[j]);
+        else
+          model_.update(ids[j], keys[j]);
       }
       const std::vector<double> d = from_bits(keys);
       if (kind == 5) {
         for (int32_t j = 0; j < k; ++j) id_heap_write(h, ids[j], d[j]);
         id_heap_build(h);
-      } else {
+      } else if (kind == 6) {
         id_heap_update_many(h, k, ids.data(), d.data());
+      } else {
+        id_heap_decrease_many(h, k, ids.data(), d.data());
       }
     } else {
       const int32_t id = next_id();

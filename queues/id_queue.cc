@@ -200,20 +200,7 @@ void IdQueue::update(int32_t n) {
 
 void IdQueue::decrease(int32_t n) {
   number_ids(n);
-  // As update_many: one write per pair and one build where that costs
-  // less, one decrease per pair otherwise; both leave the same pairs.
-  if (!id_heap_rebuilds(heap_.count, n)) {
-    for (int32_t j = 0; j < n; ++j)
-      id_heap_decrease(&heap_, scratch_numbers_[j], scratch_keys_[j]);
-    return;
-  }
-  for (int32_t j = 0; j < n; ++j) {
-    const int32_t id = scratch_numbers_[j];
-    if (heap_.position[id] == 0 ||
-        id_heap_order(scratch_keys_[j]) < id_heap_order(heap_.key[id]))
-      id_heap_write(&heap_, id, scratch_keys_[j]);
-  }
-  id_heap_build(&heap_);
+  id_heap_decrease_many(&heap_, n, scratch_numbers_, scratch_keys_);
 }
 
 int32_t IdQueue::repeated(int32_t n) {

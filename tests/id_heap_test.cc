@@ -403,38 +403,55 @@ TEST(IdHeap, DeepRandomRunsMatchTheModel) {
 
 // A bulk update applied one pair at a time, by writes and one build, and
 // by id_heap_update_many (whichever way its rule picks), on three copies of
-// one heap: all three hold the model's pairs.
-TEST(IdHeap, BulkUpdateEitherWay) {
+// one heap: all three hold the model's pairs.  Likewise a bulk decrease,
+// one pair at a time and by id_heap_decrease_many.
+TEST(IdHeap, BulkChangeEitherWay) {
   std::mt19937_64 rng(77);
-  for (int32_t n : {0, 1, 2, 10, 100, 1000}) {
-    for (int32_t k : {0, 1, 2, 3, 50, 200, 2000}) {
-      SCOPED_TRACE("n " + std::to_string(n) + ", k " + std::to_string(k));
-      const int32_t table = 2 * (n + k) + 2;
-      OwnedIdHeap one(n + k, table), bulk(n + k, table), ruled(n + k, table);
-      reference::IdQueue model;
-      for (int32_t j = 0; j < n; ++j) {
-        const int32_t id = 1 + static_cast<int32_t>(rng() % (table - 1));
-        const uint64_t key = kAlphabet[rng() % std::size(kAlphabet)];
-        for (OwnedIdHeap *o : {&one, &bulk, &ruled})
-          id_heap_update(o->get(), id, as_key(key));
-        model.update(id, key);
+  for (bool lower : {false, true}) {
+    for (int32_t n : {0, 1, 2, 10, 100, 1000}) {
+      for (int32_t k : {0, 1, 2, 3, 50, 200, 2000}) {
+        SCOPED_TRACE(std::string(lower ? "decrease" : "update") + ", n " +
+                     std::to_string(n) + ", k " + std::to_string(k));
+        const int32_t table = 2 * (n + k) + 2;
+        OwnedIdHeap one(n + k, table), bulk(n + k, table), ruled(n + k, table);
+        reference::IdQueue model;
+        for (int32_t j = 0; j < n; ++j) {
+          const int32_t id = 1 + static_cast<int32_t>(rng() % (table - 1));
+          const uint64_t key = kAlphabet[rng() % std::size(kAlphabet)];
+          for (OwnedIdHeap *o : {&one, &bulk, &ruled})
+            id_heap_update(o->get(), id, as_key(key));
+          model.update(id, key);
+        }
+        std::vector<int32_t> ids(k);
+        std::vector<uint64_t> keys(k);
+        for (int32_t j = 0; j < k; ++j) {
+          ids[j] = 1 + static_cast<int32_t>(rng() % (table - 1));
+          keys[j] = kAlphabet[rng() % std::size(kAlphabet)];
+          if (lower)
+            model.decrease(ids[j], keys[j]);
+          else
+            model.update(ids[j], keys[j]);
+        }
+        const std::vector<double> d = from_bits(keys);
+        std::vector<OwnedIdHeap *> checked{&one, &ruled};
+        if (lower) {
+          for (int32_t j = 0; j < k; ++j)
+            id_heap_decrease(one.get(), ids[j], d[j]);
+          id_heap_decrease_many(ruled.get(), k, ids.data(), d.data());
+        } else {
+          for (int32_t j = 0; j < k; ++j)
+            id_heap_update(one.get(), ids[j], d[j]);
+          for (int32_t j = 0; j < k; ++j)
+            id_heap_write(bulk.get(), ids[j], d[j]);
+          id_heap_build(bulk.get());
+          id_heap_update_many(ruled.get(), k, ids.data(), d.data());
+          checked.push_back(&bulk);
+        }
+        std::vector<int32_t> all;
+        for (int32_t id = 1; id < table; ++id) all.push_back(id);
+        for (OwnedIdHeap *o : checked)
+          ASSERT_EQ(id_heap_fault(o->heap(), model, all), "");
       }
-      std::vector<int32_t> ids(k);
-      std::vector<uint64_t> keys(k);
-      for (int32_t j = 0; j < k; ++j) {
-        ids[j] = 1 + static_cast<int32_t>(rng() % (table - 1));
-        keys[j] = kAlphabet[rng() % std::size(kAlphabet)];
-        model.update(ids[j], keys[j]);
-      }
-      const std::vector<double> d = from_bits(keys);
-      for (int32_t j = 0; j < k; ++j) id_heap_update(one.get(), ids[j], d[j]);
-      for (int32_t j = 0; j < k; ++j) id_heap_write(bulk.get(), ids[j], d[j]);
-      id_heap_build(bulk.get());
-      id_heap_update_many(ruled.get(), k, ids.data(), d.data());
-      std::vector<int32_t> all;
-      for (int32_t id = 1; id < table; ++id) all.push_back(id);
-      for (OwnedIdHeap *o : {&one, &bulk, &ruled})
-        ASSERT_EQ(id_heap_fault(o->heap(), model, all), "");
     }
   }
 }
