@@ -228,16 +228,9 @@ void describe(Call &c, const Queue *q) {
   }
 }
 
-// op on the queue the object stands for, once the layout and the count of
-// the arguments are judged: the backend's calls and the method files'.
+// op on q, once the layout and the count of the arguments are judged.
 template <class Call>
-void on_object(Call &c, Registry &registry, Op op, const Object &object) {
-  // isempty of an empty array of queues is true, as for any array.
-  if (op == Op::kIsEmpty && object.is_queue && object.numel == 0) {
-    c.give_logical(0, true);
-    return;
-  }
-  Queue &q = find_queue<Queue>(registry, object);
+void on_queue(Call &c, Registry &registry, Op op, Queue &q) {
   switch (op) {
     case Op::kPush:
       push(c, q);
@@ -427,13 +420,9 @@ void describe(Call &c, const IdQueue *q) {
   }
 }
 
+// op on q, once the layout and the count of the arguments are judged.
 template <class Call>
-void on_object(Call &c, Registry &registry, Op op, const Object &object) {
-  if (op == Op::kIsEmpty && object.is_queue && object.numel == 0) {
-    c.give_logical(0, true);
-    return;
-  }
-  IdQueue &q = find_queue<IdQueue>(registry, object);
+void on_queue(Call &c, Registry &registry, Op op, IdQueue &q) {
   switch (op) {
     case Op::kUpdate:
     case Op::kDecrease:
@@ -477,13 +466,20 @@ void on_object(Call &c, Registry &registry, Op op, const Object &object) {
 
 }  // namespace ids
 
-// op on the queue the object stands for, of the class served.
+// op on the queue the object stands for, of the class served, once the
+// layout and the count of the arguments are judged: the backend's calls
+// and the method files'.
 template <class Call>
 void on_object(Call &c, Registry &registry, Op op, const Object &object) {
+  // isempty of an empty array of queues is true, as for any array.
+  if (op == Op::kIsEmpty && object.is_queue && object.numel == 0) {
+    c.give_logical(0, true);
+    return;
+  }
   if (c.served() == Class::kIdQueue)
-    ids::on_object(c, registry, op, object);
+    ids::on_queue(c, registry, op, find_queue<IdQueue>(registry, object));
   else
-    pairs::on_object(c, registry, op, object);
+    pairs::on_queue(c, registry, op, find_queue<Queue>(registry, object));
 }
 
 // One call of a backend, as its class makes it (CLASS_backend: the class
