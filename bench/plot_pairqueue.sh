@@ -1,13 +1,16 @@
 #!/bin/sh
 # Plots the per-call cost of pop (q) against the queue's size m, with each
-# flavour, beside q.pop (), the in-place .mex popmin, the .oct popmin,
+# flavour, beside q.pop (), the in-place .mex popmin,
 # java.util.PriorityQueue's poll and the floor of a classdef method call,
 # from the data files that bench/pairqueue_timing.m writes
 # (bench/pairqueue_timing/pop_against_size.m; columns: m, pop (q), .mex
 # popmin, empty method, method calling an empty .oct function, .oct
 # popmin, q.pop (), java poll; microseconds, NaN where the session did not
-# time it: no points are drawn for those).  Needs gnuplot (Debian:
-# gnuplot-nox).
+# time it: no points are drawn for those).  The .oct popmin is left out:
+# its cost at large m is the copy of x and y, which depends on what the
+# session freed before (glibc maps fresh pages for each copy until a block
+# as large has been freed), and bench/plot_popmin.sh draws it against m.
+# Needs gnuplot (Debian: gnuplot-nox).
 #
 # Usage: bench/plot_pairqueue.sh OCT_DATA MEX_DATA PNG
 set -eu
@@ -27,9 +30,9 @@ set xlabel "m, pairs in the queue"
 set ylabel "microseconds per call"
 set logscale xy
 set xrange [500:2e6]
-set yrange [1:2e4]
+set yrange [1:20]
 set format x "10^{%L}"
-set format y "10^{%L}"
+set ytics (1, 2, 3, 5, 10, 20)
 set grid xtics ytics mxtics mytics
 set key top left
 plot "$1" using 1:2 with linespoints lw 2 pt 7 lc rgb "#8e24aa" title "pop (q), .oct plug-ins", \\
@@ -37,7 +40,6 @@ plot "$1" using 1:2 with linespoints lw 2 pt 7 lc rgb "#8e24aa" title "pop (q), 
      "$2" using 1:2 with linespoints lw 2 pt 5 lc rgb "#c2185b" title "pop (q), MEX plug-ins", \\
      "$1" using 1:8 with linespoints lw 2 pt 13 lc rgb "#b8860b" title "java.util.PriorityQueue poll", \\
      "$1" using 1:3 with linespoints lw 2 pt 9 lc rgb "#1565c0" title ".mex popmin (in place)", \\
-     "$1" using 1:6 with linespoints lw 2 pt 11 dt 2 lc rgb "#2e7d32" title ".oct popmin (copies x and y)", \\
      "$1" using 1:5 with linespoints lw 1 pt 6 dt 3 lc rgb "#ef6c00" title "method calling an empty .oct function", \\
      "$1" using 1:4 with linespoints lw 1 pt 8 dt 3 lc rgb "#455a64" title "empty classdef method"
 PLOT

@@ -2,8 +2,13 @@
 # Fails when a Markdown file does not render as written: a table row whose
 # cells are not as many as its header's (GitHub pads or drops cells without
 # a word), an unescaped | in a code span of a table row (it splits the cell
-# all the same), or a relative link or image to a missing file, or to a
-# heading anchor the target does not have.  Prints each fault as
+# all the same), a relative link or image to a missing file, or to a
+# heading anchor the target does not have, an emphasis opened or closed by
+# an asterisk between digits (3*10^7 ... 3*10^7 renders as 3<em>10^7 ...
+# 3</em>10^7), or texinfo that makeinfo left garbled in a help text (a
+# ```text block, as the reference shows help): markup such as @var{ left
+# in, a quote run into a word from @var{q}@code{.Count} (Q'.Count'), or
+# quotes around quotes from @code{"..."}.  Prints each fault as
 # FILE:LINE: what.
 # Usage: sh tools/check-docs.sh [FILE...]; without files, every Markdown
 # file of the checkout (git ls-files '*.md').  Anchors are checked in links
@@ -35,7 +40,7 @@ done >"$tmp/xml"
 # file's anchors, the second finds the faults, reading source lines from
 # the files themselves.
 printf '%s\n' "$@" >"$tmp/files"
-awk -v files="$tmp/files" '
+LC_ALL=C awk -v files="$tmp/files" '
 function unxml(s) {
   gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s)
   gsub(/&#39;/, "'\''", s); gsub(/&amp;/, "\\&", s)
@@ -56,6 +61,15 @@ function attr(name,   v) {
   if (!match($0, " " name "=\"[^\"]*\"")) return ""
   v = substr($0, RSTART + length(name) + 3, RLENGTH - length(name) - 4)
   return unxml(v)
+}
+# Whether the delimiter of D asterisks at POS ("LINE:COL", moved by SHIFT
+# columns to its first asterisk) has a digit on each side.
+function between_digits(pos, shift, d,   line, col, s) {
+  line = pos + 0
+  col = substr(pos, index(pos, ":") + 1) + shift
+  s = source(line)
+  return substr(s, col, 1) == "*" && substr(s, col - 1, 1) ~ /[0-9]/ &&
+    substr(s, col + d, 1) ~ /[0-9]/
 }
 function start_line(   p) { p = attr("sourcepos"); sub(/:.*/, "", p); return p + 0 }
 # A link is placed on the line of its destination, where its source ends
@@ -163,6 +177,30 @@ FNR == NR { next }
   next
 }
 /<(link|image) / { check_link(end_line(), attr("destination")) }
+# An emphasis whose opening or closing asterisks stand between digits: the
+# writer meant a product.  cmark gives the columns of both delimiters.
+/<(emph|strong) / {
+  p = attr("sourcepos")
+  d = /<strong / ? 2 : 1
+  split(p, ends, "-")
+  if (between_digits(ends[1], 0, d) || between_digits(ends[2], 1 - d, d))
+    fault(start_line(), "an asterisk between digits makes an emphasis: put the figure in a code span")
+  next
+}
+/<code_block / && attr("info") == "text" {
+  p = attr("sourcepos")
+  split(p, ends, "-")
+  for (line = ends[1] + 1; line < ends[2] + 0; line++) {
+    s = source(line)
+    if (match(s, /@[a-z]+\{/))
+      fault(line, "texinfo markup left in a help text: " substr(s, RSTART, RLENGTH))
+    if (s ~ /[A-Za-z0-9]'\''\.[A-Za-z]/)
+      fault(line, "a quote run into a word in a help text (@var next to @code: write @code{@var{q}.name})")
+    if (s ~ /'\''"|"'\''/)
+      fault(line, "quotes around quotes in a help text (@code around a string: write @qcode)")
+  }
+  next
+}
 END { exit bad }
 ' "$tmp/xml" "$tmp/xml" >"$tmp/faults" || true
 if [ -s "$tmp/faults" ]; then

@@ -10,8 +10,9 @@
 %   Passing back the count that the previous call gave takes the keys out
 %   in increasing order; a drained heap holds its keys in decreasing order.
 %   N is a real double, single or integer scalar, truncated toward zero
-%   (2.9 counts as 2), and must lie between 1 and the length of X. X and Y are dense m-by-1 columns of real doubles. A
-%   call works in logarithmic time and copies nothing.
+%   (2.9 counts as 2), and must lie between 1 and the length of X. X and Y
+%   are dense m-by-1 columns of real doubles. A call works in logarithmic
+%   time and copies nothing.
 %
 %   In place means in the storage of X and Y: every variable that shares
 %   it changes with them (after W = X, a call changes W too), so pass

@@ -61,13 +61,14 @@ classdef (Sealed) idqueue < handle
   % An idqueue is a handle: after @code{w = q}, @var{w} and @var{q} are
   % the same queue; @code{copy} makes an independent one.  The queue owns
   % its storage: no array of the caller's is ever written or shared.  It
-  % keeps, beside its entries, a table of 4 bytes for each id up to the
-  % largest it has held, from memory the system gives zeroed, so ids need
-  % not be dense but large ones cost address space; the table goes with
-  % the queue.  Everything is released when the last handle to the queue
-  % goes.  The class is sealed.
+  % keeps 12 bytes for each id it holds, and a table of 12 bytes for each
+  % id up to the largest it has held, from memory the system gives
+  % zeroed, so ids need not be dense but large ones cost address space
+  % (the ids 1 to 10^6 take about 24 MB); the table goes with the queue.
+  % Everything is released when the last handle to the queue goes.  The
+  % class is sealed.
   %
-  % An interrupt (Ctrl-C) loses nothing: in the .oct flavour @code{pop
+  % In the .oct flavour an interrupt (Ctrl-C) loses nothing: @code{pop
   % (@var{q}, @var{m})} delivers its results or leaves every id in the
   % queue, and no call is stopped halfway through a change.  Octave's MEX
   % host, and MATLAB's, tell a plug-in nothing of an interrupt: there a

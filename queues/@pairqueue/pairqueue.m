@@ -73,8 +73,9 @@ classdef (Sealed) pairqueue < handle
   % asking a method for more results than it gives (@qcode{"pairqueue: pop
   % gives at most 2 results, not 3."}).  The interpreter itself refuses
   % setting @code{Count}, more than one result of @code{pairqueue ()} or
-  % @var{q}@code{.Count}, and an argument or a result of @code{delete}.  A method given an array of queues (after
-  % @code{c = q; c(2) = r}) refuses it, but @code{delete} releases each
+  % @code{@var{q}.Count}, and an argument or a result of @code{delete}.
+  % A method given an array of queues (after @code{c = q; c(2) = r})
+  % refuses it, but @code{delete} releases each
   % queue of it and @code{disp} shows its size.  Concatenation
   % (@code{[q, r]}, @code{cat}, @code{repmat}) makes an array of queues
   % where the host makes arrays of objects (MATLAB, Octave 11); Octave 7 and

@@ -10,7 +10,15 @@ faults.txt:10: table row of 3 cells under a header of 2
 a link to a missing file
 faults.txt:19: link to a missing file: missing.txt
 a link to a heading the target lacks
-faults.txt:20: link to a missing anchor: target.txt#no-such-heading'
+faults.txt:20: link to a missing anchor: target.txt#no-such-heading
+an asterisk between numbers, outside a code span
+faults.txt:26: an asterisk between digits makes an emphasis: put the figure in a code span
+texinfo markup left in a help text
+faults.txt:33: texinfo markup left in a help text: @var{
+a quote run into a word in a help text
+faults.txt:34: a quote run into a word in a help text (@var next to @code: write @code{@var{q}.name})
+quotes around quotes in a help text
+faults.txt:35: quotes around quotes in a help text (@code around a string: write @qcode)'
 expected=$(printf '%s\n' "$cases" | sed -n 'n;p')
 status=0
 got=$(sh ../../tools/check-docs.sh faults.txt target.txt 2>/dev/null) || status=$?
