@@ -6,10 +6,13 @@
 # the line "skipped: REASON", which test.sh collects.
 
 # The Debian package that tools/deps.sh installs for WORD, a program or a
-# file its test names, so that the list of packages is written once.
+# file that its need line names, so that the list of packages is written
+# once.  Lines that end in a backslash are not read: it would escape the
+# separator of the list of lines.
 function(pairheap_package out word)
   string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" pattern "${word}")
-  file(STRINGS ${PROJECT_SOURCE_DIR}/tools/deps.sh lines REGEX "^ *need ")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/tools/deps.sh lines
+       REGEX "^ *need .*[^\\\\]$")
   foreach(line IN LISTS lines)
     if(line MATCHES "^ *need ([^ ]+) .*[ /]${pattern}([ ']|$)")
       set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -25,7 +28,7 @@ function(pairheap_missing out what word)
   pairheap_package(package ${word})
   set(reason "${what} not found (Debian package ${package}, which tools/deps.sh installs)")
   if("$ENV{CI}" STREQUAL "true")
-    message(FATAL_ERROR "${reason}: CI runs every test")
+    message(FATAL_ERROR "${reason}: CI (CI=true) runs every test, so it needs every tool")
   endif()
   message(STATUS "${reason}: what needs it is skipped")
   set(${out} "${reason}" PARENT_SCOPE)

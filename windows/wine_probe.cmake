@@ -12,7 +12,7 @@ set(PAIRHEAP_WINE_ENV WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
 # true).
 function(pairheap_wine_unusable platform reason machine)
   if(NOT machine AND "$ENV{CI}" STREQUAL "true")
-    message(FATAL_ERROR "${reason}: CI runs every test")
+    message(FATAL_ERROR "${reason}: CI (CI=true) runs every test, so it needs every tool")
   endif()
   message(STATUS "${reason}: the ${platform} tests that run wine are skipped")
 endfunction()
