@@ -22,15 +22,21 @@ function(pairheap_package out word)
   message(FATAL_ERROR "tools/deps.sh names no package for ${word}")
 endfunction()
 
-# Why WHAT, which tools/deps.sh looks for as WORD, is missing: into OUT, and
-# said at configure time (in CI as an error).
-function(pairheap_missing out what word)
-  pairheap_package(package ${word})
-  set(reason "${what} not found (Debian package ${package}, which tools/deps.sh installs)")
+# Says at configure time that WHAT is skipped for REASON; in CI, which runs
+# everything, an error.
+function(pairheap_say_skipped reason what)
   if("$ENV{CI}" STREQUAL "true")
     message(FATAL_ERROR "${reason}: CI (CI=true) runs every test, so it needs every tool")
   endif()
-  message(STATUS "${reason}: what needs it is skipped")
+  message(STATUS "${reason}: ${what} skipped")
+endfunction()
+
+# Why WHAT, which tools/deps.sh looks for as WORD, is missing: into OUT,
+# and said (pairheap_say_skipped).
+function(pairheap_missing out what word)
+  pairheap_package(package ${word})
+  set(reason "${what} not found (Debian package ${package}, which tools/deps.sh installs)")
+  pairheap_say_skipped("${reason}" "what needs it is")
   set(${out} "${reason}" PARENT_SCOPE)
 endfunction()
 

@@ -7,16 +7,6 @@
 # would ask.
 set(PAIRHEAP_WINE_ENV WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
 
-# Says why PLATFORM's programs do not run under wine: a configure error in
-# CI, except where the machine itself runs no 32-bit program (MACHINE
-# true).
-function(pairheap_wine_unusable platform reason machine)
-  if(NOT machine AND "$ENV{CI}" STREQUAL "true")
-    message(FATAL_ERROR "${reason}: CI (CI=true) runs every test, so it needs every tool")
-  endif()
-  message(STATUS "${reason}: the ${platform} tests that run wine are skipped")
-endfunction()
-
 # OUT is empty when LOADER ran the probe built by CXX for PLATFORM in
 # PREFIX, else why it did not (one line, fit for a CMake list and for a
 # command line).
@@ -63,4 +53,32 @@ function(pairheap_machine_32bit out)
     endif()
   endforeach()
   set(${out} "" PARENT_SCOPE)
+endfunction()
+
+# Into LOADER the first of the loaders that follow that runs PLATFORM's
+# probe, built by CXX, in PREFIX.  Where none does, LOADER is empty and
+# SKIP says why, at configure time too: there an error in CI, except where
+# the machine itself runs no 32-bit program.
+function(pairheap_wine_loader loader skip platform cxx prefix)
+  set(${loader} "" PARENT_SCOPE)
+  set(${skip} "" PARENT_SCOPE)
+  foreach(try IN LISTS ARGN)
+    pairheap_wine_probe(why ${platform} ${cxx} ${try} ${prefix})
+    if(NOT why)
+      set(${loader} ${try} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(machine "")
+  if(platform STREQUAL mexw32)
+    pairheap_machine_32bit(machine)
+  endif()
+  set(what "the ${platform} tests that run wine are")
+  if(machine)
+    set(why "${machine}")
+    message(STATUS "${why}: ${what} skipped")
+  else()
+    pairheap_say_skipped("${why}" "${what}")
+  endif()
+  set(${skip} "${why}" PARENT_SCOPE)
 endfunction()
