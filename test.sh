@@ -13,6 +13,7 @@ cmake --build build -j "$(nproc)"
 cd build
 out=Testing/test.sh.out
 mkdir -p Testing
+rm -f Testing/test.sh.rc
 status=0
 { ctest --output-on-failure -j "$(nproc)" || echo $? >Testing/test.sh.rc; } |
   tee "$out"
