@@ -18,6 +18,8 @@ build=${PAIRHEAP_FUZZ_BUILD:-$root/build-fuzz}
 seeds=$root/fuzz/corpus/$target
 work=$build/fuzz-work/$target
 [ -d "$seeds" ] || { echo "fuzz: no seed corpus $seeds" >&2; exit 2; }
+command -v clang++ >/dev/null ||
+  { echo "fuzz: clang++ not installed (tools/deps.sh installs it)" >&2; exit 2; }
 
 cmake -S "$root" -B "$build" -DPAIRHEAP_FUZZ=ON -DPAIRHEAP_TESTS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRHEAP_WERROR=ON \

@@ -11,7 +11,7 @@
 # A chroot is made once and its packages installed once; remove its folder
 # to get the suite's current packages.
 # Suites run in parallel, each into its own log; one summary line each:
-#   octave-versions: trixie  Octave 9.4.0  33 passed, 0 failed
+#   octave-versions: trixie  Octave 9.4.0  33 passed, 0 failed, 1 skipped
 # and the ctest output of every suite that failed.  A clean clone of HEAD
 # is built each time (uncommitted changes are not part of it), with
 # -DPAIRHEAP_WINDOWS=OFF and warnings as errors, as test.sh builds.
@@ -94,7 +94,7 @@ if [ "${1:-}" = --one ]; then
     step=""
     return "$rc"
   }
-  finish() {  # finish STATUS VERSION PASSED FAILED REASON
+  finish() {  # finish STATUS VERSION PASSED FAILED REASON [SKIPPED]
     printf '%s\n' "$@" >"$result"
     exit 0
   }
@@ -188,10 +188,12 @@ if [ "${1:-}" = --one ]; then
   total=$(sed -n 's/.* tests failed out of \([0-9][0-9]*\)$/\1/p' "$ctest_log")
   failed=$(sed -n 's/.*, \([0-9][0-9]*\) tests failed out of .*/\1/p' \
     "$ctest_log")
+  skipped=$(grep -c ' (Skipped)$' "$ctest_log" || true)
   if [ -z "$total" ] || [ -z "$failed" ]; then
     finish build "$version" "" "" "ctest gave no summary (log: $log)"
   fi
-  finish tested "$version" $((total - failed)) "$failed" "$(elapsed)"
+  finish tested "$version" $((total - failed - skipped)) "$failed" \
+    "$(elapsed)" "$skipped"
 fi
 
 # ---- the suites, in parallel ----
@@ -236,7 +238,7 @@ for s in "$@"; do
     continue
   fi
   { read -r kind; read -r version; read -r passed; read -r failed
-    read -r reason; } <"$r"
+    read -r reason; read -r skipped || skipped=0; } <"$r"
   case $kind in
   setup)
     say "$s  could not be set up: $reason"
@@ -247,7 +249,7 @@ for s in "$@"; do
     status=1
     ;;
   tested)
-    say "$s  Octave $version  $passed passed, $failed failed  ($reason s)"
+    say "$s  Octave $version  $passed passed, $failed failed, $skipped skipped  ($reason s)"
     if [ "$failed" -ne 0 ]; then status=1; fi
     ;;
   esac

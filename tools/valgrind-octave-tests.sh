@@ -22,7 +22,8 @@ then
   echo "valgrind: $build is a sanitized build; use a normal one" >&2
   exit 2
 fi
-command -v valgrind >/dev/null || { echo "valgrind: not installed" >&2; exit 2; }
+command -v valgrind >/dev/null ||
+  { echo "valgrind: not installed (tools/deps.sh installs it)" >&2; exit 2; }
 
 failed=0
 log=$(mktemp)

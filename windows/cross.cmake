@@ -10,7 +10,11 @@
 #                               pairheap-VERSION-mexw64.zip
 #
 # Their tests run under wine, in this build's ctest: one prefix for both,
-# wine/, made by the test wine_prefix before the others start.  Not in a
+# wine/, made by the test wine_prefix before the others start.  Each
+# platform's run under the first loader that runs a probe of it at
+# configure time (windows/wine_probe.cmake): wine, and for 64 bits Debian's
+# wine64 where wine cannot start because its 32-bit loader does not; where
+# none does, those that run wine are skipped with the reason.  Not in a
 # sanitized build: mingw-w64 has no sanitizers, so it would make the very
 # files of the normal build again.
 option(PAIRHEAP_WINDOWS
@@ -25,26 +29,53 @@ if(PAIRHEAP_SANITIZE)
 endif()
 
 include(ExternalProject)
-find_program(PAIRHEAP_WINE wine)
+include(${CMAKE_CURRENT_LIST_DIR}/wine_probe.cmake)
 set(_wineprefix "${PROJECT_BINARY_DIR}/wine")
-set(_run_tests OFF)
-if(PAIRHEAP_TESTS AND PAIRHEAP_WINE)
-  set(_run_tests ON)
-elseif(PAIRHEAP_TESTS)
-  message(STATUS "Windows plug-ins: wine not found (Debian: wine, wine64, "
-                 "wine32:i386), so they are built but not tested")
+if(PAIRHEAP_TESTS)
+  pairheap_find_tool(PAIRHEAP_WINE wine)
+  # Debian's 64-bit loader, which runs 64-bit programs where the 32-bit one
+  # (behind wine) cannot start.
+  find_program(PAIRHEAP_WINE64 wine64 PATHS /usr/lib/wine)
 endif()
 
 set(_platforms "")
 set(_trees "")
 set(_names mexw32 mexw64)
 set(_triples i686-w64-mingw32 x86_64-w64-mingw32)
+# The loader that first ran a probe, which makes the prefix.
+set(_prefix_loader "")
+set(_wine32_runs OFF)
 foreach(platform triple IN ZIP_LISTS _names _triples)
   find_program(PAIRHEAP_${platform}_CXX ${triple}-g++-posix)
   if(NOT PAIRHEAP_${platform}_CXX)
-    message(STATUS "Windows plug-ins: ${triple}-g++-posix not found "
-                   "(Debian: g++-mingw-w64), so no .${platform} files")
+    pairheap_missing(_reason ${triple}-g++-posix ${triple}-g++-posix)
+    if(PAIRHEAP_TESTS)
+      pairheap_skip_test(${platform} "${_reason}, so no .${platform} files")
+    endif()
     continue()
+  endif()
+  # The loader its tests run under, or why they are skipped.
+  set(_loader "")
+  set(_skip "")
+  if(PAIRHEAP_TESTS AND NOT PAIRHEAP_WINE)
+    set(_skip "${PAIRHEAP_WINE_MISSING}")
+  elseif(PAIRHEAP_TESTS)
+    set(_loaders ${PAIRHEAP_WINE})
+    if(platform STREQUAL mexw64 AND PAIRHEAP_WINE64)
+      if(_wine32_runs)
+        list(APPEND _loaders ${PAIRHEAP_WINE64})
+      else()
+        set(_loaders ${PAIRHEAP_WINE64})
+      endif()
+    endif()
+    pairheap_wine_loader(_loader _skip ${platform}
+                         ${PAIRHEAP_${platform}_CXX} ${_wineprefix} ${_loaders})
+    if(_loader AND platform STREQUAL mexw32)
+      set(_wine32_runs ON)
+    endif()
+    if(_loader AND NOT _prefix_loader)
+      set(_prefix_loader ${_loader})
+    endif()
   endif()
   set(_tree "${PROJECT_BINARY_DIR}/cross/${platform}")
   ExternalProject_Add(${platform}
@@ -55,11 +86,13 @@ foreach(platform triple IN ZIP_LISTS _names _triples)
       -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/${triple}.cmake
       -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
       -DPAIRHEAP_OCTAVE=OFF
-      -DPAIRHEAP_TESTS=${_run_tests}
+      -DPAIRHEAP_TESTS=${PAIRHEAP_TESTS}
       -DPAIRHEAP_WERROR=${PAIRHEAP_WERROR}
       -DPAIRHEAP_PLUGIN_DIR=${PROJECT_BINARY_DIR}/${platform}
       -DPAIRHEAP_DIST_DIR=${PROJECT_BINARY_DIR}
       -DPAIRHEAP_WINEPREFIX=${_wineprefix}
+      -DPAIRHEAP_WINE=${_loader}
+      "-DPAIRHEAP_WINE_SKIP=${_skip}"
     INSTALL_COMMAND ""
     # The sources are this tree's own: the build for Windows judges what is
     # out of date, every time.
@@ -74,15 +107,15 @@ endif()
 add_custom_target(windows_zips)
 add_dependencies(windows_zips ${_platforms})
 
-if(NOT _run_tests)
+if(NOT PAIRHEAP_TESTS)
   return()
 endif()
-# Without the installers of the .NET and HTML runtimes, which would ask.
-add_test(NAME wine_prefix
-         COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${_wineprefix}
-                 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-                 ${PAIRHEAP_WINE} wineboot --init)
-set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP pairheap_wine)
+if(_prefix_loader)
+  add_test(NAME wine_prefix
+           COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${_wineprefix}
+                   ${PAIRHEAP_WINE_ENV} ${_prefix_loader} wineboot --init)
+  set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP pairheap_wine)
+endif()
 # The tests of the builds for Windows join this ctest once those builds are
 # configured, which the first build of this tree does.
 set(_lines "")
