@@ -26,6 +26,8 @@ endif()
 
 include(ExternalProject)
 find_program(PAIRHEAP_WINE wine)
+# The builds for Windows write their zips' help with Octave.
+find_program(OCTAVE_CLI octave-cli)
 set(_wineprefix "${PROJECT_BINARY_DIR}/wine")
 set(_run_tests OFF)
 if(PAIRHEAP_TESTS AND PAIRHEAP_WINE)
@@ -60,6 +62,7 @@ foreach(platform triple IN ZIP_LISTS _names _triples)
       -DPAIRHEAP_PLUGIN_DIR=${PROJECT_BINARY_DIR}/${platform}
       -DPAIRHEAP_DIST_DIR=${PROJECT_BINARY_DIR}
       -DPAIRHEAP_WINEPREFIX=${_wineprefix}
+      -DOCTAVE_CLI=${OCTAVE_CLI}
     INSTALL_COMMAND ""
     # The sources are this tree's own: the build for Windows judges what is
     # out of date, every time.
