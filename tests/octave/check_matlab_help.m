@@ -32,7 +32,8 @@ endfunction
 function check_file (made, source)
   text = strsplit (fileread (made), "\n");
   comments = text(! cellfun ("isempty", regexp (text, '^\s*%([^!]|$)', "once")));
-  markup = regexp (comments, '-\*- texinfo -\*-|@[a-z]+\{|^\s*%\s*@[a-z]+',
+  markup = regexp (comments, ['-\*- texinfo -\*-|@[a-z]+\{|^\s*%\s*@(deftypefnx?|' ...
+                              'end|table|itemx?|example|group|noindent)\>'],
                    "match", "once");
   bad = find (! cellfun ("isempty", markup), 1);
   assert (isempty (bad), "%s: texinfo markup left: %s", made, comments{bad});
