@@ -148,7 +148,8 @@ add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_matlab_help
                  ${PROJECT_SOURCE_DIR}/tests/octave/matlab_help_test.m
                  ${_unpacked}/${_name} ${PROJECT_SOURCE_DIR})
 set_tests_properties(${PAIRHEAP_MEX_EXT}_zip_matlab_help PROPERTIES
-                     FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked)
+                     FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked
+                     SKIP_RETURN_CODE 77)
 foreach(class IN LISTS _classes)
   add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_${class}_standin
            COMMAND ${class}_test --plugin-dir=${_dir})

@@ -111,7 +111,7 @@ for k = 1:numel(block)
   switch command{1}
     case {'deftypefn', 'deftypefnx'}
       seen_def = true;
-      form = regexp(inline(line(numel(command{1}) + 2:end)), ...
+      form = regexp(resolved(line(numel(command{1}) + 2:end)), ...
                     '^\s*\{[^{}]*\}\s+\{([^{}]*)\}\s+(.*)$', ...
                     'tokens', 'once');
       if isempty(form)
@@ -123,7 +123,8 @@ for k = 1:numel(block)
         forms{end + 1} = [form{1} ' ' form{2}]; %#ok<AGROW>
       end
     case {'item', 'itemx'}
-      text{end + 1} = ['     ' inline(strtrim(line(numel(command{1}) + 2:end)))]; %#ok<AGROW>
+      item = strtrim(line(numel(command{1}) + 2:end));
+      text{end + 1} = ['     ' resolved(item)]; %#ok<AGROW>
     case 'table'
       if ~strcmp(strtrim(line), '@table @code')
         error('a table it cannot read: %s', line);
@@ -151,14 +152,14 @@ for k = 1:numel(block)
   end
 end
 % The markup of the text's paragraphs, which may span lines.
-text = inline_lines(text, plain);
+text = resolved_lines(text, plain);
 if ~seen_def
   % A help text of no function: all of it is text.
-  text = [inline_lines(strcat({'   '}, summary), true(size(summary))), text];
+  text = [resolved_lines(strcat({'   '}, summary), true(size(summary))), text];
   text = regexprep(text, '^   $', '');
   summary = {};
 end
-summary = strtrim(strjoin(inline_lines(summary, true(size(summary))), ' '));
+summary = strtrim(strjoin(resolved_lines(summary, true(size(summary))), ' '));
 if isempty(summary)
   % The first sentence of the text; where it is long, up to its first
   % colon or semicolon, or its first words.
@@ -198,7 +199,7 @@ if ~isempty(text)
 end
 
 
-function lines = inline_lines(lines, plain)
+function lines = resolved_lines(lines, plain)
 % LINES with the markup of those marked PLAIN resolved, each run of them
 % at once (markup may span lines), the line breaks kept.
 plain(end + 1:numel(lines)) = false;
@@ -212,17 +213,17 @@ while k <= numel(lines)
   while last < numel(lines) && plain(last + 1)
     last = last + 1;
   end
-  joined = inline(strjoin(lines(k:last), char(10)));
+  joined = resolved(strjoin(lines(k:last), char(10)));
   lines(k:last) = regexp(joined, char(10), 'split');
   k = last + 1;
 end
 
 
-function s = inline(s)
+function s = resolved(s)
 % The line S with its markup of one argument resolved, innermost first:
 % @var{x} as X (the argument's name as MATLAB's help writes it), @dots{} as
 % ..., the others as their argument.
-s = protect(s);
+s = hide_escapes(s);
 while true
   [tok, first, last] = regexp(s, '@([a-z]+)\{([^{}]*)\}', 'tokens', ...
                               'start', 'end', 'once');
@@ -244,17 +245,17 @@ end
 if any(s == '@')
   error('markup it does not know: %s', s);
 end
-s = release(s);
+s = show_escapes(s);
 
 
 function s = unescape(s)
 % A line of an example: only the escaped characters.
-s = release(protect(s));
+s = show_escapes(hide_escapes(s));
 
 
-function s = protect(s)
+function s = hide_escapes(s)
 s = strrep(strrep(strrep(s, '@@', char(1)), '@{', char(2)), '@}', char(3));
 
 
-function s = release(s)
+function s = show_escapes(s)
 s = strrep(strrep(strrep(s, char(1), '@'), char(2), '{'), char(3), '}');

@@ -6,17 +6,23 @@
 ## each texinfo help block of its source, an H1 line (@samp{%NAME text}),
 ## no texinfo markup left in any comment, and every sentence of the
 ## source's help as makeinfo renders it, in the same order.  Errors on the
-## first mismatch.
+## first mismatch.  Without makeinfo the sentences go unchecked, and
+## @var{sentences} is false.
 ## @end deftypefn
 
-function check_matlab_help (dir, root)
+function sentences = check_matlab_help (dir, root)
+  [~, status] = __makeinfo__ ("@code{x}", "plain text");
+  sentences = status == 0;
+  if (! sentences)
+    printf ("check_matlab_help: makeinfo is missing (Debian: texinfo), so the sentences go unchecked\n");
+  endif
   files = 0;
   for class = dir_names (fullfile (root, "queues", "@*"))
     for f = dir_names (fullfile (dir, class{1}, "*.m"))
       made = fullfile (dir, class{1}, f{1});
       source = fullfile (root, "queues", class{1}, f{1});
       assert (isfile (source), "%s: no source %s", made, source);
-      check_file (made, source);
+      check_file (made, source, sentences);
       files += 1;
     endfor
   endfor
@@ -29,7 +35,7 @@ function names = dir_names (pattern)
   names = {dir(pattern).name};
 endfunction
 
-function check_file (made, source)
+function check_file (made, source, sentences)
   text = strsplit (fileread (made), "\n");
   comments = text(! cellfun ("isempty", regexp (text, '^\s*%([^!]|$)', "once")));
   markup = regexp (comments, ['-\*- texinfo -\*-|@[a-z]+\{|^\s*%\s*@(deftypefnx?|' ...
@@ -44,7 +50,7 @@ function check_file (made, source)
   assert (numel (h1) == numel (blocks),
           "%s: %d H1 lines for %d help blocks of its source", made,
           numel (h1), numel (blocks));
-  for b = 1:numel (blocks)
+  for b = 1:numel (blocks) * sentences
     ## The block that the H1 line opens, to the end of its comment lines.
     last = h1(b);
     while (last < numel (text)
