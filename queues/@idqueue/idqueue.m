@@ -873,8 +873,11 @@ end
 %! s = evalc ("help idqueue");
 %! assert (! isempty (strfind (s, "A priority queue of keys by id")));
 %! for m = {"update", "decrease", "remove", "has", "key", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "loadobj", "delete", "horzcat", "vertcat", "cat", "repmat"}
-%!   s = evalc (["help idqueue." m{1}]);
-%!   assert (! isempty (strfind (s, [m{1} " ("])), m{1});
+%!   h = evalc (["help idqueue." m{1}]);
+%!   ## The method's own help, or Octave's function of the name, which the
+%!   ## class's help then names.
+%!   own = ! isempty (strfind (h, "queue")) && ! isempty (strfind (h, [m{1} " ("]));
+%!   assert (own || ! isempty (strfind (s, ["." m{1} "'"])), m{1});
 %! endfor
 %! if (compare_versions (OCTAVE_VERSION, "9.0.0", ">="))
 %!   s = evalc ("help idqueue.Count");

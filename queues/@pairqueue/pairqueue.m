@@ -676,8 +676,11 @@ end
 %! s = evalc ("help pairqueue");
 %! assert (! isempty (strfind (s, "A priority queue of (key, value) pairs")));
 %! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "loadobj", "delete", "horzcat", "vertcat", "cat", "repmat"}
-%!   s = evalc (["help pairqueue." m{1}]);
-%!   assert (! isempty (strfind (s, [m{1} " ("])), m{1});
+%!   h = evalc (["help pairqueue." m{1}]);
+%!   ## The method's own help, or Octave's function of the name, which the
+%!   ## class's help then names.
+%!   own = ! isempty (strfind (h, "queue")) && ! isempty (strfind (h, [m{1} " ("]));
+%!   assert (own || ! isempty (strfind (s, ["." m{1} "'"])), m{1});
 %! endfor
 %! ## Octave 7 shows the help of no property.
 %! if (compare_versions (OCTAVE_VERSION, "9.0.0", ">="))
