@@ -29,9 +29,8 @@ function check_found_help ()
   [found, lines] = lookfor ("queue");
   ## The tests' own functions, on the path too, are no user's.
   [found, lines] = users_only (found, lines);
-  ## Before the classes only the overview, or what a cache of pkg's
-  ## matched by its name alone (the backends of a package installed with
-  ## its arch folder inside its own).
+  ## Before the classes only the overview, or what a cache matched by its
+  ## name alone (a backend, whose first line matches no search).
   at = cellfun (@(c) find (strcmp (found, c), 1), classes, "UniformOutput", false);
   assert (! any (cellfun ("isempty", at)), "lookfor queue: %s",
           strjoin (found, ", "));
