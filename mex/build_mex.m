@@ -8,7 +8,8 @@ function outdir = build_mex(outdir)
 %   (heapify.m, popmin.m, heappush.m, Contents.m) beside the plug-ins, and
 %   each class into its class folder there, @pairqueue and @idqueue: the
 %   class file, its methods (pop.m, ...), which call its backend, and the
-%   helpers the classes share in private/.
+%   helpers the classes share in private/. The help of the class files is
+%   written in the format MATLAB's help shows.
 %   BUILD_MEX(OUTDIR) builds into OUTDIR instead, making it if needed.
 %   D = BUILD_MEX(...) returns the full path of the folder.
 %
@@ -143,7 +144,12 @@ copy_files(helpfiles, outdir);
 for k = 1:numel(classes)
   classdir = fullfile(outdir, ['@' classes{k}]);
   make_folder(fullfile(classdir, 'private'));
-  copy_files(classfiles{k}, classdir);
+  % Their help is texinfo, which MATLAB would show raw: each copy carries
+  % it in MATLAB's format (private/matlab_help.m).
+  for f = classfiles{k}
+    [~, base] = fileparts(f{1});
+    matlab_help(f{1}, fullfile(classdir, [base '.m']));
+  end
   copy_files(sharedfiles, fullfile(classdir, 'private'));
 end
 

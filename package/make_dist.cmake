@@ -31,6 +31,13 @@ configure_file("${SOURCE_DIR}/package/DESCRIPTION.in" "${root}/DESCRIPTION"
 configure_file("${SOURCE_DIR}/package/INDEX" "${root}/INDEX" COPYONLY)
 configure_file("${SOURCE_DIR}/LICENSE" "${root}/COPYING" COPYONLY)
 configure_file("${SOURCE_DIR}/CHANGELOG.md" "${root}/NEWS" COPYONLY)
+# help pairheap, which src/Makefile puts beside the commands, and the lookfor
+# cache of the classes, which pkg install has post_install.m write.
+configure_file("${SOURCE_DIR}/package/pairheap.m" "${root}/src/pairheap.help"
+               COPYONLY)
+foreach(f post_install.m lookfor_cache.m)
+  configure_file("${SOURCE_DIR}/package/${f}" "${root}/${f}" COPYONLY)
+endforeach()
 # The Makefile names the version in its library's SONAME, the classes and
 # the methods.
 string(REPLACE ";" " " QUEUE_CLASSES "${CLASSES}")

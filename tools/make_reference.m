@@ -61,17 +61,11 @@ function text = rendered (text, format)
 endfunction
 
 ## What the index says of a page, from its help as rendered: the first
-## line of a command's help (its summary, or a MATLAB help's H1 line without
-## the name), the first sentence of the class's, the calling forms of a
-## method's (the lines " -- ...").
+## line of a command's or a class's help (its summary, or a MATLAB help's H1
+## line without the name), the calling forms of a method's (the lines
+## " -- ...").
 function s = summary_line (text)
   s = regexprep (strtok (text, "\n"), '^[A-Z_]+ ', "");
-endfunction
-
-function s = first_sentence (text)
-  text = regexprep (text, '(?m)^ -- [^\n]*\n', "");
-  text = regexprep (strtrim (text), '\s+', " ");
-  s = regexp (text, '^.*?\.(?= |$)', "match", "once");
 endfunction
 
 function s = calling_forms (text)
@@ -158,7 +152,7 @@ for name = index_names (fullfile (root, "package", "INDEX"))
   text = shown_help (name, class_dir);
   write_page (out, name, name, {sprintf("In either flavour, `help %s` shows:", name), ...
                                 text});
-  class_pages(end+1,:) = {name, first_sentence(text), name};
+  class_pages(end+1,:) = {name, summary_line(text), name};
   mex_class = fullfile (root, "queues", ["@" name]);
   ## Octave 9 shows the help of a compiled method only once it has loaded
   ## it: each is called once, on a new queue, refused or not.

@@ -30,6 +30,8 @@ endif()
 
 include(ExternalProject)
 include(${CMAKE_CURRENT_LIST_DIR}/wine_probe.cmake)
+# The builds for Windows write their zips' help with Octave.
+find_program(OCTAVE_CLI octave-cli)
 set(_wineprefix "${PROJECT_BINARY_DIR}/wine")
 if(PAIRHEAP_TESTS)
   pairheap_find_tool(PAIRHEAP_WINE wine)
@@ -93,6 +95,7 @@ foreach(platform triple IN ZIP_LISTS _names _triples)
       -DPAIRHEAP_WINEPREFIX=${_wineprefix}
       -DPAIRHEAP_WINE=${_loader}
       "-DPAIRHEAP_WINE_SKIP=${_skip}"
+      -DOCTAVE_CLI=${OCTAVE_CLI}
     INSTALL_COMMAND ""
     # The sources are this tree's own: the build for Windows judges what is
     # out of date, every time.

@@ -5,6 +5,14 @@
 set(PAIRHEAP_DIST_DIR "${PROJECT_BINARY_DIR}" CACHE PATH
     "Folder the Windows zip is written to")
 
+# Octave writes the help of the zip's class files in MATLAB's format.
+find_program(OCTAVE_CLI octave-cli)
+if(NOT OCTAVE_CLI)
+  message(STATUS "Windows zip: octave-cli not found (Debian: octave), so "
+                 "no zip and no tests of its files")
+  return()
+endif()
+
 set(_name pairheap-${PROJECT_VERSION}-${PAIRHEAP_MEX_EXT})
 set(_zip "${PAIRHEAP_DIST_DIR}/${_name}.zip")
 set(_stage "${CMAKE_CURRENT_BINARY_DIR}/stage")
@@ -34,21 +42,46 @@ foreach(f heapify.m popmin.m heappush.m Contents.m)
   list(APPEND _help "${PROJECT_SOURCE_DIR}/mex/help/${f}")
   list(APPEND _files ${f})
 endforeach()
-# The class folders: each class and its methods over the backend.
+# The class folders: each class and its methods over the backend, their
+# help turned from texinfo into MATLAB's format by the converter build_mex
+# uses (mex/private/matlab_help.m), run in Octave; the shared helpers in
+# private/ as they stand.
 set(_class_sources "")
 set(_class_copies "")
+set(_converted "")
+set(_conversions "")
 foreach(class IN LISTS _classes)
   queue_class_files(${class} _sources _paths)
   list(APPEND _class_sources ${_sources})
   list(APPEND _files ${_paths})
   foreach(_from _to IN ZIP_LISTS _sources _paths)
     get_filename_component(_folder ${_to} DIRECTORY)
+    set(_copy ${_from})
+    if(NOT _folder MATCHES "/private$")
+      set(_copy "${CMAKE_CURRENT_BINARY_DIR}/matlab/${_to}")
+      list(APPEND _converted "${_copy}")
+      string(APPEND _conversions ", '${_from}', '${_copy}'")
+    endif()
     list(APPEND _class_copies
          COMMAND ${CMAKE_COMMAND} -E make_directory
                  "${_stage}/${_name}/${_folder}"
-         COMMAND ${CMAKE_COMMAND} -E copy ${_from} "${_stage}/${_name}/${_to}")
+         COMMAND ${CMAKE_COMMAND} -E copy ${_copy} "${_stage}/${_name}/${_to}")
   endforeach()
 endforeach()
+string(SUBSTRING "${_conversions}" 2 -1 _conversions)
+set(_converter_dir "${PROJECT_SOURCE_DIR}/mex/private")
+set(_folders "")
+foreach(class IN LISTS _classes)
+  list(APPEND _folders "${CMAKE_CURRENT_BINARY_DIR}/matlab/@${class}")
+endforeach()
+add_custom_command(
+  OUTPUT ${_converted}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_folders}
+  COMMAND ${OCTAVE_CLI} --no-history -q --eval
+          "cd ('${_converter_dir}'); matlab_help (${_conversions})"
+  DEPENDS ${_class_sources} "${_converter_dir}/matlab_help.m"
+  COMMENT "Writing the class files' help for MATLAB"
+  VERBATIM)
 list(APPEND _files README.txt COPYING)
 
 # The plug-ins go in without their debugging information, a quarter of the
@@ -72,7 +105,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -f "${_zip}"
   COMMAND ${CMAKE_COMMAND} -E chdir "${_stage}"
           ${CMAKE_COMMAND} -E tar cf "${_zip}" --format=zip -- "${_name}"
-  DEPENDS ${_plugins} ${_help} ${_class_sources}
+  DEPENDS ${_plugins} ${_help} ${_class_sources} ${_converted}
           "${CMAKE_CURRENT_BINARY_DIR}/README.txt"
           "${PROJECT_SOURCE_DIR}/LICENSE"
   COMMENT "Packing ${_name}.zip"
@@ -109,6 +142,14 @@ add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_standin
          COMMAND mex_test --plugin-dir=${_dir})
 set_tests_properties(${PAIRHEAP_MEX_EXT}_zip_standin PROPERTIES
                      FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked)
+# The class files' help, as MATLAB shows it (tests/octave/check_matlab_help.m).
+add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_matlab_help
+         COMMAND ${OCTAVE_CLI} --no-history -q
+                 ${PROJECT_SOURCE_DIR}/tests/octave/matlab_help_test.m
+                 ${_unpacked}/${_name} ${PROJECT_SOURCE_DIR})
+set_tests_properties(${PAIRHEAP_MEX_EXT}_zip_matlab_help PROPERTIES
+                     FIXTURES_REQUIRED ${PAIRHEAP_MEX_EXT}_unpacked
+                     SKIP_RETURN_CODE 77)
 foreach(class IN LISTS _classes)
   add_test(NAME ${PAIRHEAP_MEX_EXT}_zip_${class}_standin
            COMMAND ${class}_test --plugin-dir=${_dir})

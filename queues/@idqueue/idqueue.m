@@ -1,5 +1,7 @@
 classdef (Sealed) idqueue < handle
   % -*- texinfo -*-
+  % Priority queue of keys by id on an indexed min-heap
+  %
   % @deftypefn  {} {@var{q} =} idqueue ()
   % @deftypefnx {} {@var{q} =} idqueue (@var{ids}, @var{keys})
   % A priority queue of keys by id: each id holds at most one key, which
@@ -41,11 +43,22 @@ classdef (Sealed) idqueue < handle
   % an independent queue with the same ids and keys.
   % @item disp (@var{q}), or @var{q} without a semicolon
   % shows the number of ids and the first id with its key.
+  % @item delete (@var{q})
+  % releases the queue's storage now, not with its last handle.
+  % @item @var{s} = saveobj (@var{q}), @var{q} = idqueue.loadobj (@var{s})
+  % the ids and keys as a struct to save, and a queue made of one again.
+  % @item repmat (@var{q}, @var{m}, @var{n}), [@var{q}, @var{r}]
+  % arrays of queues, where the host makes arrays of objects.
   % @end table
   %
   % Each has help of its own, @code{help idqueue.decrease}, and so has
-  % @code{Count} from Octave 9 on.  Method syntax works as well:
-  % @code{q.update (i, k)}, @code{q.pop ()}.  A call with one id costs
+  % @code{Count} from Octave 9 on.  In Octave, @code{help idqueue.delete},
+  % @code{.saveobj}, @code{.loadobj} and @code{.repmat} show Octave's own
+  % functions of those names, which its help finds first, and @code{help
+  % @@idqueue/update} finds no method of a classdef class: the table says
+  % what each does, and the reference of the project's
+  % @file{docs/reference/} holds each method's help.  Method syntax works
+  % as well: @code{q.update (i, k)}, @code{q.pop ()}.  A call with one id costs
   % O(log n) for a queue of n ids; one with m ids O(m log (n + m)), or
   % O(n + m) when it changes so many that the queue is built anew, which
   % costs less (a construction always is); @code{contents} O(n log n).
@@ -861,8 +874,11 @@ end
 %! s = evalc ("help idqueue");
 %! assert (! isempty (strfind (s, "A priority queue of keys by id")));
 %! for m = {"update", "decrease", "remove", "has", "key", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "loadobj", "delete", "horzcat", "vertcat", "cat", "repmat"}
-%!   s = evalc (["help idqueue." m{1}]);
-%!   assert (! isempty (strfind (s, [m{1} " ("])), m{1});
+%!   h = evalc (["help idqueue." m{1}]);
+%!   ## The method's own help, or Octave's function of the name, which the
+%!   ## class's help then names.
+%!   own = ! isempty (strfind (h, "queue")) && ! isempty (strfind (h, [m{1} " ("]));
+%!   assert (own || ! isempty (strfind (s, ["." m{1} "'"])), m{1});
 %! endfor
 %! if (compare_versions (OCTAVE_VERSION, "9.0.0", ">="))
 %!   s = evalc ("help idqueue.Count");

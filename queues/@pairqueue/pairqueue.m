@@ -1,5 +1,7 @@
 classdef (Sealed) pairqueue < handle
   % -*- texinfo -*-
+  % Priority queue of (key, value) pairs on a binary min-heap
+  %
   % @deftypefn  {} {@var{q} =} pairqueue ()
   % @deftypefnx {} {@var{q} =} pairqueue (@var{keys}, @var{values})
   % A priority queue of (key, value) pairs: the pair with the smallest key
@@ -30,10 +32,22 @@ classdef (Sealed) pairqueue < handle
   % copies of the heap arrays as they stand, Count-by-1 columns.
   % @item disp (@var{q}), or @var{q} without a semicolon
   % shows the number of pairs and the smallest pair.
+  % @item delete (@var{q})
+  % releases the queue's storage now, not with its last handle.
+  % @item @var{s} = saveobj (@var{q}), @var{q} = pairqueue.loadobj (@var{s})
+  % the pairs as a struct to save, and a queue made of one again.
+  % @item repmat (@var{q}, @var{m}, @var{n}), [@var{q}, @var{r}]
+  % arrays of queues, where the host makes arrays of objects.
   % @end table
   %
   % Each has help of its own, @code{help pairqueue.pop}, and so has
   % @code{Count} from Octave 9 on (Octave 7 shows no help of a property).
+  % In Octave, @code{help pairqueue.delete}, @code{.saveobj},
+  % @code{.loadobj} and @code{.repmat} show Octave's own functions of those
+  % names, which its help finds first, and @code{help @@pairqueue/pop}
+  % finds no method of a classdef class: the table says what each does,
+  % and the reference of the project's @file{docs/reference/} holds each
+  % method's help.
   % Method syntax works as well: @code{q.push (k, v)}, @code{q.pop ()}.
   % Each call costs O(log n) for a queue of n pairs (a push of m pairs
   % O(m log (n + m)), or O(n + m) when it rebuilds, a construction O(m)),
@@ -663,8 +677,11 @@ end
 %! s = evalc ("help pairqueue");
 %! assert (! isempty (strfind (s, "A priority queue of (key, value) pairs")));
 %! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "loadobj", "delete", "horzcat", "vertcat", "cat", "repmat"}
-%!   s = evalc (["help pairqueue." m{1}]);
-%!   assert (! isempty (strfind (s, [m{1} " ("])), m{1});
+%!   h = evalc (["help pairqueue." m{1}]);
+%!   ## The method's own help, or Octave's function of the name, which the
+%!   ## class's help then names.
+%!   own = ! isempty (strfind (h, "queue")) && ! isempty (strfind (h, [m{1} " ("]));
+%!   assert (own || ! isempty (strfind (s, ["." m{1} "'"])), m{1});
 %! endfor
 %! ## Octave 7 shows the help of no property.
 %! if (compare_versions (OCTAVE_VERSION, "9.0.0", ">="))

@@ -9,8 +9,9 @@
 DEFUN_DLD(idqueue_backend, args, nargout,
           "-*- texinfo -*-\n\
 @deftypefn {} {@dots{} =} idqueue_backend (@var{operation}, @dots{})\n\
-The storage of the @code{idqueue} class, which calls it; not meant to\n\
-be called directly.  See @code{help idqueue}.\n\
+The storage behind a class of this package, which calls it; not\n\
+meant to be called directly.  It serves @code{idqueue}: see @code{help\n\
+idqueue}.\n\
 @end deftypefn")
 // clang-format on
 {

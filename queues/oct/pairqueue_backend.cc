@@ -10,8 +10,9 @@
 DEFUN_DLD(pairqueue_backend, args, nargout,
           "-*- texinfo -*-\n\
 @deftypefn {} {@dots{} =} pairqueue_backend (@var{operation}, @dots{})\n\
-The storage of the @code{pairqueue} class, which calls it; not meant to\n\
-be called directly.  See @code{help pairqueue}.\n\
+The storage behind a class of this package, which calls it; not\n\
+meant to be called directly.  It serves @code{pairqueue}: see @code{help\n\
+pairqueue}.\n\
 @end deftypefn")
 // clang-format on
 {

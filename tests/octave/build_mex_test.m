@@ -1,9 +1,10 @@
 ## build_mex in Octave, as a user runs it: the plug-ins and their help files
 ## land in the named folder; the in-place examples of the help files run
 ## there and give what their comments say, and so do the gateways' %! tests;
-## help shows the help files.  The checkout and the output folders have
-## spaces in their names, and the sources are on the path by a relative
-## entry, as after addpath ("mex") in the checkout.
+## help shows the help files, and the class files carry their help in
+## MATLAB's format.  The checkout and the output folders have spaces in
+## their names, and the sources are on the path by a relative entry, as
+## after addpath ("mex") in the checkout.
 ## Usage: octave-cli --no-history -q build_mex_test.m PROJECT_ROOT VERSION
 args = argv ();
 if (numel (args) != 2)
@@ -50,6 +51,9 @@ helpers = sort (cellstr (ls (fullfile (root, "queues", "private"))))';
 for c = {"@pairqueue", "@idqueue"}
   assert (sort (cellstr (ls (fullfile (d, c{1}, "private"))))', helpers);
 endfor
+## The class files carry their help as MATLAB shows it.
+addpath (fileparts (mfilename ("fullpath")));
+check_matlab_help (d, root);
 
 ## A build that fails leaves the folder, the path and no object behind.
 bad = fullfile (checkout, "bad src");

@@ -1,5 +1,6 @@
 ## The Octave package as a user meets it: pkg install of the tarball, pkg
-## load, the commands and their help, the class folder with its compiled
+## load, the commands and their help, the help found by help pairheap,
+## lookfor and each method's help, the class folder with its compiled
 ## methods, pkg unload and load again, pkg test, pkg uninstall; then a copy
 ## whose source does not compile, which must not install.
 ## Usage: octave-cli --no-history -q package_test.m TARBALL VERSION
@@ -39,6 +40,7 @@ for cmd = {"heapify", "popmin", "heappush"}
 endfor
 addpath (fileparts (mfilename ("fullpath")));
 check_command_help (fileparts (which ("heapify")));
+check_found_help ();
 
 [x, y] = heapify ([5;3;1;4], [1;2;3;4]);
 assert ({x, y}, {[1;3;5;4], [3;2;1;4]});
