@@ -9,6 +9,11 @@
 #if defined(_WIN32)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#define PAIRHEAP_ID_TABLE_MAPPED 1
+#endif
 
 PAIRQUEUE_BEGIN
 namespace {
@@ -22,6 +27,9 @@ constexpr int32_t kFloor = 16;
 // allocator's lists grew by 1.1 MB per 2*10^4 such rounds in Octave's MEX
 // host for three rounds before they settled.
 constexpr int32_t kKeptEntries = 1024;
+
+// Ids added between two releases of the table's unheld pages, at least.
+constexpr int64_t kReleaseFloor = 1 << 16;
 
 // Scratch beyond this many elements per array goes back after each call.
 constexpr int64_t kKeptScratch = 1024;
@@ -57,13 +65,71 @@ std::size_t slots(int32_t capacity) {
   return static_cast<std::size_t>(capacity) + ID_HEAP_ROOT;
 }
 
+// The tables by id.  Where the system maps zeroed pages and moves a mapping
+// without copying it (Linux's mremap), each table is one mapping of its
+// own: a growth moves page tables, never the keys and positions held, the
+// pages no id reached stay unmapped whatever the table's extent, and pages
+// no id holds any more go back (IdQueue::release_unheld).  Elsewhere, zeroed
+// blocks (calloc), the old extent copied on growth.
+#if defined(PAIRHEAP_ID_TABLE_MAPPED)
+std::size_t page_bytes() {
+  static const std::size_t bytes =
+      static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return bytes;
+}
+
+std::size_t mapped_bytes(std::size_t bytes) {
+  const std::size_t page = page_bytes();
+  return (bytes + page - 1) / page * page;
+}
+
+// A table of `to` bytes holding the first `from` of p (nullptr when from
+// is 0), the rest zero; nullptr when it cannot be had, p as it was.
+void *table_resize(void *p, std::size_t from, std::size_t to) {
+  void *q;
+  if (from == 0)
+    q = mmap(nullptr, mapped_bytes(to), PROT_READ | PROT_WRITE,
+             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  else
+    q = mremap(p, mapped_bytes(from), mapped_bytes(to), MREMAP_MAYMOVE);
+  return q == MAP_FAILED ? nullptr : q;
+}
+
+void table_free(void *p, std::size_t bytes) {
+  if (p != nullptr) munmap(p, mapped_bytes(bytes));
+}
+
+// The ids of a page of positions, and of two pages of keys: the unit a
+// release gives back.
+int64_t block_ids() {
+  return static_cast<int64_t>(page_bytes() / sizeof(int32_t));
+}
+#else
+void *table_resize(void *p, std::size_t from, std::size_t to) {
+  void *q = std::calloc(to, 1);
+  if (q != nullptr && from > 0) std::memcpy(q, p, std::min(from, to));
+  if (q != nullptr) std::free(p);
+  return q;
+}
+
+void table_free(void *p, std::size_t /* bytes */) { std::free(p); }
+#endif
+
+// Both tables' bytes for `ids` ids.
+std::size_t key_bytes(int64_t ids) {
+  return static_cast<std::size_t>(ids) * sizeof(double);
+}
+std::size_t position_bytes(int64_t ids) {
+  return static_cast<std::size_t>(ids) * sizeof(int32_t);
+}
+
 }  // namespace
 
 IdQueue::~IdQueue() {
   release_aligned(heap_.order);
   std::free(heap_.id);
-  std::free(heap_.key);
-  std::free(heap_.position);
+  table_free(heap_.key, key_bytes(table_));
+  table_free(heap_.position, position_bytes(table_));
   std::free(scratch_ids_);
   std::free(scratch_keys_);
   std::free(scratch_numbers_);
@@ -152,41 +218,39 @@ bool IdQueue::grow_entries(int64_t need) {
   return target > need && resize_entries(static_cast<int32_t>(need));
 }
 
-// Both tables from zeroed pages (calloc), so that the part no id reaches is
-// never touched: the old part is copied, the rest stays as the system gave
-// it.  Both grow or neither does.
+// Both tables to `ids` ids, or, when either cannot be had, both as they
+// were.
+bool IdQueue::resize_table(int64_t ids) {
+  // On 32 bits, 2^29 keys would wrap the size.
+  if (!fits(static_cast<uint64_t>(ids), sizeof(double))) return false;
+  void *key = table_resize(heap_.key, key_bytes(table_), key_bytes(ids));
+  if (key == nullptr) return false;
+  void *position =
+      table_resize(heap_.position, position_bytes(table_), position_bytes(ids));
+  if (position == nullptr) {
+    // Back to the old extent, which keeps what it held.
+    void *back = table_resize(key, key_bytes(ids), key_bytes(table_));
+    heap_.key = static_cast<double *>(back != nullptr ? back : key);
+    return false;
+  }
+  heap_.key = static_cast<double *>(key);
+  heap_.position = static_cast<int32_t *>(position);
+  table_ = ids;
+  return true;
+}
+
 bool IdQueue::grow_table(int64_t need) {
   if (need <= table_) return true;
-  int64_t target = std::min<int64_t>(std::max(2 * table_, need),
-                                     int64_t{ID_HEAP_MAX_ID} + 1);
-  for (;;) {
-    const std::size_t n = static_cast<std::size_t>(target);
-    double *key = static_cast<double *>(std::calloc(n, sizeof(double)));
-    int32_t *position =
-        key != nullptr ? static_cast<int32_t *>(std::calloc(n, sizeof(int32_t)))
-                       : nullptr;
-    if (position != nullptr) {
-      const std::size_t old = static_cast<std::size_t>(table_);
-      if (old > 0) {
-        std::memcpy(key, heap_.key, old * sizeof(double));
-        std::memcpy(position, heap_.position, old * sizeof(int32_t));
-      }
-      std::free(heap_.key);
-      std::free(heap_.position);
-      heap_.key = key;
-      heap_.position = position;
-      table_ = target;
-      return true;
-    }
-    std::free(key);
-    // Where doubling cannot be had, exactly what the call needs may.
-    if (target == need) return false;
-    target = need;
-  }
+  const int64_t target = std::min<int64_t>(std::max(2 * table_, need),
+                                           int64_t{ID_HEAP_MAX_ID} + 1);
+  if (resize_table(target)) return true;
+  // Where doubling cannot be had, exactly what the call needs may.
+  return target > need && resize_table(need);
 }
 
 bool IdQueue::reserve(int32_t largest, int64_t more) {
   if (more < 0) more = 0;
+  added_ += more;
   const int64_t need = std::min<int64_t>(heap_.count + more, ID_HEAP_MAX_ID);
   // The table first: should the entries then fail, a grown table holds
   // the same keys and positions, and the queue is as it was.
@@ -317,7 +381,52 @@ bool IdQueue::assign(const IdQueue &other) {
   return true;
 }
 
+// Gives back the table's pages that hold no id: the blocks of block_ids()
+// ids none of which is held, found from the held ids in O(count + table /
+// block_ids()) and a bit per block of working memory (none taken when it
+// cannot be had).  Their positions are 0 and stay 0 as the system gives
+// them again; an absent id's key is never read.
+void IdQueue::release_unheld() {
+  added_ = 0;
+#if defined(PAIRHEAP_ID_TABLE_MAPPED)
+  const int64_t per = block_ids();
+  const int64_t blocks = (table_ + per - 1) / per;
+  if (blocks < 2) return;
+  unsigned char *held_block = static_cast<unsigned char *>(
+      std::calloc(static_cast<std::size_t>(blocks + 7) / 8, 1));
+  if (held_block == nullptr) return;
+  for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + heap_.count; ++p) {
+    const int64_t b = heap_.id[p] / per;
+    held_block[b / 8] |= static_cast<unsigned char>(1u << (b % 8));
+  }
+  // Runs of blocks without an id, each given back in one call per table;
+  // the table's last, partial, page stays.
+  const int64_t whole = table_ / per;
+  for (int64_t b = 0; b < whole;) {
+    if (held_block[b / 8] & (1u << (b % 8))) {
+      ++b;
+      continue;
+    }
+    int64_t e = b + 1;
+    while (e < whole && !(held_block[e / 8] & (1u << (e % 8)))) ++e;
+    madvise(heap_.position + b * per, position_bytes((e - b) * per),
+            MADV_DONTNEED);
+    madvise(heap_.key + b * per, key_bytes((e - b) * per), MADV_DONTNEED);
+    b = e;
+  }
+  std::free(held_block);
+#endif
+}
+
 void IdQueue::trim() {
+  // Once the ids added since the last release, each of which may have
+  // touched a block, outnumber twice the ids held and kReleaseFloor, the
+  // blocks no id holds go back: a queue whose ids move on (a simulation
+  // numbering its events) holds the blocks of its ids and of at most that
+  // many added since, and a release's cost is spread over the additions.
+  if (added_ >= kReleaseFloor &&
+      added_ >= 2 * static_cast<int64_t>(heap_.count))
+    release_unheld();
   if (scratch_ > kKeptScratch) {
     std::free(scratch_ids_);
     std::free(scratch_keys_);

@@ -24,13 +24,13 @@ constexpr int32_t kLargestId = ID_HEAP_MAX_ID;
 // An indexed heap in the sense of id_heap.h, in arrays of its own and
 // changed only through the core: its entries (12 bytes each) and, for each
 // id up to the largest the queue has held, the id's key and its entry's
-// position.  The tables cost 12 bytes per id, taken from zeroed pages and
-// kept while the queue lives, so ids that are not dense cost address space
-// rather than touched memory, and a queue that empties and fills again
-// takes no new tables.  The entries' capacity grows by doubling and halves
-// once three quarters are unused, down to 1024 entries.  Every operation
-// either needs no memory or is preceded by a reservation that, when it
-// fails, leaves the queue as it was.
+// position, 12 bytes per id of address space (id_queue.cc: where the system
+// maps them, a growth copies nothing and only the pages that ids reached are
+// resident; the pages that no id holds any more go back once enough ids
+// were added since, see trim).  The entries' capacity grows by doubling and
+// halves once three quarters are unused, down to 1024 entries.  Every
+// operation either needs no memory or is preceded by a reservation that,
+// when it fails, leaves the queue as it was.
 class IdQueue final : public Stored {
  public:
   static constexpr Class kClass = Class::kIdQueue;
@@ -101,7 +101,9 @@ class IdQueue final : public Stored {
   // had, this queue as it was.
   bool assign(const IdQueue &other);
 
-  // Gives back storage that is mostly unused, and large scratch.
+  // Gives back storage that is mostly unused, and large scratch; once the
+  // ids added since the last time outnumber 2^16 and twice the ids held,
+  // the table's pages that hold no id.
   void trim();
 
  private:
@@ -111,11 +113,14 @@ class IdQueue final : public Stored {
   bool held(int32_t id) const;
   bool resize_entries(int32_t capacity);
   bool grow_entries(int64_t need);
+  bool resize_table(int64_t ids);
+  void release_unheld();
   bool grow_table(int64_t need);
 
   id_heap heap_ = {nullptr, nullptr, nullptr, nullptr, 0};
   int32_t capacity_ = 0;  // entries the arrays hold beyond ID_HEAP_ROOT
   int64_t table_ = 0;     // both tables: ids [0, table_)
+  int64_t added_ = 0;     // ids reserved for since the last release
   double *scratch_ids_ = nullptr;
   double *scratch_keys_ = nullptr;
   int32_t *scratch_numbers_ = nullptr;
