@@ -360,7 +360,11 @@ bool IdQueue::contents(double *ids, double *keys) const {
 
 bool IdQueue::assign(const IdQueue &other) {
   if (this == &other) return true;
-  if (!grow_table(other.table_) || !grow_entries(other.heap_.count))
+  // The table up to the largest id other holds now, whatever it held.
+  int32_t largest = 0;
+  for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + other.heap_.count; ++p)
+    largest = std::max(largest, other.heap_.id[p]);
+  if (!grow_table(int64_t{largest} + 1) || !grow_entries(other.heap_.count))
     return false;
   // The positions of the ids held: the rest of both tables is zero.
   for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + heap_.count; ++p)

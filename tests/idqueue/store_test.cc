@@ -597,6 +597,76 @@ TEST(IdQueue, StorageAndTrim) {
   EXPECT_TRUE(holds(q, {{1, 2}, {99999, 1}}));
 }
 
+// The table by id, wherever ids fall: on either side of a page's edge
+// (1024 ids of positions on 4 KB pages, 512 of keys), far apart, first
+// touched late, and in pages given back by a release and touched again;
+// every key bit for bit against the model.
+TEST(IdQueue, TableFollowsTheIds) {
+  struct Spread {
+    const char *name;
+    std::vector<double> ids;
+  };
+  const std::vector<Spread> spreads = {
+      {"page edges", {511, 512, 513, 1023, 1024, 1025, 4095, 4096, 4097}},
+      {"far apart", {1, 1e3, 1e5, 1e7, 5e7, 2e8}},
+      {"2^24 and on", {16777216, 16777217, 3, 16777215}},
+  };
+  for (const Spread &c : spreads) {
+    SCOPED_TRACE(c.name);
+    IdQueue q;
+    Model m;
+    for (std::size_t j = 0; j < c.ids.size(); ++j) {
+      const std::vector<double> id = {c.ids[j]};
+      const std::vector<double> key = {kKeys[j % std::size(kKeys)]};
+      // A 32-bit process has not the address space for a table of 2*10^8
+      // ids: then the queue is as it was.
+      if (!change(q, id, key, false)) {
+        ASSERT_EQ(sizeof(void *), 4u);
+        ASSERT_TRUE(holds(q, m));
+        continue;
+      }
+      apply_change(m, id.data(), key.data(), 1, false);
+      ASSERT_TRUE(holds(q, m));
+    }
+    ASSERT_TRUE(pops_in_order(q, m));
+  }
+  // Ids that move on, 1000 at a time: the window held, the pages behind it
+  // given back by trim (2^16 ids added and more than twice those held),
+  // then ids behind it taken again, and the table still right.
+  IdQueue q;
+  Model m;
+  std::mt19937_64 rng(29);
+  for (int32_t first = 1; first < 300000; first += 1000) {
+    std::vector<double> ids(1000), keys(1000);
+    for (int32_t j = 0; j < 1000; ++j) {
+      ids[j] = first + j;
+      keys[j] = kKeys[rng() % std::size(kKeys)];
+    }
+    const bool decrease = rng() % 2 == 0;
+    ASSERT_TRUE(change(q, ids, keys, decrease));
+    apply_change(m, ids.data(), keys.data(), 1000, decrease);
+    while (m.size() > 1500) {
+      double id, key;
+      q.pop(&id, &key);
+      const auto want = next_pop(m);
+      ASSERT_EQ(id, want.first);
+      ASSERT_EQ(bits(key), bits(want.second));
+      m.erase(want.first);
+    }
+    q.trim();
+    if (first % 50000 == 1) {
+      ASSERT_TRUE(holds(q, m));
+    }
+  }
+  ASSERT_TRUE(holds(q, m));
+  const std::vector<double> back = {1, 4096, 150000, 299999};
+  const std::vector<double> back_keys = {-0.0, kPayload, 2, kNegativeNaN};
+  ASSERT_TRUE(change(q, back, back_keys, false));
+  apply_change(m, back.data(), back_keys.data(), 4, false);
+  ASSERT_TRUE(holds(q, m));
+  ASSERT_TRUE(pops_in_order(q, m));
+}
+
 // The largest id, where the table can be had (a 32-bit process has not the
 // address space for it: then the queue is as it was).
 TEST(IdQueue, TheLargestId) {

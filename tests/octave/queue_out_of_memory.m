@@ -8,6 +8,8 @@
 ##     pairqueue:outOfMemory, and leaves the queue's storage (as the
 ##     backend counts it) and the process's address space as they were.
 ## For idqueue:
+##   - a table of positions that cannot double grows by what each update
+##     needs, without a second table beside the first;
 ##   - a queue whose table of positions cannot be had (idqueue (2^30, 1),
 ##     an update or a decrease of id 2^30, a saved queue holding it) is
 ##     refused with idqueue:outOfMemory, and so is a call of many ids whose
@@ -161,6 +163,21 @@ else
              "loadobj of a saved id 2^30", gone ("a queue of 1 id"));
     assert (idqueue_backend ("live"), live);
     printf ("  %-40s %d queues live, as before\n", "", live);
+
+    ## A table that cannot double grows by what each update needs, and
+    ## copies nothing: (where the system maps it) no second table is
+    ## taken beside the first, so ids one beyond the other all fit (in
+    ## the room of entries that 64 removed ids left).
+    remove (q, 1:64);
+    before = vm_size ();
+    for id = n + (1:64)
+      update (q, id, 0);
+    endfor
+    remove (q, n + (1:64));
+    update (q, 1:64, -(1:64));
+    grown = vm_size () - before;
+    assert (q.Count == n && grown < 1024, "the exact growths took %d kB", grown);
+    printf ("  %-40s %d kB more\n", "64 updates where doubling fails", grown);
 
     ## On the filled queue: its table cannot grow to 2^30 ids, nor can
     ## the working memory of n ids be had; each leaves it as it was.
