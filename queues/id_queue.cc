@@ -135,6 +135,13 @@ IdQueue::~IdQueue() {
   std::free(scratch_numbers_);
 }
 
+int32_t IdQueue::largest() const {
+  int32_t most = 0;
+  for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + heap_.count; ++p)
+    most = std::max(most, heap_.id[p]);
+  return most;
+}
+
 int64_t IdQueue::bytes() const {
   const int64_t entry = sizeof(uint64_t) + sizeof(int32_t);
   const int64_t by_id = sizeof(double) + sizeof(int32_t);
@@ -248,13 +255,14 @@ bool IdQueue::grow_table(int64_t need) {
   return target > need && resize_table(need);
 }
 
-bool IdQueue::reserve(int32_t largest, int64_t more) {
+IdQueue::Room IdQueue::reserve(int32_t largest, int64_t more) {
   if (more < 0) more = 0;
   added_ += more;
   const int64_t need = std::min<int64_t>(heap_.count + more, ID_HEAP_MAX_ID);
   // The table first: should the entries then fail, a grown table holds
   // the same keys and positions, and the queue is as it was.
-  return grow_table(static_cast<int64_t>(largest) + 1) && grow_entries(need);
+  if (!grow_table(static_cast<int64_t>(largest) + 1)) return Room::kTable;
+  return grow_entries(need) ? Room::kOk : Room::kEntries;
 }
 
 void IdQueue::update(int32_t n) {
@@ -358,14 +366,10 @@ bool IdQueue::contents(double *ids, double *keys) const {
   return true;
 }
 
-bool IdQueue::assign(const IdQueue &other) {
-  if (this == &other) return true;
-  // The table up to the largest id other holds now, whatever it held.
-  int32_t largest = 0;
-  for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + other.heap_.count; ++p)
-    largest = std::max(largest, other.heap_.id[p]);
-  if (!grow_table(int64_t{largest} + 1) || !grow_entries(other.heap_.count))
-    return false;
+IdQueue::Room IdQueue::assign(const IdQueue &other) {
+  if (this == &other) return Room::kOk;
+  if (!grow_table(int64_t{other.largest()} + 1)) return Room::kTable;
+  if (!grow_entries(other.heap_.count)) return Room::kEntries;
   // The positions of the ids held: the rest of both tables is zero.
   for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + heap_.count; ++p)
     heap_.position[heap_.id[p]] = 0;
@@ -382,7 +386,7 @@ bool IdQueue::assign(const IdQueue &other) {
     std::memcpy(heap_.key + id, other.heap_.key + id, sizeof(double));
   }
   heap_.count = n;
-  return true;
+  return Room::kOk;
 }
 
 // Gives back the table's pages that hold no id: the blocks of block_ids()

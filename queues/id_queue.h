@@ -42,6 +42,8 @@ class IdQueue final : public Stored {
   IdQueue &operator=(const IdQueue &) = delete;
 
   int32_t count() const { return heap_.count; }
+  // The largest id held, 0 when none.  O(count).
+  int32_t largest() const;
   // Its entries, its table and its scratch, in bytes.
   int64_t bytes() const override;
 
@@ -56,10 +58,12 @@ class IdQueue final : public Stored {
   // how many are not held: an upper bound of the entries an update adds.
   int32_t absent(int32_t n);
 
+  // What a reservation could not have, if anything.
+  enum class Room { kOk, kTable, kEntries };
+
   // Room in the table for ids up to `largest` and for `more` entries
-  // beyond count(): false when the memory cannot be had, the queue as it
-  // was.
-  bool reserve(int32_t largest, int64_t more);
+  // beyond count(); when the memory cannot be had, the queue as it was.
+  Room reserve(int32_t largest, int64_t more);
 
   // The first n scratch ids, with their keys, in order: update gives each
   // id its key, inserted where absent (a repeated id ends with its last
@@ -97,9 +101,9 @@ class IdQueue final : public Stored {
   // of the table or more need none: the table is read in order.
   bool contents(double *ids, double *keys) const;
 
-  // This queue becomes a copy of other; false when the memory cannot be
-  // had, this queue as it was.
-  bool assign(const IdQueue &other);
+  // This queue becomes a copy of other, its table up to the largest id
+  // other holds; when the memory cannot be had, this queue as it was.
+  Room assign(const IdQueue &other);
 
   // Gives back storage that is mostly unused, and large scratch; once the
   // ids added since the last time outnumber 2^16 and twice the ids held,

@@ -268,11 +268,18 @@ namespace ids {
 // Pops between two looks for an interrupt, as for the pairs.
 constexpr int32_t kPopsPerLook = pairs::kPopsPerLook;
 
+// Refuses a reservation that failed: of the table up to the id `largest`,
+// or of the entries of a queue of `count` ids.
+inline void refuse_room(IdQueue::Room room, int32_t largest, int64_t count) {
+  if (room == IdQueue::Room::kTable) refuse_memory_for_table(largest);
+  if (room == IdQueue::Room::kEntries) refuse_memory(Class::kIdQueue, count);
+}
+
 // The n ids of ARGS element 0 into q's scratch, judged (check_ids or
 // check_ids_keys has passed the array): gives the largest.
 template <class Call>
 int32_t take_ids(Call &c, IdQueue &q, int32_t n, bool saved = false) {
-  if (!q.scratch(n)) refuse_memory(Class::kIdQueue, n);
+  if (!q.scratch(n)) refuse_memory_for_call(n);
   c.convert(0, n, q.scratch_ids());
   return check_id_values(q.scratch_ids(), n, saved);
 }
@@ -283,8 +290,8 @@ void change(Call &c, IdQueue &q, int32_t n, bool decrease, bool saved = false) {
   const int32_t largest = take_ids(c, q, n, saved);
   c.convert(1, n, q.scratch_keys());
   const int32_t more = q.absent(n);
-  if (!q.reserve(largest, more))
-    refuse_memory(Class::kIdQueue, static_cast<int64_t>(q.count()) + more);
+  refuse_room(q.reserve(largest, more), largest,
+              static_cast<int64_t>(q.count()) + more);
   const int32_t twice = saved ? q.repeated(n) : -1;
   if (twice >= 0) refuse_repeated_saved(q.scratch_ids()[twice]);
   if (decrease)
@@ -383,7 +390,7 @@ void peek(Call &c, const IdQueue &q) {
 template <class Call>
 void copy(Call &c, Registry &registry, const IdQueue &q) {
   IdQueue &r = find_queue<IdQueue>(registry, c.object(3));
-  if (!r.assign(q)) refuse_memory(Class::kIdQueue, q.count());
+  refuse_room(r.assign(q), q.largest(), q.count());
   c.give_argument(0, 3);
 }
 

@@ -76,7 +76,7 @@ bool change(IdQueue &q, const std::vector<double> &ids,
             const std::vector<double> &keys, bool decrease) {
   const int32_t n = static_cast<int32_t>(ids.size());
   if (!write(q, ids, keys)) return false;
-  if (!q.reserve(largest(ids), q.absent(n))) return false;
+  if (q.reserve(largest(ids), q.absent(n)) != IdQueue::Room::kOk) return false;
   if (decrease)
     q.decrease(n);
   else
@@ -123,7 +123,8 @@ Contents contents_of(const IdQueue &q) {
 
 ::testing::AssertionResult pops_in_order(const IdQueue &q, Model m) {
   IdQueue copy;
-  if (!copy.assign(q)) return ::testing::AssertionFailure() << "no copy";
+  if (copy.assign(q) != IdQueue::Room::kOk)
+    return ::testing::AssertionFailure() << "no copy";
   while (!m.empty()) {
     double id, key;
     copy.pop(&id, &key);
@@ -227,9 +228,9 @@ TEST(IdQueue, MatchesTheModel) {
         case 7: {
           IdQueue other;
           ASSERT_TRUE(change(other, some_ids(3), {5, 6, 7}, false));
-          ASSERT_TRUE(other.assign(q));
+          ASSERT_EQ(other.assign(q), IdQueue::Room::kOk);
           ASSERT_TRUE(holds(other, m));
-          ASSERT_TRUE(q.assign(other));
+          ASSERT_EQ(q.assign(other), IdQueue::Room::kOk);
           break;
         }
         case 8:
@@ -491,7 +492,7 @@ TEST(IdQueue, RepeatedNamesTheFirstIdGivenAgain) {
     IdQueue q;
     const int32_t n = static_cast<int32_t>(c.ids.size());
     ASSERT_TRUE(write(q, c.ids));
-    ASSERT_TRUE(q.reserve(largest(c.ids), 0));
+    ASSERT_EQ(q.reserve(largest(c.ids), 0), IdQueue::Room::kOk);
     EXPECT_EQ(q.repeated(n), c.want);
     std::vector<unsigned char> flags(n, 7);
     q.has(n, flags.data());
@@ -535,7 +536,7 @@ TEST(IdQueue, AssignCopies) {
   const Model m = {{3, -0.0}, {5, 2}, {8, kPayload}};
   IdQueue b;
   ASSERT_TRUE(change(b, {1, 2, 3, 4, 900}, {1, 2, 3, 4, 5}, false));
-  ASSERT_TRUE(b.assign(a));
+  ASSERT_EQ(b.assign(a), IdQueue::Room::kOk);
   EXPECT_TRUE(holds(b, m));
   // The ids b held before and a does not are gone from its table too.
   ASSERT_TRUE(write(b, {1, 2, 4, 900}));
@@ -547,12 +548,12 @@ TEST(IdQueue, AssignCopies) {
   b.pop(&id, &key);
   EXPECT_EQ(id, 3);
   EXPECT_TRUE(holds(a, m));
-  ASSERT_TRUE(a.assign(a));
+  ASSERT_EQ(a.assign(a), IdQueue::Room::kOk);
   EXPECT_TRUE(holds(a, m));
   IdQueue empty;
-  ASSERT_TRUE(a.assign(empty));
+  ASSERT_EQ(a.assign(empty), IdQueue::Room::kOk);
   EXPECT_TRUE(holds(a, {}));
-  ASSERT_TRUE(empty.assign(b));
+  ASSERT_EQ(empty.assign(b), IdQueue::Room::kOk);
   EXPECT_TRUE(holds(empty, {{5, 2}, {8, kPayload}}));
 }
 
@@ -562,7 +563,7 @@ TEST(IdQueue, AssignCopies) {
 TEST(IdQueue, StorageAndTrim) {
   IdQueue q;
   EXPECT_EQ(q.bytes(), 0);
-  ASSERT_TRUE(q.reserve(99999, 0));
+  ASSERT_EQ(q.reserve(99999, 0), IdQueue::Room::kOk);
   EXPECT_GE(q.bytes(), 4 * 100000);
   const int64_t table = q.bytes();
   std::vector<double> ids(4000), keys(4000);
@@ -711,12 +712,12 @@ int capped_reservations() {
   // Room for about 4 MB: less than the entries' or the contents' working
   // memory, a table of 2^24 ids, a scratch of 2^21 or a copy need.
   if (!cap(int64_t{4} << 20)) return 13;
-  if (q.reserve(1 << 24, 0)) return 14;
+  if (q.reserve(1 << 24, 0) != IdQueue::Room::kTable) return 14;
   if (q.bytes() != bytes) return 15;
-  if (q.reserve(n, n)) return 16;
+  if (q.reserve(n, n) != IdQueue::Room::kEntries) return 16;
   if (q.scratch(1 << 21)) return 17;
   if (q.bytes() != bytes) return 18;
-  if (copy.assign(q)) return 19;
+  if (copy.assign(q) == IdQueue::Room::kOk) return 19;
   if (copy.count() != 1) return 20;
   if (q.contents(out_ids.data(), out_keys.data())) return 21;
   if (q.count() != n) return 22;
@@ -727,7 +728,7 @@ int capped_reservations() {
   if (bits(out_keys) != before || out_ids[0] != step ||
       out_ids[n - 1] != step * n)
     return 25;
-  if (!copy.assign(q) || copy.count() != n) return 26;
+  if (copy.assign(q) != IdQueue::Room::kOk || copy.count() != n) return 26;
   // Key 0, the smallest, and of those the smallest id: step (n - 7 k), k
   // whole.
   double id, key;
@@ -1029,6 +1030,15 @@ TEST(IdChecks, SharedRefusalsNameTheClass) {
       {"memory for a queue",
        [&] { pairqueue::refuse_memory(Class::kIdQueue, 12); },
        "idqueue: out of memory for a queue of 12 ids.", "idqueue:outOfMemory"},
+      {"memory for the table",
+       [&] { pairqueue::refuse_memory_for_table(1073741824); },
+       "idqueue: out of memory for the table of ids up to 1073741824.",
+       "idqueue:outOfMemory"},
+      {"working memory of a call",
+       [&] { pairqueue::refuse_memory_for_call(20000000); },
+       "idqueue: out of memory for the working memory of a call of 20000000 "
+       "ids.",
+       "idqueue:outOfMemory"},
       {"memory for results",
        [&] { pairqueue::refuse_memory_for_results(Class::kIdQueue, 12); },
        "idqueue: out of memory for results of 12 ids.", "idqueue:outOfMemory"},

@@ -154,13 +154,13 @@ else
   gone = @(what) sprintf ("idqueue: out of memory for %s.", what);
   unwind_protect
     live = idqueue_backend ("live");
-    refused (cls, @() idqueue (2^30, 1), "idqueue (2^30, 1)",
-             gone ("a queue of 1 id"));
+    table = gone ("the table of ids up to 1073741824");
+    refused (cls, @() idqueue (2^30, 1), "idqueue (2^30, 1)", table);
     refused (cls, @() idqueue ([1 2^30], [1 2]), "idqueue ([1 2^30], ...)",
-             gone ("a queue of 2 ids"));
+             table);
     refused (cls, @() idqueue.loadobj (struct ("Format", 1, "Ids", 2^30, ...
                                                "Keys", 1)),
-             "loadobj of a saved id 2^30", gone ("a queue of 1 id"));
+             "loadobj of a saved id 2^30", table);
     assert (idqueue_backend ("live"), live);
     printf ("  %-40s %d queues live, as before\n", "", live);
 
@@ -181,14 +181,14 @@ else
 
     ## On the filled queue: its table cannot grow to 2^30 ids, nor can
     ## the working memory of n ids be had; each leaves it as it was.
-    text = gone (sprintf ("a queue of %d ids", n + 1));
-    refused (cls, @() update (q, 2^30, 1), "update of id 2^30", text);
+    refused (cls, @() update (q, 2^30, 1), "update of id 2^30", table);
     refused (cls, @() decrease (q, [5 2^30], [-Inf 1]),
-             "decrease of ids 5 and 2^30", text);
-    refused (cls, @() update (q, ids, ids), "update of n ids");
-    refused (cls, @() remove (q, ids), "remove of n ids");
-    refused (cls, @() has (q, ids), "has of n ids");
-    refused (cls, @() key (q, ids), "key of n ids");
+             "decrease of ids 5 and 2^30", table);
+    call = gone (sprintf ("the working memory of a call of %d ids", n));
+    refused (cls, @() update (q, ids, ids), "update of n ids", call);
+    refused (cls, @() remove (q, ids), "remove of n ids", call);
+    refused (cls, @() has (q, ids), "has of n ids", call);
+    refused (cls, @() key (q, ids), "key of n ids", call);
     ## (A call of few ids may keep their scratch.)
     [~, after] = idqueue_backend ("live");
     assert (q.Count == n && after >= bytes && after - bytes < 64 * 1024,
@@ -198,7 +198,8 @@ else
     refused (cls, @() contents (q), "contents", results);
     refused (cls, @() pop (q, q.Count), "pop of every id", results);
     refused (cls, @() saveobj (q), "saveobj", results);
-    refused (cls, @() copy (q), "copy", gone (sprintf ("a queue of %d ids", n)));
+    refused (cls, @() copy (q), "copy",
+             gone (sprintf ("the table of ids up to %d", n)));
     assert ({q.Count, has(q, [1 5 n]), key(q, [5 n])},
             {n, true(1, 3), [-5 -n]});
     [id, k] = pop (q);
