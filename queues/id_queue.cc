@@ -132,7 +132,6 @@ IdQueue::~IdQueue() {
   table_free(heap_.position, position_bytes(table_));
   std::free(scratch_ids_);
   std::free(scratch_keys_);
-  std::free(scratch_numbers_);
 }
 
 int32_t IdQueue::largest() const {
@@ -146,36 +145,44 @@ int64_t IdQueue::bytes() const {
   const int64_t entry = sizeof(uint64_t) + sizeof(int32_t);
   const int64_t by_id = sizeof(double) + sizeof(int32_t);
   return capacity_ * entry + table_ * by_id +
-         scratch_ * static_cast<int64_t>(2 * sizeof(double) + sizeof(int32_t));
+         (scratch_ + scratch_keys_n_) * static_cast<int64_t>(sizeof(double));
 }
 
-bool IdQueue::scratch(int64_t n) {
-  if (n <= scratch_) return true;
+// Both arrays or neither: a refused call keeps no scratch it took.
+bool IdQueue::scratch(int64_t n, bool keys) {
+  const bool more_ids = n > scratch_, more_keys = keys && n > scratch_keys_n_;
+  if (!more_ids && !more_keys) return true;
   if (!fits(static_cast<uint64_t>(n), sizeof(double))) return false;
   const std::size_t size = static_cast<std::size_t>(n) * sizeof(double);
-  double *ids = static_cast<double *>(std::malloc(size));
-  double *keys = static_cast<double *>(std::malloc(size));
-  int32_t *numbers = static_cast<int32_t *>(
-      std::malloc(static_cast<std::size_t>(n) * sizeof(int32_t)));
-  if (ids == nullptr || keys == nullptr || numbers == nullptr) {
+  double *ids = more_ids ? static_cast<double *>(std::malloc(size)) : nullptr;
+  double *more = more_keys ? static_cast<double *>(std::malloc(size)) : nullptr;
+  if ((more_ids && ids == nullptr) || (more_keys && more == nullptr)) {
     std::free(ids);
-    std::free(keys);
-    std::free(numbers);
+    std::free(more);
     return false;
   }
-  std::free(scratch_ids_);
-  std::free(scratch_keys_);
-  std::free(scratch_numbers_);
-  scratch_ids_ = ids;
-  scratch_keys_ = keys;
-  scratch_numbers_ = numbers;
-  scratch_ = n;
+  if (more_ids) {
+    std::free(scratch_ids_);
+    scratch_ids_ = ids;
+    scratch_ = n;
+  }
+  if (more_keys) {
+    std::free(scratch_keys_);
+    scratch_keys_ = more;
+    scratch_keys_n_ = n;
+  }
   return true;
 }
 
-void IdQueue::number_ids(int32_t n) {
-  for (int32_t j = 0; j < n; ++j)
-    scratch_numbers_[j] = static_cast<int32_t>(scratch_ids_[j]);
+void IdQueue::number(int32_t n) {
+  // Ascending, each number's 4 bytes land on a double already read.
+  unsigned char *bytes = reinterpret_cast<unsigned char *>(scratch_ids_);
+  for (int32_t j = 0; j < n; ++j) {
+    double id;
+    std::memcpy(&id, bytes + sizeof(double) * j, sizeof id);
+    const int32_t k = static_cast<int32_t>(id);
+    std::memcpy(bytes + sizeof(int32_t) * j, &k, sizeof k);
+  }
 }
 
 bool IdQueue::held(int32_t id) const {
@@ -186,9 +193,9 @@ int32_t IdQueue::absent(int32_t n) {
   // An empty queue holds none of them: a construction reads its ids once
   // less (the scan had 5% of the samples of idqueue (ids, keys) of 10^6).
   if (heap_.count == 0) return n;
-  number_ids(n);
+  const int32_t *ids = numbers();
   int32_t k = 0;
-  for (int32_t j = 0; j < n; ++j) k += held(scratch_numbers_[j]) ? 0 : 1;
+  for (int32_t j = 0; j < n; ++j) k += held(ids[j]) ? 0 : 1;
   return k;
 }
 
@@ -266,57 +273,55 @@ IdQueue::Room IdQueue::reserve(int32_t largest, int64_t more) {
 }
 
 void IdQueue::update(int32_t n) {
-  number_ids(n);
-  id_heap_update_many(&heap_, n, scratch_numbers_, scratch_keys_);
+  id_heap_update_many(&heap_, n, numbers(), scratch_keys_);
 }
 
 void IdQueue::decrease(int32_t n) {
-  number_ids(n);
-  id_heap_decrease_many(&heap_, n, scratch_numbers_, scratch_keys_);
+  id_heap_decrease_many(&heap_, n, numbers(), scratch_keys_);
 }
 
 int32_t IdQueue::repeated(int32_t n) {
-  number_ids(n);
+  const int32_t *ids = numbers();
   // The queue is empty, so every position is 0: a 1 marks an id seen, and
   // every mark goes again before returning.
   int32_t found = -1;
   int32_t j = 0;
   for (; j < n; ++j) {
-    int32_t &mark = heap_.position[scratch_numbers_[j]];
+    int32_t &mark = heap_.position[ids[j]];
     if (mark != 0) {
       found = j;
       break;
     }
     mark = 1;
   }
-  for (int32_t i = 0; i < j; ++i) heap_.position[scratch_numbers_[i]] = 0;
+  for (int32_t i = 0; i < j; ++i) heap_.position[ids[i]] = 0;
   return found;
 }
 
 void IdQueue::remove(int32_t n, unsigned char *flags) {
-  number_ids(n);
+  const int32_t *ids = numbers();
   for (int32_t j = 0; j < n; ++j) {
-    const int32_t id = scratch_numbers_[j];
+    const int32_t id = ids[j];
     flags[j] = id < table_ && id_heap_remove(&heap_, id) ? 1 : 0;
   }
 }
 
 void IdQueue::has(int32_t n, unsigned char *flags) {
-  number_ids(n);
-  for (int32_t j = 0; j < n; ++j) flags[j] = held(scratch_numbers_[j]) ? 1 : 0;
+  const int32_t *ids = numbers();
+  for (int32_t j = 0; j < n; ++j) flags[j] = held(ids[j]) ? 1 : 0;
 }
 
 int32_t IdQueue::first_absent(int32_t n) {
-  number_ids(n);
+  const int32_t *ids = numbers();
   for (int32_t j = 0; j < n; ++j)
-    if (!held(scratch_numbers_[j])) return j;
+    if (!held(ids[j])) return j;
   return -1;
 }
 
 void IdQueue::keys_of(int32_t n, double *keys) const {
   // Bit for bit: the key is copied, never held in a register as a double.
   for (int32_t j = 0; j < n; ++j)
-    std::memcpy(keys + j, heap_.key + scratch_numbers_[j], sizeof(double));
+    std::memcpy(keys + j, heap_.key + numbers()[j], sizeof(double));
 }
 
 void IdQueue::pop(double *id, double *key) {
@@ -437,11 +442,13 @@ void IdQueue::trim() {
     release_unheld();
   if (scratch_ > kKeptScratch) {
     std::free(scratch_ids_);
-    std::free(scratch_keys_);
-    std::free(scratch_numbers_);
-    scratch_ids_ = scratch_keys_ = nullptr;
-    scratch_numbers_ = nullptr;
+    scratch_ids_ = nullptr;
     scratch_ = 0;
+  }
+  if (scratch_keys_n_ > kKeptScratch) {
+    std::free(scratch_keys_);
+    scratch_keys_ = nullptr;
+    scratch_keys_n_ = 0;
   }
   int32_t target = capacity_;
   while (target / 2 >= kKeptEntries && heap_.count < target / 4) target /= 2;

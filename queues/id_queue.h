@@ -47,12 +47,17 @@ class IdQueue final : public Stored {
   // Its entries, its table and its scratch, in bytes.
   int64_t bytes() const override;
 
-  // Room for one call's n ids and n keys, as doubles: false when the memory
-  // cannot be had, the queue as it was.  The arrays stay valid until the
-  // next call of scratch() or trim().
-  bool scratch(int64_t n);
+  // Room for one call's n ids as doubles, and with `keys` for n keys:
+  // false when the memory cannot be had, the queue as it was.  The arrays
+  // stay valid until the next call of scratch() or trim().  Once judged,
+  // number(n) turns the n ids into the core's, in place: every call below
+  // over "the scratch ids" takes them so.
+  bool scratch(int64_t n, bool keys);
   double *scratch_ids() { return scratch_ids_; }
   double *scratch_keys() { return scratch_keys_; }
+  void number(int32_t n);
+  // Scratch id j, once numbered.
+  int32_t numbered(int32_t j) const { return numbers()[j]; }
 
   // Of the first n scratch ids (each a whole number from 1 to kLargestId),
   // how many are not held: an upper bound of the entries an update adds.
@@ -111,9 +116,10 @@ class IdQueue final : public Stored {
   void trim();
 
  private:
-  // The first n scratch ids as the core takes them; every call over the
-  // scratch ids makes them first, but keys_of, which follows first_absent.
-  void number_ids(int32_t n);
+  // The numbered scratch ids, in the scratch ids' storage.
+  const int32_t *numbers() const {
+    return reinterpret_cast<const int32_t *>(scratch_ids_);
+  }
   bool held(int32_t id) const;
   bool resize_entries(int32_t capacity);
   bool grow_entries(int64_t need);
@@ -127,8 +133,8 @@ class IdQueue final : public Stored {
   int64_t added_ = 0;     // ids reserved for since the last release
   double *scratch_ids_ = nullptr;
   double *scratch_keys_ = nullptr;
-  int32_t *scratch_numbers_ = nullptr;
-  int64_t scratch_ = 0;
+  int64_t scratch_ = 0;         // scratch ids
+  int64_t scratch_keys_n_ = 0;  // scratch keys
 };
 
 PAIRQUEUE_END

@@ -56,11 +56,12 @@ using Model = IdModel;
 bool write(IdQueue &q, const std::vector<double> &ids,
            const std::vector<double> &keys = {}) {
   const int32_t n = static_cast<int32_t>(ids.size());
-  if (!q.scratch(n)) return false;
+  if (!q.scratch(n, !keys.empty())) return false;
   for (int32_t j = 0; j < n; ++j) {
     q.scratch_ids()[j] = ids[j];
     if (!keys.empty()) q.scratch_keys()[j] = keys[j];
   }
+  q.number(n);
   return true;
 }
 
@@ -575,9 +576,12 @@ TEST(IdQueue, StorageAndTrim) {
   q.trim();
   const int64_t full = q.bytes();
   EXPECT_GT(full, table);
-  // Room for 10^5 ids and keys as doubles, and back.
-  ASSERT_TRUE(q.scratch(100000));
-  EXPECT_GE(q.bytes(), full + 16 * 100000);
+  // Room for 10^5 ids as doubles (has, key, remove), then with their keys
+  // (update, decrease), and back.
+  ASSERT_TRUE(q.scratch(100000, false));
+  EXPECT_EQ(q.bytes(), full + 8 * 100000);
+  ASSERT_TRUE(q.scratch(100000, true));
+  EXPECT_EQ(q.bytes(), full + 16 * 100000);
   q.trim();
   EXPECT_EQ(q.bytes(), full);
   for (int32_t j = 0; j < 3990; ++j) {
@@ -715,7 +719,7 @@ int capped_reservations() {
   if (q.reserve(1 << 24, 0) != IdQueue::Room::kTable) return 14;
   if (q.bytes() != bytes) return 15;
   if (q.reserve(n, n) != IdQueue::Room::kEntries) return 16;
-  if (q.scratch(1 << 21)) return 17;
+  if (q.scratch(1 << 21, false)) return 17;
   if (q.bytes() != bytes) return 18;
   if (copy.assign(q) == IdQueue::Room::kOk) return 19;
   if (copy.count() != 1) return 20;

@@ -13,8 +13,9 @@
 ##   - a queue whose table of positions cannot be had (idqueue (2^30, 1),
 ##     an update or a decrease of id 2^30, a saved queue holding it) is
 ##     refused with idqueue:outOfMemory, and so is a call of many ids whose
-##     working memory cannot be had (update, remove, has, key); the queue
-##     is as it was, and no queue is left behind.
+##     working memory (update) or results (remove, has, key) cannot be
+##     had, each text naming which; the queue is as it was, and no queue
+##     is left behind.
 ## For both: results that cannot be had (contents, pop of every element,
 ## saveobj, copy) are refused with CLASS:outOfMemory, the queue unchanged.
 ## Not in a sanitized build, whose runtime reserves terabytes of address
@@ -184,17 +185,22 @@ else
     refused (cls, @() update (q, 2^30, 1), "update of id 2^30", table);
     refused (cls, @() decrease (q, [5 2^30], [-Inf 1]),
              "decrease of ids 5 and 2^30", table);
+    ## An update of n ids takes 16 bytes of working memory per id; remove,
+    ## has and key take 8, which fit here beside the arguments, but not
+    ## their results as well.
     call = gone (sprintf ("the working memory of a call of %d ids", n));
+    results = gone (sprintf ("results of %d ids", n));
     refused (cls, @() update (q, ids, ids), "update of n ids", call);
-    refused (cls, @() remove (q, ids), "remove of n ids", call);
-    refused (cls, @() has (q, ids), "has of n ids", call);
-    refused (cls, @() key (q, ids), "key of n ids", call);
-    ## (A call of few ids may keep their scratch.)
+    refused (cls, @() remove (q, ids), "remove of n ids", results);
+    refused (cls, @() has (q, ids), "has of n ids", results);
+    refused (cls, @() key (q, ids), "key of n ids", results);
+    ## (A call refused for its results keeps its scratch until the queue's
+    ## next call; a call of few ids may keep theirs.)
+    has (q, 1);
     [~, after] = idqueue_backend ("live");
     assert (q.Count == n && after >= bytes && after - bytes < 64 * 1024,
             "%d ids of %d bytes, %d before", q.Count, after, bytes);
 
-    results = gone (sprintf ("results of %d ids", n));
     refused (cls, @() contents (q), "contents", results);
     refused (cls, @() pop (q, q.Count), "pop of every id", results);
     refused (cls, @() saveobj (q), "saveobj", results);
