@@ -320,8 +320,7 @@ int32_t IdQueue::first_absent(int32_t n) {
 
 void IdQueue::keys_of(int32_t n, double *keys) const {
   // Bit for bit: the key is copied, never held in a register as a double.
-  for (int32_t j = 0; j < n; ++j)
-    std::memcpy(keys + j, heap_.key + numbers()[j], sizeof(double));
+  for (int32_t j = 0; j < n; ++j) id_heap_key(&heap_, numbers()[j], keys + j);
 }
 
 void IdQueue::pop(double *id, double *key) {
@@ -352,7 +351,7 @@ bool IdQueue::contents(double *ids, double *keys) const {
     for (int64_t i = 1; i < table_ && k < n; ++i) {
       if (heap_.position[i] == 0) continue;
       ids[k] = static_cast<double>(i);
-      std::memcpy(keys + k, heap_.key + i, sizeof(double));
+      id_heap_key(&heap_, static_cast<int32_t>(i), keys + k);
       ++k;
     }
     return true;
@@ -365,7 +364,7 @@ bool IdQueue::contents(double *ids, double *keys) const {
   std::sort(held_ids, held_ids + n);
   for (int32_t k = 0; k < n; ++k) {
     ids[k] = held_ids[k];
-    std::memcpy(keys + k, heap_.key + held_ids[k], sizeof(double));
+    id_heap_key(&heap_, held_ids[k], keys + k);
   }
   std::free(held_ids);
   return true;
