@@ -318,7 +318,8 @@ extern "C" void id_heap_write(id_heap *h, int32_t id, double key) {
 extern "C" void id_heap_build(id_heap *h) {
   Heap heap(h);
   const int32_t end = heap.last();
-  for (int32_t p = ID_HEAP_ROOT; p <= end; ++p) h->position[h->id[p]] = p;
+  // Each sink writes the positions of the entries it moves; the others'
+  // are as id_heap_write left them.
   for (int32_t p = parent(end); p >= ID_HEAP_ROOT; --p)
     heap.sink(p, h->order[p], h->id[p]);
 }

@@ -115,9 +115,8 @@ void id_heap_pop(id_heap *h, int32_t *id, double *key);
 void id_heap_write(id_heap *h, int32_t id, double key);
 
 /* Restores heap order over the count entries, whatever their arrangement,
- * as long as their ids are distinct and their images and keys are as
- * id_heap_write leaves them.  Sets their positions.
- * O(n). */
+ * as long as their ids are distinct and their images, keys and positions
+ * are as id_heap_write leaves them.  O(n). */
 void id_heap_build(id_heap *h);
 
 /* Whether an update of `updates` pairs on a heap of `count` entries writes
