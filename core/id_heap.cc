@@ -330,6 +330,13 @@ extern "C" void id_heap_build(id_heap *h) {
 // where a single update no longer finds its key, its position and its path
 // in the caches while the build goes through the arrays in order.  So: from
 // a fifth of the heap below 2^15 entries, a tenth below 2^18, a 32nd above.
+// How many ids ahead a bulk write fetches the position of the id it will
+// write: the ids come in the caller's order, so every position is a miss
+// of its own without it.  10^6 random ids into an empty heap
+// (bench/id_heap_bench.cc, goal/construct, -O2, two runs of 7): 5.3 to
+// 5.5 ms without, 4.5 to 4.7 with 8 to 64 ahead, alike within the noise.
+const int32_t kAhead = 16;
+
 extern "C" int id_heap_rebuilds(int32_t count, int32_t updates) {
   const int64_t k = updates;
   if (k <= 1) return 0;
@@ -340,7 +347,10 @@ extern "C" int id_heap_rebuilds(int32_t count, int32_t updates) {
 extern "C" void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,
                                     const double *keys) {
   if (id_heap_rebuilds(h->count, k)) {
-    for (int32_t j = 0; j < k; ++j) id_heap_write(h, ids[j], keys[j]);
+    for (int32_t j = 0; j < k; ++j) {
+      if (j + kAhead < k) ID_HEAP_PREFETCH(&h->position[ids[j + kAhead]]);
+      id_heap_write(h, ids[j], keys[j]);
+    }
     id_heap_build(h);
   } else {
     for (int32_t j = 0; j < k; ++j) id_heap_update(h, ids[j], keys[j]);
@@ -351,6 +361,7 @@ extern "C" void id_heap_decrease_many(id_heap *h, int32_t k, const int32_t *ids,
                                       const double *keys) {
   if (id_heap_rebuilds(h->count, k)) {
     for (int32_t j = 0; j < k; ++j) {
+      if (j + kAhead < k) ID_HEAP_PREFETCH(&h->position[ids[j + kAhead]]);
       const int32_t p = h->position[ids[j]];
       if (p == 0 || lowers(h, p, image(bits_at(&keys[j]))))
         id_heap_write(h, ids[j], keys[j]);

@@ -28,6 +28,9 @@ constexpr int32_t kFloor = 16;
 // host for three rounds before they settled.
 constexpr int32_t kKeptEntries = 1024;
 
+// Ids added by one call, at least, for it to populate the positions.
+constexpr int64_t kPopulateFloor = 1 << 16;
+
 // Ids added between two releases of the table's unheld pages, at least.
 constexpr int64_t kReleaseFloor = 1 << 16;
 
@@ -232,6 +235,24 @@ bool IdQueue::grow_entries(int64_t need) {
   return target > need && resize_entries(static_cast<int32_t>(need));
 }
 
+// A call that adds many ids (2^16 or more), dense enough to touch most
+// pages of positions up to the largest (that is at most twice the ids it
+// would hold), has those pages made in one go rather than a fault at a
+// time (Linux 5.14 and later; elsewhere, or when it fails, they come by
+// faults).  idqueue (ids, keys) of 10^6 in Octave, 11 runs each, three
+// times on a busy machine: 9.1 ms without, 8.2 to 8.5 with for random
+// ids; 9.6 to 9.7 and 7.9 to 8.1 for 1:10^6.
+void IdQueue::populate(int32_t largest, int64_t more) {
+#if defined(PAIRHEAP_ID_TABLE_MAPPED) && defined(MADV_POPULATE_WRITE)
+  if (more < kPopulateFloor || largest > 2 * (heap_.count + more)) return;
+  madvise(heap_.position, mapped_bytes(position_bytes(int64_t{largest} + 1)),
+          MADV_POPULATE_WRITE);
+#else
+  (void)largest;
+  (void)more;
+#endif
+}
+
 // Both tables to `ids` ids, or, when either cannot be had, both as they
 // were.
 bool IdQueue::resize_table(int64_t ids) {
@@ -269,6 +290,7 @@ IdQueue::Room IdQueue::reserve(int32_t largest, int64_t more) {
   // The table first: should the entries then fail, a grown table holds
   // the same keys and positions, and the queue is as it was.
   if (!grow_table(static_cast<int64_t>(largest) + 1)) return Room::kTable;
+  populate(largest, more);
   return grow_entries(need) ? Room::kOk : Room::kEntries;
 }
 

@@ -125,6 +125,7 @@ class IdQueue final : public Stored {
   bool grow_entries(int64_t need);
   bool resize_table(int64_t ids);
   void release_unheld();
+  void populate(int32_t largest, int64_t more);
   bool grow_table(int64_t need);
 
   id_heap heap_ = {nullptr, nullptr, nullptr, nullptr, 0};
