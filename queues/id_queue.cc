@@ -263,7 +263,12 @@ bool IdQueue::resize_table(int64_t ids) {
   void *position =
       table_resize(heap_.position, position_bytes(table_), position_bytes(ids));
   if (position == nullptr) {
-    // Back to the old extent, which keeps what it held.
+    // Back to the old extent, which keeps what it held, or to none.
+    if (table_ == 0) {
+      table_free(key, key_bytes(ids));
+      heap_.key = nullptr;
+      return false;
+    }
     void *back = table_resize(key, key_bytes(ids), key_bytes(table_));
     heap_.key = static_cast<double *>(back != nullptr ? back : key);
     return false;

@@ -725,6 +725,15 @@ int capped_reservations() {
   if (copy.count() != 1) return 20;
   if (q.contents(out_ids.data(), out_keys.data())) return 21;
   if (q.count() != n) return 22;
+  // A first table whose keys fit (3.5 MB) but not its positions as well:
+  // the keys go back too.
+  {
+    IdQueue fresh;
+    const int64_t space = address_space();
+    if (fresh.reserve((1 << 19) - (1 << 16), 0) != IdQueue::Room::kTable)
+      return 28;
+    if (address_space() != space || fresh.bytes() != 0) return 29;
+  }
   // Nothing changed: the queue as it was, bit for bit, once memory is back.
   const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
   if (setrlimit(RLIMIT_AS, &unlimited) != 0) return 23;
