@@ -28,9 +28,6 @@ constexpr int32_t kFloor = 16;
 // host for three rounds before they settled.
 constexpr int32_t kKeptEntries = 1024;
 
-// Ids added by one call, at least, for it to populate the positions.
-constexpr int64_t kPopulateFloor = 1 << 16;
-
 // Ids added between two releases of the table's unheld pages, at least.
 constexpr int64_t kReleaseFloor = 1 << 16;
 
@@ -244,7 +241,8 @@ bool IdQueue::grow_entries(int64_t need) {
 // ids; 9.6 to 9.7 and 7.9 to 8.1 for 1:10^6.
 void IdQueue::populate(int32_t largest, int64_t more) {
 #if defined(PAIRHEAP_ID_TABLE_MAPPED) && defined(MADV_POPULATE_WRITE)
-  if (more < kPopulateFloor || largest > 2 * (heap_.count + more)) return;
+  constexpr int64_t kMany = 1 << 16;  // ids added, at least
+  if (more < kMany || largest > 2 * (heap_.count + more)) return;
   madvise(heap_.position, mapped_bytes(position_bytes(int64_t{largest} + 1)),
           MADV_POPULATE_WRITE);
 #else
