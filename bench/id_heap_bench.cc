@@ -2,9 +2,10 @@
 // have for the same work, on the same inputs in one run, ending with tables
 // of medians and of the ratios against the goals.
 //
-//   dijkstra/IMPL/n: shortest paths from node 0 of a random graph of n nodes,
-//     5 arcs out of each to uniformly drawn nodes, weights uniform in [0, 1)
-//     (one graph per n, fixed seed, shared by all); ns per node.
+//   dijkstra/IMPL/n/d: shortest paths from node 0 of a random graph of n
+//     nodes, d arcs out of each to uniformly drawn nodes (5, and 20 at
+//     10^5), weights uniform in [0, 1) (one graph per case, fixed seed,
+//     shared by all); ns per node.
 //       core:    a finished flag per node and id_heap_decrease on every arc
 //                to an unfinished node (insert or lower; the heap's keys
 //                by id are the tentative distances, the pops the final
@@ -124,16 +125,14 @@ struct Graph {
   std::vector<double> distances;  // std's, which every run must match
 };
 
-const int kDegree = 5;
-
-Graph make_graph(int32_t n) {
+Graph make_graph(int32_t n, int32_t degree) {
   Graph g;
   g.n = n;
   std::mt19937_64 rng(20261225);
   std::uniform_real_distribution<double> weight(0.0, 1.0);
   g.first.resize(n + 1);
-  for (int32_t u = 0; u <= n; ++u) g.first[u] = kDegree * u;
-  g.arcs.resize(static_cast<size_t>(kDegree) * n);
+  for (int32_t u = 0; u <= n; ++u) g.first[u] = degree * u;
+  g.arcs.resize(static_cast<size_t>(degree) * n);
   for (Arc &a : g.arcs) {
     a.to = static_cast<int32_t>(rng() % static_cast<uint64_t>(n));
     a.weight = weight(rng);
@@ -158,9 +157,9 @@ const char *const kImplName[] = {"core", "boost4", "boost2", "std"};
 // Each contestant's own arrays, made once per graph size; a run
 // initializes what it uses, timed.
 struct Arrays {
-  explicit Arrays(int32_t n)
+  Arrays(int32_t n, int32_t degree)
       : core(n, n + 1), finished(n), distance(n), entries() {
-    entries.reserve(static_cast<size_t>(kDegree) * n + 1);
+    entries.reserve(static_cast<size_t>(degree) * n + 1);
   }
   CoreHeap core;
   std::vector<unsigned char> finished;
@@ -271,20 +270,20 @@ struct DijkstraInput {
   std::unique_ptr<Arrays> arrays;
 };
 
-DijkstraInput &dijkstra_input(int32_t n) {
-  static std::map<int32_t, DijkstraInput> cache;
-  DijkstraInput &in = cache[n];
+DijkstraInput &dijkstra_input(int32_t n, int32_t degree) {
+  static std::map<std::pair<int32_t, int32_t>, DijkstraInput> cache;
+  DijkstraInput &in = cache[{n, degree}];
   if (in.graph.n == 0) {
-    in.graph = make_graph(n);
-    in.arrays.reset(new Arrays(n));
+    in.graph = make_graph(n, degree);
+    in.arrays.reset(new Arrays(n, degree));
     dijkstra_std(in.graph, *in.arrays);
     in.graph.distances = in.arrays->distance;
   }
   return in;
 }
 
-void dijkstra(benchmark::State &state, Impl impl, int32_t n) {
-  DijkstraInput &in = dijkstra_input(n);
+void dijkstra(benchmark::State &state, Impl impl, int32_t n, int32_t degree) {
+  DijkstraInput &in = dijkstra_input(n, degree);
   double total = 0;
   for (auto _ : state) {
     total += timed(state, [&] { run_dijkstra(impl, in.graph, *in.arrays); });
@@ -344,7 +343,9 @@ double mix_core(const MixInput &in, int32_t n, CoreHeap &core,
     for (int k = 0; k < kDecreasesPerPop; ++k, ++j) {
       const int32_t id = in.target[j];
       if (h->position[id] == 0) continue;
-      id_heap_decrease(h, id, smallest + (h->key[id] - smallest) * in.where[j]);
+      double own;
+      id_heap_key(h, id, &own);
+      id_heap_decrease(h, id, smallest + (own - smallest) * in.where[j]);
     }
     id_heap_pop(h, &top, &smallest);
   }
@@ -506,7 +507,7 @@ void goal_construct(benchmark::State &state) {
   // The pairs after the first batch's update, ids shuffled.
   const id_heap *src = bulk_heap(kGoalN).get();
   std::vector<double> key_of(kGoalN + 1);
-  for (int32_t id = 1; id <= kGoalN; ++id) key_of[id] = src->key[id];
+  for (int32_t id = 1; id <= kGoalN; ++id) id_heap_key(src, id, &key_of[id]);
   for (int32_t j = 0; j < kGoalK; ++j) key_of[in.ids[0][j]] = in.keys[0][j];
   std::vector<int32_t> ids(kGoalN);
   for (int32_t i = 0; i < kGoalN; ++i) ids[i] = i + 1;
@@ -528,10 +529,21 @@ void goal_construct(benchmark::State &state) {
 // ---- Registration and summary ------------------------------------------
 
 enum Part { PART_DIJKSTRA, PART_MIX, PART_BULK, PART_GOAL };
-using Key = std::tuple<int, int, int32_t, int32_t>;  // part, impl, n, k
+// part, impl, n, k (for Dijkstra, the out-degree)
+using Key = std::tuple<int, int, int32_t, int32_t>;
 std::map<std::string, Key> benchmark_keys;
 
-const int32_t kDijkstraSizes[] = {100000, 1000000};
+// Nodes and out-degree.
+const std::pair<int32_t, int32_t> kDijkstraCases[] = {
+    {100000, 5}, {1000000, 5}, {100000, 20}};
+
+// The optimization level of the core and of this program, as CMake gives
+// it (bench/CMakeLists.txt).
+#ifdef ID_HEAP_BENCH_LEVEL
+const char *const kLevel = ID_HEAP_BENCH_LEVEL;
+#else
+const char *const kLevel = "the project's flags";
+#endif
 const int32_t kMixSize = 1000000;
 
 class SummaryReporter : public bench_main::SampleReporter<Key> {
@@ -540,17 +552,18 @@ class SummaryReporter : public bench_main::SampleReporter<Key> {
       : SampleReporter(options, benchmark_keys, "ns") {}
 
   void PrintSummary() const {
-    std::printf("\nMedians; ratios of times in this run.\n");
+    std::printf("\nMedians; ratios of times in this run; built with %s.\n",
+                kLevel);
     std::printf(
-        "\n| Dijkstra, n | core, ns/node | boost4 | boost2 | std | "
-        "core/boost4 | core/boost2 | core/std |\n"
-        "|--:|--:|--:|--:|--:|--:|--:|--:|\n");
-    for (int32_t n : kDijkstraSizes) {
+        "\n| Dijkstra, n | out-degree | core, ns/node | boost4 | boost2 | std "
+        "| core/boost4 | core/boost2 | core/std |\n"
+        "|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    for (const auto &c : kDijkstraCases) {
       double t[IMPL_COUNT];
       for (int i = 0; i < IMPL_COUNT; ++i)
-        t[i] = Median(Key(PART_DIJKSTRA, i, n, 0));
+        t[i] = Median(Key(PART_DIJKSTRA, i, c.first, c.second));
       std::printf(
-          "| %d | %s | %s | %s | %s | %s | %s | %s |\n", n,
+          "| %d | %d | %s | %s | %s | %s | %s | %s | %s |\n", c.first, c.second,
           Format("%.1f", t[0], 1).c_str(), Format("%.1f", t[1], 1).c_str(),
           Format("%.1f", t[2], 1).c_str(), Format("%.1f", t[3], 1).c_str(),
           Format("%.3f", t[0], t[1]).c_str(),
@@ -588,7 +601,7 @@ class SummaryReporter : public bench_main::SampleReporter<Key> {
     const double anew = Median(Key(PART_GOAL, 1, kGoalN, 0));
     std::printf(
         "\n| goal | measured | goal |\n|---|--:|--:|\n"
-        "| Dijkstra 10^6: core/boost4 | %s | <= 0.60 |\n"
+        "| Dijkstra 10^6: core/boost4 | %s | <= 0.55 |\n"
         "| Dijkstra 10^6: core/std | %s | <= 0.85 |\n"
         "| Dijkstra 10^5: core/boost4 | %s | <= 0.60 |\n"
         "| Dijkstra 10^5: core/std | %s | <= 0.75 |\n"
@@ -604,8 +617,8 @@ class SummaryReporter : public bench_main::SampleReporter<Key> {
 
  private:
   std::string DijkstraRatio(int32_t n, Impl other) const {
-    return Format("%.3f", Median(Key(PART_DIJKSTRA, IMPL_CORE, n, 0)),
-                  Median(Key(PART_DIJKSTRA, other, n, 0)));
+    return Format("%.3f", Median(Key(PART_DIJKSTRA, IMPL_CORE, n, 5)),
+                  Median(Key(PART_DIJKSTRA, other, n, 5)));
   }
 
   // The first k/n where one at a time costs at least the build.
@@ -639,12 +652,14 @@ benchmark::internal::Benchmark *add(const std::string &name, Key key,
 }
 
 void register_all() {
-  for (int32_t n : kDijkstraSizes)
+  for (const auto &c : kDijkstraCases)
     for (int i = 0; i < IMPL_COUNT; ++i) {
-      const std::string name =
-          std::string("dijkstra/") + kImplName[i] + "/" + std::to_string(n);
-      add(name, Key(PART_DIJKSTRA, i, n, 0),
-          benchmark::RegisterBenchmark(name.c_str(), dijkstra, Impl(i), n));
+      const std::string name = std::string("dijkstra/") + kImplName[i] + "/" +
+                               std::to_string(c.first) + "/" +
+                               std::to_string(c.second);
+      add(name, Key(PART_DIJKSTRA, i, c.first, c.second),
+          benchmark::RegisterBenchmark(name.c_str(), dijkstra, Impl(i), c.first,
+                                       c.second));
     }
   for (Impl i : {IMPL_CORE, IMPL_BOOST4}) {
     const std::string name =

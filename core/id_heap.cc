@@ -10,7 +10,9 @@
 // are compared, the lines of their sixteen children are fetched, so that no
 // level of a deep heap waits a full memory latency for its keys.  Popping
 // gives the key from the image (it maps back to the bits for every number
-// but zero) and reads the table of keys only for zeros and NaNs.
+// but zero), so the table of keys is written and read only for zeros and
+// NaNs, and a decrease is judged from the image at the id's position: no
+// other key costs an access by id beside its position.
 //
 // The layout, measured: Dijkstra over a random graph of out-degree 5,
 // weights uniform in [0, 1) (bench/id_heap_bench.cc's), g++ -O3, pinned to
@@ -196,28 +198,39 @@ class Heap {
   id_heap *const h_;
 };
 
+// Whether the image o gives its key back: all but those of zero and NaN.
+ID_HEAP_INLINE bool gives_back(uint64_t o) {
+  return o != kZeroImage && o != kNaNImage;
+}
+
+// Keeps id's key (image o) in the table where the image does not give it
+// back; elsewhere the table is neither read nor written.
+ID_HEAP_INLINE void keep_key(id_heap *h, int32_t id, double key, uint64_t o) {
+  if (ID_HEAP_RARELY(!gives_back(o))) h->key[id] = key;
+}
+
 // Inserts the absent id with key (image o) at a new last position.
 void insert(id_heap *h, int32_t id, double key, uint64_t o) {
-  h->key[id] = key;
+  keep_key(h, id, key, o);
   ++h->count;
   Heap(h).rise(ID_HEAP_ROOT + h->count - 1, o, id);
 }
 
-// Writes the key of the smallest entry, whose id is i.
-void root_key(const id_heap *h, int32_t i, double *key) {
-  const uint64_t o = h->order[ID_HEAP_ROOT];
-  if (o == kZeroImage || o == kNaNImage) {
-    *key = h->key[i];
-  } else {
+// Writes the key of the held id i, whose image is o.
+ID_HEAP_INLINE void key_of(const id_heap *h, int32_t i, uint64_t o,
+                           double *key) {
+  if (gives_back(o)) {
     const uint64_t u = key_bits(o);
     memcpy(key, &u, sizeof u);
+  } else {
+    memcpy(key, &h->key[i], sizeof *key);
   }
 }
 
-// Whether image o comes strictly before the key of id, which is held:
-// with the same id, a smaller image.
-ID_HEAP_INLINE bool lowers(const id_heap *h, int32_t id, uint64_t o) {
-  return o < image(bits_at(&h->key[id]));
+// Whether image o comes strictly before the key of id, held at position
+// p: with the same id, a smaller image.
+ID_HEAP_INLINE bool lowers(const id_heap *h, int32_t p, uint64_t o) {
+  return o < h->order[p];
 }
 
 }  // namespace
@@ -231,7 +244,7 @@ extern "C" int id_heap_update(id_heap *h, int32_t id, double key) {
     insert(h, id, key, o);
     return 1;
   }
-  h->key[id] = key;
+  keep_key(h, id, key, o);
   Heap(h).reorder(p, o, id);
   return 0;
 }
@@ -243,8 +256,8 @@ extern "C" int id_heap_decrease(id_heap *h, int32_t id, double key) {
     insert(h, id, key, o);
     return 1;
   }
-  if (!lowers(h, id, o)) return 0;
-  h->key[id] = key;
+  if (!lowers(h, p, o)) return 0;
+  keep_key(h, id, key, o);
   Heap(h).rise(p, o, id);
   return 1;
 }
@@ -271,13 +284,17 @@ extern "C" int id_heap_remove(id_heap *h, int32_t id) {
 extern "C" void id_heap_peek(const id_heap *h, int32_t *id, double *key) {
   const int32_t i = h->id[ID_HEAP_ROOT];
   *id = i;
-  root_key(h, i, key);
+  key_of(h, i, h->order[ID_HEAP_ROOT], key);
+}
+
+extern "C" void id_heap_key(const id_heap *h, int32_t id, double *key) {
+  key_of(h, id, h->order[h->position[id]], key);
 }
 
 extern "C" void id_heap_pop(id_heap *h, int32_t *id, double *key) {
   const int32_t i = h->id[ID_HEAP_ROOT];
   *id = i;
-  root_key(h, i, key);
+  key_of(h, i, h->order[ID_HEAP_ROOT], key);
   h->position[i] = 0;
   Heap heap(h);
   const int32_t end = heap.last();
@@ -286,7 +303,8 @@ extern "C" void id_heap_pop(id_heap *h, int32_t *id, double *key) {
 }
 
 extern "C" void id_heap_write(id_heap *h, int32_t id, double key) {
-  h->key[id] = key;
+  const uint64_t o = image(bits_at(&key));
+  keep_key(h, id, key, o);
   int32_t p = h->position[id];
   if (p == 0) {
     p = ID_HEAP_ROOT + h->count;
@@ -294,13 +312,14 @@ extern "C" void id_heap_write(id_heap *h, int32_t id, double key) {
     h->position[id] = p;
     h->id[p] = id;
   }
-  h->order[p] = image(bits_at(&key));
+  h->order[p] = o;
 }
 
 extern "C" void id_heap_build(id_heap *h) {
   Heap heap(h);
   const int32_t end = heap.last();
-  for (int32_t p = ID_HEAP_ROOT; p <= end; ++p) h->position[h->id[p]] = p;
+  // Each sink writes the positions of the entries it moves; the others'
+  // are as id_heap_write left them.
   for (int32_t p = parent(end); p >= ID_HEAP_ROOT; --p)
     heap.sink(p, h->order[p], h->id[p]);
 }
@@ -311,6 +330,13 @@ extern "C" void id_heap_build(id_heap *h) {
 // where a single update no longer finds its key, its position and its path
 // in the caches while the build goes through the arrays in order.  So: from
 // a fifth of the heap below 2^15 entries, a tenth below 2^18, a 32nd above.
+// How many ids ahead a bulk write fetches the position of the id it will
+// write: the ids come in the caller's order, so every position is a miss
+// of its own without it.  10^6 random ids into an empty heap
+// (bench/id_heap_bench.cc, goal/construct, -O2, two runs of 7): 5.3 to
+// 5.5 ms without, 4.5 to 4.7 with 8 to 64 ahead, alike within the noise.
+const int32_t kAhead = 16;
+
 extern "C" int id_heap_rebuilds(int32_t count, int32_t updates) {
   const int64_t k = updates;
   if (k <= 1) return 0;
@@ -321,7 +347,10 @@ extern "C" int id_heap_rebuilds(int32_t count, int32_t updates) {
 extern "C" void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,
                                     const double *keys) {
   if (id_heap_rebuilds(h->count, k)) {
-    for (int32_t j = 0; j < k; ++j) id_heap_write(h, ids[j], keys[j]);
+    for (int32_t j = 0; j < k; ++j) {
+      if (j + kAhead < k) ID_HEAP_PREFETCH(&h->position[ids[j + kAhead]]);
+      id_heap_write(h, ids[j], keys[j]);
+    }
     id_heap_build(h);
   } else {
     for (int32_t j = 0; j < k; ++j) id_heap_update(h, ids[j], keys[j]);
@@ -332,9 +361,10 @@ extern "C" void id_heap_decrease_many(id_heap *h, int32_t k, const int32_t *ids,
                                       const double *keys) {
   if (id_heap_rebuilds(h->count, k)) {
     for (int32_t j = 0; j < k; ++j) {
-      const int32_t id = ids[j];
-      if (h->position[id] == 0 || lowers(h, id, image(bits_at(&keys[j]))))
-        id_heap_write(h, id, keys[j]);
+      if (j + kAhead < k) ID_HEAP_PREFETCH(&h->position[ids[j + kAhead]]);
+      const int32_t p = h->position[ids[j]];
+      if (p == 0 || lowers(h, p, image(bits_at(&keys[j]))))
+        id_heap_write(h, ids[j], keys[j]);
     }
     id_heap_build(h);
   } else {

@@ -5,11 +5,13 @@
  * indexed by id that the caller sizes: key[i] and position[i] for every id i
  * the caller passes.  Ids are whole numbers in [1, ID_HEAP_MAX_ID]; both
  * tables must have more elements than the largest id passed (element 0 is
- * never used), and the caller grows them, keeping what they hold.  key[i]
- * holds id i's key bit for bit (NaN payloads, signalling NaNs, -0), and
- * position[i] the position of its entry, or 0 when the id is absent (so a
- * table of zeros holds no id).  order[p] is id_heap_order of the key of the
- * entry's id, an unsigned image that sorts as the keys do.
+ * never used), and the caller grows them, keeping what they hold.
+ * position[i] is the position of id i's entry, or 0 when the id is absent
+ * (so a table of zeros holds no id).  order[p] is id_heap_order of the key
+ * of the entry's id, an unsigned image that sorts as the keys do and gives
+ * their bits back for every key but the zeros and NaN; key[i] holds id i's
+ * key bit for bit (NaN payloads, signalling NaNs, -0) where it is one of
+ * those, and is neither read nor written for any other.
  *
  * Order: entries compare by (order, id), lexicographically, so that keys sort
  * ascending, -0 and +0 tie, every NaN ties with every NaN and comes after
@@ -21,7 +23,9 @@
  *
  *     !((order[p], id[p]) < (order[q], id[q]))   for q = the parent of p
  *     position[id[p]] == p
- *     order[p] == id_heap_order (key[id[p]])
+ *     order[p] == id_heap_order (the key of id[p])
+ *     key[id[p]] is that key, bit for bit, where order[p] is the image
+ *       of a zero or of NaN
  *
  * and position[i] == 0 for every id i of the table not among id[].
  *
@@ -32,8 +36,8 @@
  * 64 bytes the four keys a level compares lie in one cache line, and with it
  * the two lines that hold their sixteen children, fetched ahead.  The arrays
  * by position hold what the sifts compare and move, 12 bytes per entry; the
- * keys themselves stay in their table, where the key of an id is found and
- * compared without the heap, and the positions in theirs, 4 bytes per id,
+ * keys of zeros and NaN stay in their table, and the positions in theirs,
+ * 4 bytes per id,
  * which the sifts write at every level and so want small enough to stay in
  * the caches.  Why this layout, and what it was measured against:
  * id_heap.cc.
@@ -64,8 +68,9 @@ extern "C" {
 typedef struct id_heap {
   uint64_t *order;   /* [ID_HEAP_ROOT, ID_HEAP_ROOT + count) */
   int32_t *id;       /* [ID_HEAP_ROOT, ID_HEAP_ROOT + count) */
-  double *key;       /* [0, table size), by id: a held id's key; an absent
-                        id's as it was when it left, or never written */
+  double *key;       /* [0, table size), by id: a held id's key where its
+                        image is that of a zero or of NaN; anything
+                        elsewhere */
   int32_t *position; /* [0, table size), by id: 0 for an absent id */
   int32_t count;     /* 0 <= count <= ID_HEAP_MAX_ID */
 } id_heap;
@@ -95,6 +100,9 @@ int id_heap_remove(id_heap *h, int32_t id);
  * without changing anything.  O(1). */
 void id_heap_peek(const id_heap *h, int32_t *id, double *key);
 
+/* Requires id to be held.  Writes its key.  O(1). */
+void id_heap_key(const id_heap *h, int32_t id, double *key);
+
 /* Requires count >= 1.  Takes the smallest entry out, writing its id and
  * key.  O(log n). */
 void id_heap_pop(id_heap *h, int32_t *id, double *key);
@@ -107,9 +115,8 @@ void id_heap_pop(id_heap *h, int32_t *id, double *key);
 void id_heap_write(id_heap *h, int32_t id, double key);
 
 /* Restores heap order over the count entries, whatever their arrangement,
- * as long as their ids are distinct and order[p] == id_heap_order
- * (key[id[p]]) (as id_heap_write leaves them).  Sets their positions.
- * O(n). */
+ * as long as their ids are distinct and their images, keys and positions
+ * are as id_heap_write leaves them.  O(n). */
 void id_heap_build(id_heap *h);
 
 /* Whether an update of `updates` pairs on a heap of `count` entries writes

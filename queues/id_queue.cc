@@ -9,6 +9,11 @@
 #if defined(_WIN32)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#define PAIRHEAP_ID_TABLE_MAPPED 1
+#endif
 
 PAIRQUEUE_BEGIN
 namespace {
@@ -22,6 +27,9 @@ constexpr int32_t kFloor = 16;
 // allocator's lists grew by 1.1 MB per 2*10^4 such rounds in Octave's MEX
 // host for three rounds before they settled.
 constexpr int32_t kKeptEntries = 1024;
+
+// Ids added between two releases of the table's unheld pages, at least.
+constexpr int64_t kReleaseFloor = 1 << 16;
 
 // Scratch beyond this many elements per array goes back after each call.
 constexpr int64_t kKeptScratch = 1024;
@@ -57,52 +65,124 @@ std::size_t slots(int32_t capacity) {
   return static_cast<std::size_t>(capacity) + ID_HEAP_ROOT;
 }
 
+// The tables by id.  Where the system maps zeroed pages and moves a mapping
+// without copying it (Linux's mremap), each table is one mapping of its
+// own: a growth moves page tables, never the keys and positions held, the
+// pages no id reached stay unmapped whatever the table's extent, and pages
+// no id holds any more go back (IdQueue::release_unheld).  Elsewhere, zeroed
+// blocks (calloc), the old extent copied on growth.
+#if defined(PAIRHEAP_ID_TABLE_MAPPED)
+std::size_t page_bytes() {
+  static const std::size_t bytes =
+      static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return bytes;
+}
+
+std::size_t mapped_bytes(std::size_t bytes) {
+  const std::size_t page = page_bytes();
+  return (bytes + page - 1) / page * page;
+}
+
+// A table of `to` bytes holding the first `from` of p (nullptr when from
+// is 0), the rest zero; nullptr when it cannot be had, p as it was.
+void *table_resize(void *p, std::size_t from, std::size_t to) {
+  void *q;
+  if (from == 0)
+    q = mmap(nullptr, mapped_bytes(to), PROT_READ | PROT_WRITE,
+             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  else
+    q = mremap(p, mapped_bytes(from), mapped_bytes(to), MREMAP_MAYMOVE);
+  return q == MAP_FAILED ? nullptr : q;
+}
+
+void table_free(void *p, std::size_t bytes) {
+  if (p != nullptr) munmap(p, mapped_bytes(bytes));
+}
+
+// The ids of a page of positions, and of two pages of keys: the unit a
+// release gives back.
+int64_t block_ids() {
+  return static_cast<int64_t>(page_bytes() / sizeof(int32_t));
+}
+#else
+void *table_resize(void *p, std::size_t from, std::size_t to) {
+  void *q = std::calloc(to, 1);
+  if (q != nullptr && from > 0) std::memcpy(q, p, std::min(from, to));
+  if (q != nullptr) std::free(p);
+  return q;
+}
+
+void table_free(void *p, std::size_t /* bytes */) { std::free(p); }
+#endif
+
+// Both tables' bytes for `ids` ids.
+std::size_t key_bytes(int64_t ids) {
+  return static_cast<std::size_t>(ids) * sizeof(double);
+}
+std::size_t position_bytes(int64_t ids) {
+  return static_cast<std::size_t>(ids) * sizeof(int32_t);
+}
+
 }  // namespace
 
 IdQueue::~IdQueue() {
   release_aligned(heap_.order);
   std::free(heap_.id);
-  std::free(heap_.key);
-  std::free(heap_.position);
+  table_free(heap_.key, key_bytes(table_));
+  table_free(heap_.position, position_bytes(table_));
   std::free(scratch_ids_);
   std::free(scratch_keys_);
-  std::free(scratch_numbers_);
+}
+
+int32_t IdQueue::largest() const {
+  int32_t most = 0;
+  for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + heap_.count; ++p)
+    most = std::max(most, heap_.id[p]);
+  return most;
 }
 
 int64_t IdQueue::bytes() const {
   const int64_t entry = sizeof(uint64_t) + sizeof(int32_t);
   const int64_t by_id = sizeof(double) + sizeof(int32_t);
   return capacity_ * entry + table_ * by_id +
-         scratch_ * static_cast<int64_t>(2 * sizeof(double) + sizeof(int32_t));
+         (scratch_ + scratch_keys_n_) * static_cast<int64_t>(sizeof(double));
 }
 
-bool IdQueue::scratch(int64_t n) {
-  if (n <= scratch_) return true;
+// Both arrays or neither: a refused call keeps no scratch it took.
+bool IdQueue::scratch(int64_t n, bool keys) {
+  const bool more_ids = n > scratch_, more_keys = keys && n > scratch_keys_n_;
+  if (!more_ids && !more_keys) return true;
   if (!fits(static_cast<uint64_t>(n), sizeof(double))) return false;
   const std::size_t size = static_cast<std::size_t>(n) * sizeof(double);
-  double *ids = static_cast<double *>(std::malloc(size));
-  double *keys = static_cast<double *>(std::malloc(size));
-  int32_t *numbers = static_cast<int32_t *>(
-      std::malloc(static_cast<std::size_t>(n) * sizeof(int32_t)));
-  if (ids == nullptr || keys == nullptr || numbers == nullptr) {
+  double *ids = more_ids ? static_cast<double *>(std::malloc(size)) : nullptr;
+  double *more = more_keys ? static_cast<double *>(std::malloc(size)) : nullptr;
+  if ((more_ids && ids == nullptr) || (more_keys && more == nullptr)) {
     std::free(ids);
-    std::free(keys);
-    std::free(numbers);
+    std::free(more);
     return false;
   }
-  std::free(scratch_ids_);
-  std::free(scratch_keys_);
-  std::free(scratch_numbers_);
-  scratch_ids_ = ids;
-  scratch_keys_ = keys;
-  scratch_numbers_ = numbers;
-  scratch_ = n;
+  if (more_ids) {
+    std::free(scratch_ids_);
+    scratch_ids_ = ids;
+    scratch_ = n;
+  }
+  if (more_keys) {
+    std::free(scratch_keys_);
+    scratch_keys_ = more;
+    scratch_keys_n_ = n;
+  }
   return true;
 }
 
-void IdQueue::number_ids(int32_t n) {
-  for (int32_t j = 0; j < n; ++j)
-    scratch_numbers_[j] = static_cast<int32_t>(scratch_ids_[j]);
+void IdQueue::number(int32_t n) {
+  // Ascending, each number's 4 bytes land on a double already read.
+  unsigned char *bytes = reinterpret_cast<unsigned char *>(scratch_ids_);
+  for (int32_t j = 0; j < n; ++j) {
+    double id;
+    std::memcpy(&id, bytes + sizeof(double) * j, sizeof id);
+    const int32_t k = static_cast<int32_t>(id);
+    std::memcpy(bytes + sizeof(int32_t) * j, &k, sizeof k);
+  }
 }
 
 bool IdQueue::held(int32_t id) const {
@@ -113,9 +193,9 @@ int32_t IdQueue::absent(int32_t n) {
   // An empty queue holds none of them: a construction reads its ids once
   // less (the scan had 5% of the samples of idqueue (ids, keys) of 10^6).
   if (heap_.count == 0) return n;
-  number_ids(n);
+  const int32_t *ids = numbers();
   int32_t k = 0;
-  for (int32_t j = 0; j < n; ++j) k += held(scratch_numbers_[j]) ? 0 : 1;
+  for (int32_t j = 0; j < n; ++j) k += held(ids[j]) ? 0 : 1;
   return k;
 }
 
@@ -152,99 +232,120 @@ bool IdQueue::grow_entries(int64_t need) {
   return target > need && resize_entries(static_cast<int32_t>(need));
 }
 
-// Both tables from zeroed pages (calloc), so that the part no id reaches is
-// never touched: the old part is copied, the rest stays as the system gave
-// it.  Both grow or neither does.
-bool IdQueue::grow_table(int64_t need) {
-  if (need <= table_) return true;
-  int64_t target = std::min<int64_t>(std::max(2 * table_, need),
-                                     int64_t{ID_HEAP_MAX_ID} + 1);
-  for (;;) {
-    const std::size_t n = static_cast<std::size_t>(target);
-    double *key = static_cast<double *>(std::calloc(n, sizeof(double)));
-    int32_t *position =
-        key != nullptr ? static_cast<int32_t *>(std::calloc(n, sizeof(int32_t)))
-                       : nullptr;
-    if (position != nullptr) {
-      const std::size_t old = static_cast<std::size_t>(table_);
-      if (old > 0) {
-        std::memcpy(key, heap_.key, old * sizeof(double));
-        std::memcpy(position, heap_.position, old * sizeof(int32_t));
-      }
-      std::free(heap_.key);
-      std::free(heap_.position);
-      heap_.key = key;
-      heap_.position = position;
-      table_ = target;
-      return true;
-    }
-    std::free(key);
-    // Where doubling cannot be had, exactly what the call needs may.
-    if (target == need) return false;
-    target = need;
-  }
+// A call that adds many ids (2^16 or more), dense enough to touch most
+// pages of positions up to the largest (that is at most twice the ids it
+// would hold), has those pages made in one go rather than a fault at a
+// time (Linux 5.14 and later; elsewhere, or when it fails, they come by
+// faults).  idqueue (ids, keys) of 10^6 in Octave, 11 runs each, three
+// times on a busy machine: 9.1 ms without, 8.2 to 8.5 with for random
+// ids; 9.6 to 9.7 and 7.9 to 8.1 for 1:10^6.
+void IdQueue::populate(int32_t largest, int64_t more) {
+#if defined(PAIRHEAP_ID_TABLE_MAPPED) && defined(MADV_POPULATE_WRITE)
+  constexpr int64_t kMany = 1 << 16;  // ids added, at least
+  if (more < kMany || largest > 2 * (heap_.count + more)) return;
+  madvise(heap_.position, mapped_bytes(position_bytes(int64_t{largest} + 1)),
+          MADV_POPULATE_WRITE);
+#else
+  (void)largest;
+  (void)more;
+#endif
 }
 
-bool IdQueue::reserve(int32_t largest, int64_t more) {
+// Both tables to `ids` ids, or, when either cannot be had, both as they
+// were.
+bool IdQueue::resize_table(int64_t ids) {
+  // On 32 bits, 2^29 keys would wrap the size.
+  if (!fits(static_cast<uint64_t>(ids), sizeof(double))) return false;
+  void *key = table_resize(heap_.key, key_bytes(table_), key_bytes(ids));
+  if (key == nullptr) return false;
+  void *position =
+      table_resize(heap_.position, position_bytes(table_), position_bytes(ids));
+  if (position == nullptr) {
+    // Back to the old extent, which keeps what it held, or to none.
+    if (table_ == 0) {
+      table_free(key, key_bytes(ids));
+      heap_.key = nullptr;
+      return false;
+    }
+    void *back = table_resize(key, key_bytes(ids), key_bytes(table_));
+    heap_.key = static_cast<double *>(back != nullptr ? back : key);
+    return false;
+  }
+  heap_.key = static_cast<double *>(key);
+  heap_.position = static_cast<int32_t *>(position);
+  table_ = ids;
+  return true;
+}
+
+bool IdQueue::grow_table(int64_t need) {
+  if (need <= table_) return true;
+  const int64_t target = std::min<int64_t>(std::max(2 * table_, need),
+                                           int64_t{ID_HEAP_MAX_ID} + 1);
+  if (resize_table(target)) return true;
+  // Where doubling cannot be had, exactly what the call needs may.
+  return target > need && resize_table(need);
+}
+
+IdQueue::Room IdQueue::reserve(int32_t largest, int64_t more) {
   if (more < 0) more = 0;
+  added_ += more;
   const int64_t need = std::min<int64_t>(heap_.count + more, ID_HEAP_MAX_ID);
   // The table first: should the entries then fail, a grown table holds
   // the same keys and positions, and the queue is as it was.
-  return grow_table(static_cast<int64_t>(largest) + 1) && grow_entries(need);
+  if (!grow_table(static_cast<int64_t>(largest) + 1)) return Room::kTable;
+  populate(largest, more);
+  return grow_entries(need) ? Room::kOk : Room::kEntries;
 }
 
 void IdQueue::update(int32_t n) {
-  number_ids(n);
-  id_heap_update_many(&heap_, n, scratch_numbers_, scratch_keys_);
+  id_heap_update_many(&heap_, n, numbers(), scratch_keys_);
 }
 
 void IdQueue::decrease(int32_t n) {
-  number_ids(n);
-  id_heap_decrease_many(&heap_, n, scratch_numbers_, scratch_keys_);
+  id_heap_decrease_many(&heap_, n, numbers(), scratch_keys_);
 }
 
 int32_t IdQueue::repeated(int32_t n) {
-  number_ids(n);
+  const int32_t *ids = numbers();
   // The queue is empty, so every position is 0: a 1 marks an id seen, and
   // every mark goes again before returning.
   int32_t found = -1;
   int32_t j = 0;
   for (; j < n; ++j) {
-    int32_t &mark = heap_.position[scratch_numbers_[j]];
+    int32_t &mark = heap_.position[ids[j]];
     if (mark != 0) {
       found = j;
       break;
     }
     mark = 1;
   }
-  for (int32_t i = 0; i < j; ++i) heap_.position[scratch_numbers_[i]] = 0;
+  for (int32_t i = 0; i < j; ++i) heap_.position[ids[i]] = 0;
   return found;
 }
 
 void IdQueue::remove(int32_t n, unsigned char *flags) {
-  number_ids(n);
+  const int32_t *ids = numbers();
   for (int32_t j = 0; j < n; ++j) {
-    const int32_t id = scratch_numbers_[j];
+    const int32_t id = ids[j];
     flags[j] = id < table_ && id_heap_remove(&heap_, id) ? 1 : 0;
   }
 }
 
 void IdQueue::has(int32_t n, unsigned char *flags) {
-  number_ids(n);
-  for (int32_t j = 0; j < n; ++j) flags[j] = held(scratch_numbers_[j]) ? 1 : 0;
+  const int32_t *ids = numbers();
+  for (int32_t j = 0; j < n; ++j) flags[j] = held(ids[j]) ? 1 : 0;
 }
 
 int32_t IdQueue::first_absent(int32_t n) {
-  number_ids(n);
+  const int32_t *ids = numbers();
   for (int32_t j = 0; j < n; ++j)
-    if (!held(scratch_numbers_[j])) return j;
+    if (!held(ids[j])) return j;
   return -1;
 }
 
 void IdQueue::keys_of(int32_t n, double *keys) const {
   // Bit for bit: the key is copied, never held in a register as a double.
-  for (int32_t j = 0; j < n; ++j)
-    std::memcpy(keys + j, heap_.key + scratch_numbers_[j], sizeof(double));
+  for (int32_t j = 0; j < n; ++j) id_heap_key(&heap_, numbers()[j], keys + j);
 }
 
 void IdQueue::pop(double *id, double *key) {
@@ -275,7 +376,7 @@ bool IdQueue::contents(double *ids, double *keys) const {
     for (int64_t i = 1; i < table_ && k < n; ++i) {
       if (heap_.position[i] == 0) continue;
       ids[k] = static_cast<double>(i);
-      std::memcpy(keys + k, heap_.key + i, sizeof(double));
+      id_heap_key(&heap_, static_cast<int32_t>(i), keys + k);
       ++k;
     }
     return true;
@@ -288,16 +389,16 @@ bool IdQueue::contents(double *ids, double *keys) const {
   std::sort(held_ids, held_ids + n);
   for (int32_t k = 0; k < n; ++k) {
     ids[k] = held_ids[k];
-    std::memcpy(keys + k, heap_.key + held_ids[k], sizeof(double));
+    id_heap_key(&heap_, held_ids[k], keys + k);
   }
   std::free(held_ids);
   return true;
 }
 
-bool IdQueue::assign(const IdQueue &other) {
-  if (this == &other) return true;
-  if (!grow_table(other.table_) || !grow_entries(other.heap_.count))
-    return false;
+IdQueue::Room IdQueue::assign(const IdQueue &other) {
+  if (this == &other) return Room::kOk;
+  if (!grow_table(int64_t{other.largest()} + 1)) return Room::kTable;
+  if (!grow_entries(other.heap_.count)) return Room::kEntries;
   // The positions of the ids held: the rest of both tables is zero.
   for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + heap_.count; ++p)
     heap_.position[heap_.id[p]] = 0;
@@ -314,17 +415,64 @@ bool IdQueue::assign(const IdQueue &other) {
     std::memcpy(heap_.key + id, other.heap_.key + id, sizeof(double));
   }
   heap_.count = n;
-  return true;
+  return Room::kOk;
+}
+
+// Gives back the table's pages that hold no id: the blocks of block_ids()
+// ids none of which is held, found from the held ids in O(count + table /
+// block_ids()) and a bit per block of working memory (none taken when it
+// cannot be had).  Their positions are 0 and stay 0 as the system gives
+// them again; an absent id's key is never read.
+void IdQueue::release_unheld() {
+  added_ = 0;
+#if defined(PAIRHEAP_ID_TABLE_MAPPED)
+  const int64_t per = block_ids();
+  const int64_t blocks = (table_ + per - 1) / per;
+  if (blocks < 2) return;
+  unsigned char *held_block = static_cast<unsigned char *>(
+      std::calloc(static_cast<std::size_t>(blocks + 7) / 8, 1));
+  if (held_block == nullptr) return;
+  for (int32_t p = ID_HEAP_ROOT; p < ID_HEAP_ROOT + heap_.count; ++p) {
+    const int64_t b = heap_.id[p] / per;
+    held_block[b / 8] |= static_cast<unsigned char>(1u << (b % 8));
+  }
+  // Runs of blocks without an id, each given back in one call per table;
+  // the table's last, partial, page stays.
+  const int64_t whole = table_ / per;
+  for (int64_t b = 0; b < whole;) {
+    if (held_block[b / 8] & (1u << (b % 8))) {
+      ++b;
+      continue;
+    }
+    int64_t e = b + 1;
+    while (e < whole && !(held_block[e / 8] & (1u << (e % 8)))) ++e;
+    madvise(heap_.position + b * per, position_bytes((e - b) * per),
+            MADV_DONTNEED);
+    madvise(heap_.key + b * per, key_bytes((e - b) * per), MADV_DONTNEED);
+    b = e;
+  }
+  std::free(held_block);
+#endif
 }
 
 void IdQueue::trim() {
+  // Once the ids added since the last release, each of which may have
+  // touched a block, outnumber twice the ids held and kReleaseFloor, the
+  // blocks no id holds go back: a queue whose ids move on (a simulation
+  // numbering its events) holds the blocks of its ids and of at most that
+  // many added since, and a release's cost is spread over the additions.
+  if (added_ >= kReleaseFloor &&
+      added_ >= 2 * static_cast<int64_t>(heap_.count))
+    release_unheld();
   if (scratch_ > kKeptScratch) {
     std::free(scratch_ids_);
-    std::free(scratch_keys_);
-    std::free(scratch_numbers_);
-    scratch_ids_ = scratch_keys_ = nullptr;
-    scratch_numbers_ = nullptr;
+    scratch_ids_ = nullptr;
     scratch_ = 0;
+  }
+  if (scratch_keys_n_ > kKeptScratch) {
+    std::free(scratch_keys_);
+    scratch_keys_ = nullptr;
+    scratch_keys_n_ = 0;
   }
   int32_t target = capacity_;
   while (target / 2 >= kKeptEntries && heap_.count < target / 4) target /= 2;

@@ -24,13 +24,13 @@ constexpr int32_t kLargestId = ID_HEAP_MAX_ID;
 // An indexed heap in the sense of id_heap.h, in arrays of its own and
 // changed only through the core: its entries (12 bytes each) and, for each
 // id up to the largest the queue has held, the id's key and its entry's
-// position.  The tables cost 12 bytes per id, taken from zeroed pages and
-// kept while the queue lives, so ids that are not dense cost address space
-// rather than touched memory, and a queue that empties and fills again
-// takes no new tables.  The entries' capacity grows by doubling and halves
-// once three quarters are unused, down to 1024 entries.  Every operation
-// either needs no memory or is preceded by a reservation that, when it
-// fails, leaves the queue as it was.
+// position, 12 bytes per id of address space (id_queue.cc: where the system
+// maps them, a growth copies nothing and only the pages that ids reached are
+// resident; the pages that no id holds any more go back once enough ids
+// were added since, see trim).  The entries' capacity grows by doubling and
+// halves once three quarters are unused, down to 1024 entries.  Every
+// operation either needs no memory or is preceded by a reservation that,
+// when it fails, leaves the queue as it was.
 class IdQueue final : public Stored {
  public:
   static constexpr Class kClass = Class::kIdQueue;
@@ -42,24 +42,33 @@ class IdQueue final : public Stored {
   IdQueue &operator=(const IdQueue &) = delete;
 
   int32_t count() const { return heap_.count; }
+  // The largest id held, 0 when none.  O(count).
+  int32_t largest() const;
   // Its entries, its table and its scratch, in bytes.
   int64_t bytes() const override;
 
-  // Room for one call's n ids and n keys, as doubles: false when the memory
-  // cannot be had, the queue as it was.  The arrays stay valid until the
-  // next call of scratch() or trim().
-  bool scratch(int64_t n);
+  // Room for one call's n ids as doubles, and with `keys` for n keys:
+  // false when the memory cannot be had, the queue as it was.  The arrays
+  // stay valid until the next call of scratch() or trim().  Once judged,
+  // number(n) turns the n ids into the core's, in place: every call below
+  // over "the scratch ids" takes them so.
+  bool scratch(int64_t n, bool keys);
   double *scratch_ids() { return scratch_ids_; }
   double *scratch_keys() { return scratch_keys_; }
+  void number(int32_t n);
+  // Scratch id j, once numbered.
+  int32_t numbered(int32_t j) const { return numbers()[j]; }
 
   // Of the first n scratch ids (each a whole number from 1 to kLargestId),
   // how many are not held: an upper bound of the entries an update adds.
   int32_t absent(int32_t n);
 
+  // What a reservation could not have, if anything.
+  enum class Room { kOk, kTable, kEntries };
+
   // Room in the table for ids up to `largest` and for `more` entries
-  // beyond count(): false when the memory cannot be had, the queue as it
-  // was.
-  bool reserve(int32_t largest, int64_t more);
+  // beyond count(); when the memory cannot be had, the queue as it was.
+  Room reserve(int32_t largest, int64_t more);
 
   // The first n scratch ids, with their keys, in order: update gives each
   // id its key, inserted where absent (a repeated id ends with its last
@@ -97,29 +106,36 @@ class IdQueue final : public Stored {
   // of the table or more need none: the table is read in order.
   bool contents(double *ids, double *keys) const;
 
-  // This queue becomes a copy of other; false when the memory cannot be
-  // had, this queue as it was.
-  bool assign(const IdQueue &other);
+  // This queue becomes a copy of other, its table up to the largest id
+  // other holds; when the memory cannot be had, this queue as it was.
+  Room assign(const IdQueue &other);
 
-  // Gives back storage that is mostly unused, and large scratch.
+  // Gives back storage that is mostly unused, and large scratch; once the
+  // ids added since the last time outnumber 2^16 and twice the ids held,
+  // the table's pages that hold no id.
   void trim();
 
  private:
-  // The first n scratch ids as the core takes them; every call over the
-  // scratch ids makes them first, but keys_of, which follows first_absent.
-  void number_ids(int32_t n);
+  // The numbered scratch ids, in the scratch ids' storage.
+  const int32_t *numbers() const {
+    return reinterpret_cast<const int32_t *>(scratch_ids_);
+  }
   bool held(int32_t id) const;
   bool resize_entries(int32_t capacity);
   bool grow_entries(int64_t need);
+  bool resize_table(int64_t ids);
+  void release_unheld();
+  void populate(int32_t largest, int64_t more);
   bool grow_table(int64_t need);
 
   id_heap heap_ = {nullptr, nullptr, nullptr, nullptr, 0};
   int32_t capacity_ = 0;  // entries the arrays hold beyond ID_HEAP_ROOT
   int64_t table_ = 0;     // both tables: ids [0, table_)
+  int64_t added_ = 0;     // ids reserved for since the last release
   double *scratch_ids_ = nullptr;
   double *scratch_keys_ = nullptr;
-  int32_t *scratch_numbers_ = nullptr;
-  int64_t scratch_ = 0;
+  int64_t scratch_ = 0;         // scratch ids
+  int64_t scratch_keys_n_ = 0;  // scratch keys
 };
 
 PAIRQUEUE_END

@@ -386,6 +386,18 @@ void refuse_memory_for_results(Class c, int64_t elements) {
          elements == 1 ? "" : "s");
 }
 
+void refuse_memory_for_table(int64_t largest) {
+  refuse(Class::kIdQueue, "outOfMemory",
+         "out of memory for the table of ids up to %lld.",
+         static_cast<long long>(largest));
+}
+
+void refuse_memory_for_call(int64_t n) {
+  refuse(Class::kIdQueue, "outOfMemory",
+         "out of memory for the working memory of a call of %lld id%s.",
+         static_cast<long long>(n), n == 1 ? "" : "s");
+}
+
 void refuse_memory(Class c, int64_t elements) {
   refuse(c, "outOfMemory", "out of memory for a queue of %lld %s%s.",
          static_cast<long long>(elements), said(c).element,

@@ -206,6 +206,11 @@ void check_room(Queue::Room room, const Queue &q, int64_t more);
 // Refuses a queue of `elements` pairs or ids that cannot be had.
 [[noreturn]] void refuse_memory(Class c, int64_t elements);
 
+// Refuses an idqueue whose table by id, up to the id `largest`, cannot be
+// had, and a call of n ids whose working memory cannot be had.
+[[noreturn]] void refuse_memory_for_table(int64_t largest);
+[[noreturn]] void refuse_memory_for_call(int64_t n);
+
 // Refuses a call whose results, of `elements` pairs or ids, cannot be had;
 // nothing has changed yet.
 [[noreturn]] void refuse_memory_for_results(Class c, int64_t elements);

@@ -268,25 +268,37 @@ namespace ids {
 // Pops between two looks for an interrupt, as for the pairs.
 constexpr int32_t kPopsPerLook = pairs::kPopsPerLook;
 
+// Refuses a reservation that failed: of the table up to the id `largest`,
+// or of the entries of a queue of `count` ids.
+inline void refuse_room(IdQueue::Room room, int32_t largest, int64_t count) {
+  if (room == IdQueue::Room::kTable) refuse_memory_for_table(largest);
+  if (room == IdQueue::Room::kEntries) refuse_memory(Class::kIdQueue, count);
+}
+
 // The n ids of ARGS element 0 into q's scratch, judged (check_ids or
-// check_ids_keys has passed the array): gives the largest.
+// check_ids_keys has passed the array) and numbered, with room for n keys
+// when `keys`: gives the largest.  The call's working memory: 8 bytes per
+// id, 16 with keys.
 template <class Call>
-int32_t take_ids(Call &c, IdQueue &q, int32_t n, bool saved = false) {
-  if (!q.scratch(n)) refuse_memory(Class::kIdQueue, n);
+int32_t take_ids(Call &c, IdQueue &q, int32_t n, bool keys,
+                 bool saved = false) {
+  if (!q.scratch(n, keys)) refuse_memory_for_call(n);
   c.convert(0, n, q.scratch_ids());
-  return check_id_values(q.scratch_ids(), n, saved);
+  const int32_t largest = check_id_values(q.scratch_ids(), n, saved);
+  q.number(n);
+  return largest;
 }
 
 // update or decrease of the n pairs of ARGS into q: all or none.
 template <class Call>
 void change(Call &c, IdQueue &q, int32_t n, bool decrease, bool saved = false) {
-  const int32_t largest = take_ids(c, q, n, saved);
+  const int32_t largest = take_ids(c, q, n, true, saved);
   c.convert(1, n, q.scratch_keys());
   const int32_t more = q.absent(n);
-  if (!q.reserve(largest, more))
-    refuse_memory(Class::kIdQueue, static_cast<int64_t>(q.count()) + more);
+  refuse_room(q.reserve(largest, more), largest,
+              static_cast<int64_t>(q.count()) + more);
   const int32_t twice = saved ? q.repeated(n) : -1;
-  if (twice >= 0) refuse_repeated_saved(q.scratch_ids()[twice]);
+  if (twice >= 0) refuse_repeated_saved(q.numbered(twice));
   if (decrease)
     q.decrease(n);
   else
@@ -321,7 +333,7 @@ void make(Call &c, Registry &registry) {
 template <class Call>
 void flags(Call &c, IdQueue &q, bool remove) {
   const int32_t n = check_ids(c.arg(0));
-  take_ids(c, q, n);
+  take_ids(c, q, n, false);
   unsigned char *tf = c.give_flags_like(0, 0);
   if (remove)
     q.remove(n, tf);
@@ -333,9 +345,9 @@ void flags(Call &c, IdQueue &q, bool remove) {
 template <class Call>
 void key(Call &c, IdQueue &q) {
   const int32_t n = check_ids(c.arg(0));
-  take_ids(c, q, n);
+  take_ids(c, q, n, false);
   const int32_t absent = q.first_absent(n);
-  if (absent >= 0) refuse_absent(q.scratch_ids()[absent]);
+  if (absent >= 0) refuse_absent(q.numbered(absent));
   q.keys_of(n, c.give_doubles_like(0, 0));
 }
 
@@ -383,7 +395,7 @@ void peek(Call &c, const IdQueue &q) {
 template <class Call>
 void copy(Call &c, Registry &registry, const IdQueue &q) {
   IdQueue &r = find_queue<IdQueue>(registry, c.object(3));
-  if (!r.assign(q)) refuse_memory(Class::kIdQueue, q.count());
+  refuse_room(r.assign(q), q.largest(), q.count());
   c.give_argument(0, 3);
 }
 

@@ -74,12 +74,12 @@ classdef (Sealed) idqueue < handle
   % An idqueue is a handle: after @code{w = q}, @var{w} and @var{q} are
   % the same queue; @code{copy} makes an independent one.  The queue owns
   % its storage: no array of the caller's is ever written or shared.  It
-  % keeps 12 bytes for each id it holds, and a table of 12 bytes for each
-  % id up to the largest it has held, from memory the system gives
-  % zeroed, so ids need not be dense but large ones cost address space
-  % (the ids 1 to 10^6 take about 24 MB); the table goes with the queue.
-  % Everything is released when the last handle to the queue goes.  The
-  % class is sealed.
+  % keeps, beside its entries, a table by id up to the largest it has
+  % held, of which only the pages its ids reach are resident, so ids need
+  % not be dense, but sparse ones cost a page each and large ones address
+  % space (the manual's page on the class gives the costs).  Everything
+  % is released when the last handle to the queue goes.  The class is
+  % sealed.
   %
   % In the .oct flavour an interrupt (Ctrl-C) loses nothing: @code{pop
   % (@var{q}, @var{m})} delivers its results or leaves every id in the
@@ -695,8 +695,9 @@ end
 %! assert (isempty (q));
 
 % ids of every real numeric class, sparse ones and ranges; the largest id,
-% 2^30, and the smallest, 1 (a queue holding 2^30 takes a table of 4 GiB of
-% address space, never touched: few such queues here).
+% 2^30, and the smallest, 1 (a queue holding 2^30 takes a table of 12 GiB
+% of address space, of which a page or two is touched: few such queues
+% here).
 %!test
 %! cases = {
 %!   "double", [3 1 2];

@@ -56,11 +56,12 @@ using Model = IdModel;
 bool write(IdQueue &q, const std::vector<double> &ids,
            const std::vector<double> &keys = {}) {
   const int32_t n = static_cast<int32_t>(ids.size());
-  if (!q.scratch(n)) return false;
+  if (!q.scratch(n, !keys.empty())) return false;
   for (int32_t j = 0; j < n; ++j) {
     q.scratch_ids()[j] = ids[j];
     if (!keys.empty()) q.scratch_keys()[j] = keys[j];
   }
+  q.number(n);
   return true;
 }
 
@@ -76,7 +77,7 @@ bool change(IdQueue &q, const std::vector<double> &ids,
             const std::vector<double> &keys, bool decrease) {
   const int32_t n = static_cast<int32_t>(ids.size());
   if (!write(q, ids, keys)) return false;
-  if (!q.reserve(largest(ids), q.absent(n))) return false;
+  if (q.reserve(largest(ids), q.absent(n)) != IdQueue::Room::kOk) return false;
   if (decrease)
     q.decrease(n);
   else
@@ -123,7 +124,8 @@ Contents contents_of(const IdQueue &q) {
 
 ::testing::AssertionResult pops_in_order(const IdQueue &q, Model m) {
   IdQueue copy;
-  if (!copy.assign(q)) return ::testing::AssertionFailure() << "no copy";
+  if (copy.assign(q) != IdQueue::Room::kOk)
+    return ::testing::AssertionFailure() << "no copy";
   while (!m.empty()) {
     double id, key;
     copy.pop(&id, &key);
@@ -227,9 +229,9 @@ TEST(IdQueue, MatchesTheModel) {
         case 7: {
           IdQueue other;
           ASSERT_TRUE(change(other, some_ids(3), {5, 6, 7}, false));
-          ASSERT_TRUE(other.assign(q));
+          ASSERT_EQ(other.assign(q), IdQueue::Room::kOk);
           ASSERT_TRUE(holds(other, m));
-          ASSERT_TRUE(q.assign(other));
+          ASSERT_EQ(q.assign(other), IdQueue::Room::kOk);
           break;
         }
         case 8:
@@ -491,7 +493,7 @@ TEST(IdQueue, RepeatedNamesTheFirstIdGivenAgain) {
     IdQueue q;
     const int32_t n = static_cast<int32_t>(c.ids.size());
     ASSERT_TRUE(write(q, c.ids));
-    ASSERT_TRUE(q.reserve(largest(c.ids), 0));
+    ASSERT_EQ(q.reserve(largest(c.ids), 0), IdQueue::Room::kOk);
     EXPECT_EQ(q.repeated(n), c.want);
     std::vector<unsigned char> flags(n, 7);
     q.has(n, flags.data());
@@ -535,7 +537,7 @@ TEST(IdQueue, AssignCopies) {
   const Model m = {{3, -0.0}, {5, 2}, {8, kPayload}};
   IdQueue b;
   ASSERT_TRUE(change(b, {1, 2, 3, 4, 900}, {1, 2, 3, 4, 5}, false));
-  ASSERT_TRUE(b.assign(a));
+  ASSERT_EQ(b.assign(a), IdQueue::Room::kOk);
   EXPECT_TRUE(holds(b, m));
   // The ids b held before and a does not are gone from its table too.
   ASSERT_TRUE(write(b, {1, 2, 4, 900}));
@@ -547,12 +549,12 @@ TEST(IdQueue, AssignCopies) {
   b.pop(&id, &key);
   EXPECT_EQ(id, 3);
   EXPECT_TRUE(holds(a, m));
-  ASSERT_TRUE(a.assign(a));
+  ASSERT_EQ(a.assign(a), IdQueue::Room::kOk);
   EXPECT_TRUE(holds(a, m));
   IdQueue empty;
-  ASSERT_TRUE(a.assign(empty));
+  ASSERT_EQ(a.assign(empty), IdQueue::Room::kOk);
   EXPECT_TRUE(holds(a, {}));
-  ASSERT_TRUE(empty.assign(b));
+  ASSERT_EQ(empty.assign(b), IdQueue::Room::kOk);
   EXPECT_TRUE(holds(empty, {{5, 2}, {8, kPayload}}));
 }
 
@@ -562,7 +564,7 @@ TEST(IdQueue, AssignCopies) {
 TEST(IdQueue, StorageAndTrim) {
   IdQueue q;
   EXPECT_EQ(q.bytes(), 0);
-  ASSERT_TRUE(q.reserve(99999, 0));
+  ASSERT_EQ(q.reserve(99999, 0), IdQueue::Room::kOk);
   EXPECT_GE(q.bytes(), 4 * 100000);
   const int64_t table = q.bytes();
   std::vector<double> ids(4000), keys(4000);
@@ -574,9 +576,12 @@ TEST(IdQueue, StorageAndTrim) {
   q.trim();
   const int64_t full = q.bytes();
   EXPECT_GT(full, table);
-  // Room for 10^5 ids and keys as doubles, and back.
-  ASSERT_TRUE(q.scratch(100000));
-  EXPECT_GE(q.bytes(), full + 16 * 100000);
+  // Room for 10^5 ids as doubles (has, key, remove), then with their keys
+  // (update, decrease), and back.
+  ASSERT_TRUE(q.scratch(100000, false));
+  EXPECT_EQ(q.bytes(), full + 8 * 100000);
+  ASSERT_TRUE(q.scratch(100000, true));
+  EXPECT_EQ(q.bytes(), full + 16 * 100000);
   q.trim();
   EXPECT_EQ(q.bytes(), full);
   for (int32_t j = 0; j < 3990; ++j) {
@@ -595,6 +600,76 @@ TEST(IdQueue, StorageAndTrim) {
   EXPECT_GE(q.bytes(), table);  // the table stays
   ASSERT_TRUE(change(q, {99999, 1}, {1, 2}, false));
   EXPECT_TRUE(holds(q, {{1, 2}, {99999, 1}}));
+}
+
+// The table by id, wherever ids fall: on either side of a page's edge
+// (1024 ids of positions on 4 KB pages, 512 of keys), far apart, first
+// touched late, and in pages given back by a release and touched again;
+// every key bit for bit against the model.
+TEST(IdQueue, TableFollowsTheIds) {
+  struct Spread {
+    const char *name;
+    std::vector<double> ids;
+  };
+  const std::vector<Spread> spreads = {
+      {"page edges", {511, 512, 513, 1023, 1024, 1025, 4095, 4096, 4097}},
+      {"far apart", {1, 1e3, 1e5, 1e7, 5e7, 2e8}},
+      {"2^24 and on", {16777216, 16777217, 3, 16777215}},
+  };
+  for (const Spread &c : spreads) {
+    SCOPED_TRACE(c.name);
+    IdQueue q;
+    Model m;
+    for (std::size_t j = 0; j < c.ids.size(); ++j) {
+      const std::vector<double> id = {c.ids[j]};
+      const std::vector<double> key = {kKeys[j % std::size(kKeys)]};
+      // A 32-bit process has not the address space for a table of 2*10^8
+      // ids: then the queue is as it was.
+      if (!change(q, id, key, false)) {
+        ASSERT_EQ(sizeof(void *), 4u);
+        ASSERT_TRUE(holds(q, m));
+        continue;
+      }
+      apply_change(m, id.data(), key.data(), 1, false);
+      ASSERT_TRUE(holds(q, m));
+    }
+    ASSERT_TRUE(pops_in_order(q, m));
+  }
+  // Ids that move on, 1000 at a time: the window held, the pages behind it
+  // given back by trim (2^16 ids added and more than twice those held),
+  // then ids behind it taken again, and the table still right.
+  IdQueue q;
+  Model m;
+  std::mt19937_64 rng(29);
+  for (int32_t first = 1; first < 300000; first += 1000) {
+    std::vector<double> ids(1000), keys(1000);
+    for (int32_t j = 0; j < 1000; ++j) {
+      ids[j] = first + j;
+      keys[j] = kKeys[rng() % std::size(kKeys)];
+    }
+    const bool decrease = rng() % 2 == 0;
+    ASSERT_TRUE(change(q, ids, keys, decrease));
+    apply_change(m, ids.data(), keys.data(), 1000, decrease);
+    while (m.size() > 1500) {
+      double id, key;
+      q.pop(&id, &key);
+      const auto want = next_pop(m);
+      ASSERT_EQ(id, want.first);
+      ASSERT_EQ(bits(key), bits(want.second));
+      m.erase(want.first);
+    }
+    q.trim();
+    if (first % 50000 == 1) {
+      ASSERT_TRUE(holds(q, m));
+    }
+  }
+  ASSERT_TRUE(holds(q, m));
+  const std::vector<double> back = {1, 4096, 150000, 299999};
+  const std::vector<double> back_keys = {-0.0, kPayload, 2, kNegativeNaN};
+  ASSERT_TRUE(change(q, back, back_keys, false));
+  apply_change(m, back.data(), back_keys.data(), 4, false);
+  ASSERT_TRUE(holds(q, m));
+  ASSERT_TRUE(pops_in_order(q, m));
 }
 
 // The largest id, where the table can be had (a 32-bit process has not the
@@ -641,15 +716,24 @@ int capped_reservations() {
   // Room for about 4 MB: less than the entries' or the contents' working
   // memory, a table of 2^24 ids, a scratch of 2^21 or a copy need.
   if (!cap(int64_t{4} << 20)) return 13;
-  if (q.reserve(1 << 24, 0)) return 14;
+  if (q.reserve(1 << 24, 0) != IdQueue::Room::kTable) return 14;
   if (q.bytes() != bytes) return 15;
-  if (q.reserve(n, n)) return 16;
-  if (q.scratch(1 << 21)) return 17;
+  if (q.reserve(n, n) != IdQueue::Room::kEntries) return 16;
+  if (q.scratch(1 << 21, false)) return 17;
   if (q.bytes() != bytes) return 18;
-  if (copy.assign(q)) return 19;
+  if (copy.assign(q) == IdQueue::Room::kOk) return 19;
   if (copy.count() != 1) return 20;
   if (q.contents(out_ids.data(), out_keys.data())) return 21;
   if (q.count() != n) return 22;
+  // A first table whose keys fit (3.5 MB) but not its positions as well:
+  // the keys go back too.
+  {
+    IdQueue fresh;
+    const int64_t space = address_space();
+    if (fresh.reserve((1 << 19) - (1 << 16), 0) != IdQueue::Room::kTable)
+      return 28;
+    if (address_space() != space || fresh.bytes() != 0) return 29;
+  }
   // Nothing changed: the queue as it was, bit for bit, once memory is back.
   const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
   if (setrlimit(RLIMIT_AS, &unlimited) != 0) return 23;
@@ -657,7 +741,7 @@ int capped_reservations() {
   if (bits(out_keys) != before || out_ids[0] != step ||
       out_ids[n - 1] != step * n)
     return 25;
-  if (!copy.assign(q) || copy.count() != n) return 26;
+  if (copy.assign(q) != IdQueue::Room::kOk || copy.count() != n) return 26;
   // Key 0, the smallest, and of those the smallest id: step (n - 7 k), k
   // whole.
   double id, key;
@@ -959,6 +1043,15 @@ TEST(IdChecks, SharedRefusalsNameTheClass) {
       {"memory for a queue",
        [&] { pairqueue::refuse_memory(Class::kIdQueue, 12); },
        "idqueue: out of memory for a queue of 12 ids.", "idqueue:outOfMemory"},
+      {"memory for the table",
+       [&] { pairqueue::refuse_memory_for_table(1073741824); },
+       "idqueue: out of memory for the table of ids up to 1073741824.",
+       "idqueue:outOfMemory"},
+      {"working memory of a call",
+       [&] { pairqueue::refuse_memory_for_call(20000000); },
+       "idqueue: out of memory for the working memory of a call of 20000000 "
+       "ids.",
+       "idqueue:outOfMemory"},
       {"memory for results",
        [&] { pairqueue::refuse_memory_for_results(Class::kIdQueue, 12); },
        "idqueue: out of memory for results of 12 ids.", "idqueue:outOfMemory"},

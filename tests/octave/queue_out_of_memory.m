@@ -8,11 +8,14 @@
 ##     pairqueue:outOfMemory, and leaves the queue's storage (as the
 ##     backend counts it) and the process's address space as they were.
 ## For idqueue:
+##   - a table of positions that cannot double grows by what each update
+##     needs, without a second table beside the first;
 ##   - a queue whose table of positions cannot be had (idqueue (2^30, 1),
 ##     an update or a decrease of id 2^30, a saved queue holding it) is
 ##     refused with idqueue:outOfMemory, and so is a call of many ids whose
-##     working memory cannot be had (update, remove, has, key); the queue
-##     is as it was, and no queue is left behind.
+##     working memory (update) or results (remove, has, key) cannot be
+##     had, each text naming which; the queue is as it was, and no queue
+##     is left behind.
 ## For both: results that cannot be had (contents, pop of every element,
 ## saveobj, copy) are refused with CLASS:outOfMemory, the queue unchanged.
 ## Not in a sanitized build, whose runtime reserves terabytes of address
@@ -152,36 +155,57 @@ else
   gone = @(what) sprintf ("idqueue: out of memory for %s.", what);
   unwind_protect
     live = idqueue_backend ("live");
-    refused (cls, @() idqueue (2^30, 1), "idqueue (2^30, 1)",
-             gone ("a queue of 1 id"));
+    table = gone ("the table of ids up to 1073741824");
+    refused (cls, @() idqueue (2^30, 1), "idqueue (2^30, 1)", table);
     refused (cls, @() idqueue ([1 2^30], [1 2]), "idqueue ([1 2^30], ...)",
-             gone ("a queue of 2 ids"));
+             table);
     refused (cls, @() idqueue.loadobj (struct ("Format", 1, "Ids", 2^30, ...
                                                "Keys", 1)),
-             "loadobj of a saved id 2^30", gone ("a queue of 1 id"));
+             "loadobj of a saved id 2^30", table);
     assert (idqueue_backend ("live"), live);
     printf ("  %-40s %d queues live, as before\n", "", live);
 
+    ## A table that cannot double grows by what each update needs, and
+    ## copies nothing: (where the system maps it) no second table is
+    ## taken beside the first, so ids one beyond the other all fit (in
+    ## the room of entries that 64 removed ids left).
+    remove (q, 1:64);
+    before = vm_size ();
+    for id = n + (1:64)
+      update (q, id, 0);
+    endfor
+    remove (q, n + (1:64));
+    update (q, 1:64, -(1:64));
+    grown = vm_size () - before;
+    assert (q.Count == n && grown < 1024, "the exact growths took %d kB", grown);
+    printf ("  %-40s %d kB more\n", "64 updates where doubling fails", grown);
+
     ## On the filled queue: its table cannot grow to 2^30 ids, nor can
     ## the working memory of n ids be had; each leaves it as it was.
-    text = gone (sprintf ("a queue of %d ids", n + 1));
-    refused (cls, @() update (q, 2^30, 1), "update of id 2^30", text);
+    refused (cls, @() update (q, 2^30, 1), "update of id 2^30", table);
     refused (cls, @() decrease (q, [5 2^30], [-Inf 1]),
-             "decrease of ids 5 and 2^30", text);
-    refused (cls, @() update (q, ids, ids), "update of n ids");
-    refused (cls, @() remove (q, ids), "remove of n ids");
-    refused (cls, @() has (q, ids), "has of n ids");
-    refused (cls, @() key (q, ids), "key of n ids");
-    ## (A call of few ids may keep their scratch.)
+             "decrease of ids 5 and 2^30", table);
+    ## An update of n ids takes 16 bytes of working memory per id; remove,
+    ## has and key take 8, which fit here beside the arguments, but not
+    ## their results as well.
+    call = gone (sprintf ("the working memory of a call of %d ids", n));
+    results = gone (sprintf ("results of %d ids", n));
+    refused (cls, @() update (q, ids, ids), "update of n ids", call);
+    refused (cls, @() remove (q, ids), "remove of n ids", results);
+    refused (cls, @() has (q, ids), "has of n ids", results);
+    refused (cls, @() key (q, ids), "key of n ids", results);
+    ## (A call refused for its results keeps its scratch until the queue's
+    ## next call; a call of few ids may keep theirs.)
+    has (q, 1);
     [~, after] = idqueue_backend ("live");
     assert (q.Count == n && after >= bytes && after - bytes < 64 * 1024,
             "%d ids of %d bytes, %d before", q.Count, after, bytes);
 
-    results = gone (sprintf ("results of %d ids", n));
     refused (cls, @() contents (q), "contents", results);
     refused (cls, @() pop (q, q.Count), "pop of every id", results);
     refused (cls, @() saveobj (q), "saveobj", results);
-    refused (cls, @() copy (q), "copy", gone (sprintf ("a queue of %d ids", n)));
+    refused (cls, @() copy (q), "copy",
+             gone (sprintf ("the table of ids up to %d", n)));
     assert ({q.Count, has(q, [1 5 n]), key(q, [5 n])},
             {n, true(1, 3), [-5 -n]});
     [id, k] = pop (q);

@@ -78,7 +78,35 @@ else
     endfor
   endfor
   grown ("300 of each method on 10^5 ids", before, 8);
-  clear a b r
+  clear a b r q
+
+  ## The table by id holds what the ids reached: sparse ids cost a page or
+  ## two each, a growth copies nothing of the table, and a queue whose ids
+  ## move on (a simulation numbering its events) gives back the pages no
+  ## id holds any more.  (Where the system cannot map the table, a growth
+  ## copies it: these rows hold on Linux, which these tests read.)
+  spread = {"ids 2^26 and 2^26 + 1", [2^26, 2^26 + 1], 1;
+            "6 ids from 10^3 to 2*10^8", [1e3 1e5 1e7 5e7 1e8 2e8], 10};
+  for row = spread'
+    [what, ids, most] = deal (row{:});
+    before = resident ();
+    q = feval (cls);
+    for id = ids
+      update (q, id, 1);
+    endfor
+    assert (q.Count, numel (ids));
+    grown (what, before, most);
+    clear q
+  endfor
+  before = resident ();
+  q = feval (cls, 1:1000, rand (1, 1000));
+  for first = 1001:1000:2e6
+    pop (q, 1000);
+    update (q, first:first + 999, rand (1, 1000));
+  endfor
+  assert ({q.Count, min(contents (q))}, {1000, 1999001});
+  grown ("2*10^6 ids, 10^3 at a time", before, 4);
+  clear q
 endif
 if (strcmp (flavour, "mex"))
   before = resident ();

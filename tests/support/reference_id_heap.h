@@ -83,14 +83,24 @@ class IdQueue {
 
 }  // namespace reference
 
+// Key bits as the double argument the core takes, made in memory.
+inline double as_key(uint64_t bits) {
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
+}
+
 // The arrays of an id_heap with room for `capacity` entries and ids below
-// `table`, every position zero (all ids absent).
+// `table`, every position zero (all ids absent), and every key a signalling
+// NaN with a payload of its own, which the core must never give for a key
+// it was not given (the table is read only for zeros and NaN, and written
+// first).
 class OwnedIdHeap {
  public:
   OwnedIdHeap(int32_t capacity, int32_t table)
       : order_(ID_HEAP_ROOT + capacity),
         id_(order_.size()),
-        key_(static_cast<size_t>(table)),
+        key_(static_cast<size_t>(table), as_key(0x7FF4DEADBEEF0BADull)),
         position_(static_cast<size_t>(table)) {
     heap_.order = order_.data();
     heap_.id = id_.data();
@@ -112,13 +122,6 @@ class OwnedIdHeap {
   std::vector<int32_t> position_;
   id_heap heap_;
 };
-
-// Key bits as the double argument the core takes, made in memory.
-inline double as_key(uint64_t bits) {
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
-}
 
 // Empty when the heap h holds exactly the model's pairs, bit for bit, with
 // every invariant of id_heap.h; otherwise what is wrong.  The positions of the
@@ -143,19 +146,22 @@ inline std::string id_heap_fault(const id_heap &h, const reference::IdQueue &m,
           << h.position[id];
       return out.str();
     }
-    const uint64_t key = bits(&h.key[id], 1)[0];
+    double got;
+    id_heap_key(&h, id, &got);
+    const uint64_t key = bits(&got, 1)[0];
     if (key != it->second) {
       out << "id " << id << " has key 0x" << std::hex << key << ", model 0x"
           << it->second;
       return out.str();
     }
-    if (h.order[p] != id_heap_order(h.key[id])) {
+    if (h.order[p] != id_heap_order(got)) {
       out << "position " << p << ": order is not the image of its key";
       return out.str();
     }
     if (p > ID_HEAP_ROOT) {
       const int32_t q = p / 4 + 2;
-      if (reference::id_before(key, id, bits(&h.key[h.id[q]], 1)[0], h.id[q])) {
+      const uint64_t parent = m.held().at(h.id[q]);
+      if (reference::id_before(key, id, parent, h.id[q])) {
         out << "id " << id << " at position " << p
             << " comes before its parent, id " << h.id[q];
         return out.str();
