@@ -10,12 +10,8 @@
 # idqueue-summary.txt).  About a minute with 9 rounds.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=timing_common/runner.sh
 . "$here/timing_common/runner.sh"
 runner_args 2 "BUILD [ROUNDS]" "$@"
-start=$(date +%s)
-session() {
-  octave-cli --no-history -q "$here/idqueue_timing.m" "$build" "$1" \
-    "$rounds" "$out/idqueue-$1-summary.txt"
-}
 each_flavour idqueue
-echo "took $(($(date +%s) - start)) s"
+took

@@ -8,6 +8,7 @@
 # (default BUILD/bench-octave/popmin-per-call.png) when gnuplot is there.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=timing_common/runner.sh
 . "$here/timing_common/runner.sh"
 runner_args 3 "BUILD [ROUNDS [PNG]]" "$@"
 octave-cli --no-history -q "$here/octave_timing.m" "$build" "$rounds" \

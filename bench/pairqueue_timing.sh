@@ -14,15 +14,11 @@
 # it they are reported as skipped.  About 2 minutes with 9 rounds.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=timing_common/runner.sh
 . "$here/timing_common/runner.sh"
 runner_args 3 "BUILD [ROUNDS [PNG]]" "$@"
-start=$(date +%s)
-session() {
-  octave-cli --no-history -q "$here/pairqueue_timing.m" "$build" "$1" \
-    "$rounds" "$out/pairqueue-$1.dat" "$out/pairqueue-$1-summary.txt"
-}
-each_flavour pairqueue
+each_flavour pairqueue .dat
 echo
 plot_to "${3:-$out/pairqueue-per-call.png}" plot_pairqueue.sh \
   "$out/pairqueue-oct.dat" "$out/pairqueue-mex.dat"
-echo "took $(($(date +%s) - start)) s"
+took

@@ -9,6 +9,7 @@
 # Usage: bench/plot_id_heap.sh BENCH_OUTPUT PNG
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=timing_common/runner.sh
 . "$here/timing_common/runner.sh"
 plot_args 2 "BENCH_OUTPUT PNG" "$@"
 data=$(mktemp)

@@ -12,6 +12,7 @@
 # Usage: bench/plot_pairqueue.sh OCT_DATA MEX_DATA PNG
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=timing_common/runner.sh
 . "$here/timing_common/runner.sh"
 plot_args 3 "OCT_DATA MEX_DATA PNG" "$@"
 gnuplot <<PLOT

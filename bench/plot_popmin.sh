@@ -8,6 +8,7 @@
 # Usage: bench/plot_popmin.sh DATA PNG
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=timing_common/runner.sh
 . "$here/timing_common/runner.sh"
 plot_args 2 "DATA PNG" "$@"
 gnuplot <<EOF
