@@ -14,6 +14,8 @@
 ##   "mex"    n = heappush_mex (n, x, y, k, v), in place, into columns
 ##            with room for every push
 ##   "java"   jq.add (k) on a java.util.PriorityQueue of the keys
+## Each kind's loop sits in a function of its own and calls by name, as in
+## timed_calls; a handle is called once per block, outside the timing.
 function s = push_per_call (kinds, v, w, pk, pv, n, calls, blocks)
   ## block{j} (i0, i1): the seconds of kind j's pushes i0 to i1.
   block = cell (1, numel (kinds));
