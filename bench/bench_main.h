@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -110,6 +111,18 @@ Crossing find_crossing(const double *fractions, size_t count, Ratio ratio) {
     break;
   }
   return c;
+}
+
+// Ends an iteration timed by hand from t0 (steady_clock): the writes made
+// since are forced out (ClobberMemory) before the clock is read, the
+// seconds become the iteration's time, and are given.
+inline double end_iteration(benchmark::State &state,
+                            std::chrono::steady_clock::time_point t0) {
+  benchmark::ClobberMemory();
+  const auto t1 = std::chrono::steady_clock::now();
+  const double seconds = std::chrono::duration<double>(t1 - t0).count();
+  state.SetIterationTime(seconds);
+  return seconds;
 }
 
 inline bool has_flag(int argc, char **argv, const char *flag) {

@@ -156,11 +156,7 @@ void bench(benchmark::State &state, Op op, Impl impl, Keys keys, int32_t n) {
     next = (next + 1) % inputs.size();
     const auto t0 = std::chrono::steady_clock::now();
     run_once(op, impl, keys, n);
-    benchmark::ClobberMemory();
-    const auto t1 = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(seconds);
-    total += seconds;
+    total += bench_main::end_iteration(state, t0);
   }
   state.counters["ns/elem"] =
       total * 1e9 / (static_cast<double>(state.iterations()) * n);

@@ -13,37 +13,12 @@
 # Java rows need Octave's Java (Debian: sh tools/deps.sh bench); without
 # it they are reported as skipped.  About 2 minutes with 9 rounds.
 set -eu
-if [ $# -lt 1 ] || [ $# -gt 3 ]; then
-  echo "usage: $0 BUILD [ROUNDS [PNG]]" >&2
-  exit 2
-fi
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$1" && pwd)
-rounds=${2:-9}
-out=$build/bench-octave
-mkdir -p "$out"
-png=${3:-$out/pairqueue-per-call.png}
-start=$(date +%s)
-for flavour in oct mex; do
-  octave-cli --no-history -q "$here/pairqueue_timing.m" "$build" "$flavour" \
-    "$rounds" "$out/pairqueue-$flavour.dat" \
-    "$out/pairqueue-$flavour-summary.txt" | tee "$out/pairqueue-$flavour.txt"
-  echo
-done
-# One header, then the rows of both sessions.
-{
-  cat "$out/pairqueue-oct-summary.txt"
-  tail -n +2 "$out/pairqueue-mex-summary.txt"
-} >"$out/pairqueue-summary.txt"
-echo "summary, both sessions ($rounds rounds; medians;" \
-  "ratios per round, then median):"
-cat "$out/pairqueue-summary.txt"
+# shellcheck source=timing_common/runner.sh
+. "$here/timing_common/runner.sh"
+runner_args 3 "BUILD [ROUNDS [PNG]]" "$@"
+each_flavour pairqueue .dat
 echo
-if command -v gnuplot >/dev/null; then
-  "$here/plot_pairqueue.sh" "$out/pairqueue-oct.dat" "$out/pairqueue-mex.dat" \
-    "$png"
-  echo "plot: $png"
-else
-  echo "plot: gnuplot not found (Debian: gnuplot-nox); data in $out" >&2
-fi
-echo "took $(($(date +%s) - start)) s"
+plot_to "${3:-$out/pairqueue-per-call.png}" plot_pairqueue.sh \
+  "$out/pairqueue-oct.dat" "$out/pairqueue-mex.dat"
+took

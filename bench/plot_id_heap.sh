@@ -8,14 +8,10 @@
 #
 # Usage: bench/plot_id_heap.sh BENCH_OUTPUT PNG
 set -eu
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BENCH_OUTPUT PNG" >&2
-  exit 2
-fi
-command -v gnuplot >/dev/null || {
-  echo "plot_id_heap: gnuplot not found (Debian: gnuplot-nox)" >&2
-  exit 2
-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=timing_common/runner.sh
+. "$here/timing_common/runner.sh"
+plot_args 2 "BENCH_OUTPUT PNG" "$@"
 data=$(mktemp)
 trap 'rm -f "$data"' EXIT
 # The rows of the bulk table, n k k/n one build ratio, a block per n.
@@ -28,8 +24,7 @@ sed -n '/^Bulk update of k held ids/,/^$/p;/^| n | k | k\/n/,/^$/p' "$1" |
   }' >"$data"
 [ -s "$data" ] || { echo "plot_id_heap: no bulk table in $1" >&2; exit 1; }
 gnuplot <<PLOT
-set terminal pngcairo size 900,600 font "sans,11"
-set output "$2"
+$(png_output "$2")
 set title "id_heap: updating k held ids of n, one at a time or by one build" noenhanced
 set xlabel "k/n"
 set ylabel "ns per updated pair"

@@ -14,27 +14,18 @@
 #
 # Usage: bench/plot_pairqueue.sh OCT_DATA MEX_DATA PNG
 set -eu
-if [ $# -ne 3 ]; then
-  echo "usage: $0 OCT_DATA MEX_DATA PNG" >&2
-  exit 2
-fi
-command -v gnuplot >/dev/null || {
-  echo "plot_pairqueue: gnuplot not found (Debian: gnuplot-nox)" >&2
-  exit 2
-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=timing_common/runner.sh
+. "$here/timing_common/runner.sh"
+plot_args 3 "OCT_DATA MEX_DATA PNG" "$@"
 gnuplot <<PLOT
-set terminal pngcairo size 900,600 font "sans,11"
-set output "$3"
+$(png_output "$3")
 set title "pairqueue in Octave: time per pop (q) against the queue's size m"
 set xlabel "m, pairs in the queue"
-set ylabel "microseconds per call"
-set logscale xy
-set xrange [500:2e6]
+$per_call_axes
 set yrange [1:20]
-set format x "10^{%L}"
+set format y "%g"
 set ytics (1, 2, 3, 5, 10, 20)
-set grid xtics ytics mxtics mytics
-set key top left
 plot "$1" using 1:2 with linespoints lw 2 pt 7 lc rgb "#8e24aa" title "pop (q), .oct plug-ins", \\
      "$1" using 1:7 with linespoints lw 1 pt 4 lc rgb "#6a1b9a" title "q.pop (), .oct plug-ins", \\
      "$2" using 1:2 with linespoints lw 2 pt 5 lc rgb "#c2185b" title "pop (q), MEX plug-ins", \\

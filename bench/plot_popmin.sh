@@ -7,26 +7,15 @@
 #
 # Usage: bench/plot_popmin.sh DATA PNG
 set -eu
-if [ $# -ne 2 ]; then
-  echo "usage: $0 DATA PNG" >&2
-  exit 2
-fi
-command -v gnuplot >/dev/null || {
-  echo "plot_popmin: gnuplot not found (Debian: gnuplot-nox)" >&2
-  exit 2
-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=timing_common/runner.sh
+. "$here/timing_common/runner.sh"
+plot_args 2 "DATA PNG" "$@"
 gnuplot <<EOF
-set terminal pngcairo size 900,600 font "sans,11"
-set output "$2"
+$(png_output "$2")
 set title "popmin in Octave: time per call against m = numel (x), heap of m keys"
 set xlabel "m"
-set ylabel "microseconds per call"
-set logscale xy
-set xrange [500:2e6]
-set format x "10^{%L}"
-set format y "10^{%L}"
-set grid xtics ytics mxtics mytics
-set key top left
+$per_call_axes
 plot "$1" using 1:2 with linespoints lw 2 pt 7 lc rgb "#8e24aa" title ".oct popmin (value semantics)", \
      "$1" using 1:4 with linespoints lw 2 pt 5 dt 2 lc rgb "#2e7d32" title "bare copy of x and y", \
      "$1" using 1:5 with linespoints lw 2 pt 9 lc rgb "#1565c0" title ".mex popmin (in place)", \

@@ -134,11 +134,7 @@ void push(benchmark::State &state, Impl impl, Keys keys, int32_t n) {
       else
         for (int32_t k = 0; k < n; ++k) heap_insert(k, x.data(), y.data());
     }
-    benchmark::ClobberMemory();
-    const auto t1 = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(seconds);
-    total += seconds;
+    total += bench_main::end_iteration(state, t0);
   }
   state.counters["ns/pair"] =
       total * 1e9 / (static_cast<double>(state.iterations()) * n);
@@ -181,11 +177,7 @@ void append(benchmark::State &state, Impl impl, int32_t n, int32_t m) {
       else
         for (int32_t k = n; k < count; ++k) heap_insert(k, x, y);
     }
-    benchmark::ClobberMemory();
-    const auto t1 = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(seconds);
-    total += seconds;
+    total += bench_main::end_iteration(state, t0);
   }
   state.counters["ns/pair"] =
       total * 1e9 / (static_cast<double>(state.iterations()) * batch * m);

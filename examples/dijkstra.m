@@ -14,11 +14,4 @@ addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
 example_needs ("dijkstra", "mex");
 
 addpath (fullfile (fileparts (mfilename ("fullpath")), "dijkstra_common"));
-[first, dst, w] = dijkstra_graph ();
-source = 1;
-[dist, settled, pushes, dropped, largest] = dijkstra_inplace (first, dst, w,
-                                                              source);
-
-printf ("heap: %d pushes, %d stale entries dropped, at most %d held\n",
-        pushes, dropped, largest);
-dijkstra_check ("dijkstra", first, dst, w, source, dist, settled);
+dijkstra_lazy ("dijkstra", @dijkstra_inplace, "heap");

@@ -5,11 +5,8 @@
 #   cmake -DNM=llvm-nm "-DCHECKS=TARGET:OBJ,OBJ...:SYM,SYM...;..."
 #         -P check_exports.cmake
 cmake_minimum_required(VERSION 3.18)
-foreach(var NM CHECKS)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "check_exports.cmake: ${var} not given")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptArguments.cmake")
+require_arguments(NM CHECKS)
 set(faults "")
 foreach(check IN LISTS CHECKS)
   string(REPLACE ":" ";" parts "${check}")

@@ -67,32 +67,46 @@ void requireRealDouble(const mxArray *a, const char *name) {
          name, mxIsComplex(a) ? "complex " : "", mxGetClassName(a));
 }
 
-}  // namespace
-
-double *assertMatrix(const mxArray *a, int32_t rows, int32_t cols,
-                     const char *name) {
+// The data of a real double array of rows x cols, sparse or dense as asked:
+// shape and sparsity judged first, then the class, before the data is
+// touched.
+double *requireDoubles(const mxArray *a, int32_t rows, int32_t cols,
+                       bool sparse, const char *name) {
   const long long m = rowsOf(a);
   const long long n = colsOf(a);
-  if (m != rows || n != cols || mxIsSparse(a))
+  if (m != rows || n != cols || static_cast<bool>(mxIsSparse(a)) != sparse)
     refuse(
-        "Expected '%.8s' to be a dense %dx%d matrix.  Instead it's "
+        "Expected '%.8s' to be a %s %dx%d matrix.  Instead it's "
         "%lldx%lld.\n",
-        name, rows, cols, m, n);
+        name, sparse ? "sparse" : "dense", rows, cols, m, n);
   requireRealDouble(a, name);
   return mxGetPr(a);
 }
 
+}  // namespace
+
+double *assertMatrix(const mxArray *a, int32_t rows, int32_t cols,
+                     const char *name) {
+  return requireDoubles(a, rows, cols, false, name);
+}
+
 double *assertSparse(const mxArray *a, int32_t rows, int32_t cols,
                      const char *name) {
-  const long long m = rowsOf(a);
-  const long long n = colsOf(a);
-  if (m != rows || n != cols || !mxIsSparse(a))
-    refuse(
-        "Expected '%.8s' to be a sparse %dx%d matrix.  Instead it's "
-        "%lldx%lld.\n",
-        name, rows, cols, m, n);
-  requireRealDouble(a, name);
-  return mxGetPr(a);
+  return requireDoubles(a, rows, cols, true, name);
+}
+
+HeapColumns assertHeapColumns(const mxArray *x, const mxArray *y) {
+  const int32_t m = assertHeapRows(x);
+  double *xs = assertMatrix(x, m, 1, "x");
+  double *ys = assertMatrix(y, m, 1, "y");
+  return HeapColumns{m, xs, ys};
+}
+
+HeapColumns assertHeapCall(int nlhs, int outputs, int nrhs,
+                           const mxArray *prhs[], int inputs, int x, int y) {
+  if (nrhs != inputs) refuse("Exactly %d input arguments expected.", inputs);
+  if (nlhs > outputs) refuse("Too many output arguments.");
+  return assertHeapColumns(prhs[x], prhs[y]);
 }
 
 double assertScalar(const mxArray *a, const char *name) {

@@ -51,6 +51,23 @@ int32_t assertHeapRows(const mxArray *x);
 int32_t assertCount(const mxArray *a, const char *name, int32_t lowest,
                     int32_t m);
 
+// The heap columns x and y of a gateway and their row count m, the heap's
+// capacity: x refused as assertHeapRows does, then x and y unless both are
+// dense real double columns of m rows (x before y).
+struct HeapColumns {
+  int32_t m;
+  double *x;
+  double *y;
+};
+HeapColumns assertHeapColumns(const mxArray *x, const mxArray *y);
+
+// The checks that open a gateway with results: refuses nrhs other than
+// `inputs` ("Exactly 3 input arguments expected." for 3), then nlhs above
+// `outputs` ("Too many output arguments."), then gives assertHeapColumns
+// of prhs[x] and prhs[y], which are read only once nrhs is judged.
+HeapColumns assertHeapCall(int nlhs, int outputs, int nrhs,
+                           const mxArray *prhs[], int inputs, int x, int y);
+
 // A single row of text (1xN, not sparse): a copy in a zero-filled buffer of
 // N + 1 + extra bytes from mxCalloc, which the caller owns under the host's
 // rules.  When the host cannot copy the whole text it warns and still gives

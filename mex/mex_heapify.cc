@@ -21,12 +21,10 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     mexErrMsgTxt("Two input arguments expected.");
     return;
   }
-  const int32_t m = assertHeapRows(prhs[IN_X]);
-  double *x = assertMatrix(prhs[IN_X], m, 1, "x");
-  double *y = assertMatrix(prhs[IN_Y], m, 1, "y");
+  const HeapColumns heap = assertHeapColumns(prhs[IN_X], prhs[IN_Y]);
 
   // Do the job.
-  heap_build(m, x, y);
+  heap_build(heap.m, heap.x, heap.y);
 }
 
 // clang-format off

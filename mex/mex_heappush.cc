@@ -34,20 +34,11 @@ const double *assertRealScalar(const mxArray *a, const char *name) {
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   // Check the arguments: their number, the number of results, then x, y,
   // n, key and value, in this order.
-  if (nrhs != N_IN) {
-    mexErrMsgTxt("Exactly 5 input arguments expected.");
-    return;
-  }
-  if (nlhs > N_OUT) {
-    mexErrMsgTxt("Too many output arguments.");
-    return;
-  }
-  const int32_t m = assertHeapRows(prhs[IN_X]);
-  double *x = assertMatrix(prhs[IN_X], m, 1, "x");
-  double *y = assertMatrix(prhs[IN_Y], m, 1, "y");
+  const HeapColumns heap =
+      assertHeapCall(nlhs, N_OUT, nrhs, prhs, N_IN, IN_X, IN_Y);
   // n in [0, m-1], so that position n exists for the new pair.
-  const int32_t n = assertCount(prhs[IN_N], "n", 0, m);
-  if (n == m) {
+  const int32_t n = assertCount(prhs[IN_N], "n", 0, heap.m);
+  if (n == heap.m) {
     mexErrMsgTxt("x has no room beyond n elements.");
     return;
   }
@@ -59,9 +50,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   // Do the job.  The result is made first, so that a host failure while
   // making it leaves the columns as they were.
   if (nlhs > OUT_N) plhs[OUT_N] = mxCreateDoubleScalar(n + 1);
-  x[n] = key;
-  y[n] = value;
-  heap_insert(n, x, y);
+  heap.x[n] = key;
+  heap.y[n] = value;
+  heap_insert(n, heap.x, heap.y);
 }
 
 // clang-format off

@@ -18,26 +18,17 @@ enum { OUT_N, OUT_KEY, OUT_VALUE, N_OUT };
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   // Check the arguments: their number, the number of results, then x, y
   // and n, in this order.
-  if (nrhs != N_IN) {
-    mexErrMsgTxt("Exactly 3 input arguments expected.");
-    return;
-  }
-  if (nlhs > N_OUT) {
-    mexErrMsgTxt("Too many output arguments.");
-    return;
-  }
-  const int32_t m = assertHeapRows(prhs[IN_X]);
-  double *x = assertMatrix(prhs[IN_X], m, 1, "x");
-  double *y = assertMatrix(prhs[IN_Y], m, 1, "y");
+  const HeapColumns heap =
+      assertHeapCall(nlhs, N_OUT, nrhs, prhs, N_IN, IN_X, IN_Y);
   // n in [1, m] before x[0] is read or the core runs.
-  const int32_t n = assertCount(prhs[IN_N], "n", 1, m);
+  const int32_t n = assertCount(prhs[IN_N], "n", 1, heap.m);
 
   // Do the job.  The results are read from position 0 before the deletion
   // moves that pair to position n-1.
   if (nlhs > OUT_N) plhs[OUT_N] = mxCreateDoubleScalar(n - 1);
-  if (nlhs > OUT_KEY) plhs[OUT_KEY] = mxCreateDoubleScalar(x[0]);
-  if (nlhs > OUT_VALUE) plhs[OUT_VALUE] = mxCreateDoubleScalar(y[0]);
-  heap_del_min(n, x, y);
+  if (nlhs > OUT_KEY) plhs[OUT_KEY] = mxCreateDoubleScalar(heap.x[0]);
+  if (nlhs > OUT_VALUE) plhs[OUT_VALUE] = mxCreateDoubleScalar(heap.y[0]);
+  heap_del_min(n, heap.x, heap.y);
 }
 
 // clang-format off

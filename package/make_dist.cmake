@@ -12,11 +12,8 @@
 #               src/CLASS_NAME.cc of each, made from the method template
 # The tarball holds one folder, pairheap-VERSION, laid out for pkg install.
 
-foreach(var SOURCE_DIR STAGE_DIR TARBALL VERSION SOURCES)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "make_dist.cmake: ${var} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptArguments.cmake")
+require_arguments(SOURCE_DIR STAGE_DIR TARBALL VERSION SOURCES)
 
 set(top "pairheap-${VERSION}")
 set(root "${STAGE_DIR}/${top}")

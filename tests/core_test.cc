@@ -393,6 +393,29 @@ TEST(HeapCore, MatchesReferenceBitForBit) {
   }
 }
 
+// Runs check(count, kind, x, y) for each count and each kind < kinds on
+// count + 3 pairs (a tail the heap never owns): the keys key(kind, i) drawn
+// in the order of i, the companions y[i] = i.  Stops at the first fatal
+// failure, as one loop in the test would.
+template <size_t N, class Key, class Check>
+void ForEachDeepHeap(const int32_t (&counts)[N], int kinds, Key key,
+                     Check check) {
+  for (int32_t count : counts) {
+    for (int kind = 0; kind < kinds; ++kind) {
+      SCOPED_TRACE("count " + std::to_string(count) + ", kind " +
+                   std::to_string(kind));
+      const int32_t len = count + 3;
+      std::vector<double> x(len), y(len);
+      for (int32_t i = 0; i < len; ++i) {
+        x[i] = key(kind, i);
+        y[i] = i;
+      }
+      check(count, kind, x, y);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
 // Heaps deep enough for the subtree-at-a-time build and for prefetching,
 // with counts around the depths where the tree is complete or has one
 // single-child parent.  Keys from the same kind of alphabet; the build and
@@ -404,37 +427,32 @@ TEST(HeapCore, LargeHeapsMatchReference) {
   std::uniform_real_distribution<double> uniform(-1.0, 1.0);
   const int32_t counts[] = {(1 << 14) - 1,     1 << 14,       (1 << 14) + 1,
                             (1 << 15) + 12345, (1 << 17) - 1, (1 << 17) + 2};
-  for (int32_t count : counts) {
-    for (int kind = 0; kind < 3; ++kind) {
-      SCOPED_TRACE("count " + std::to_string(count) + ", kind " +
-                   std::to_string(kind));
-      const int32_t len = count + 3;  // a tail the heap never owns
-      std::vector<double> x(len), y(len);
-      for (int32_t i = 0; i < len; ++i) {
-        x[i] = kind == 0   ? uniform(rng)
-               : kind == 1 ? static_cast<double>(rng() % 16)
-                           : alphabet[rng() % std::size(alphabet)];
-        y[i] = i;
-      }
-      std::vector<double> rx = x, ry = y;
-      heap_build(count, x.data(), y.data());
-      reference::build(count, rx.data(), ry.data());
-      ASSERT_TRUE(same_bits(x, rx));
-      ASSERT_TRUE(same_bits(y, ry));
-      for (int32_t n = count; n >= 1; --n) {
-        ASSERT_EQ(heap_del_min(n, x.data(), y.data()),
-                  reference::del_min(n, rx.data(), ry.data()));
-        ASSERT_EQ(bits(x[n - 1]), bits(rx[n - 1])) << "pop of " << n;
-        ASSERT_EQ(bits(y[n - 1]), bits(ry[n - 1])) << "pop of " << n;
-        if (n % 509 == 0 || n < 40) {
-          ASSERT_TRUE(same_bits(x, rx)) << "after del_min of " << n;
-          ASSERT_TRUE(same_bits(y, ry)) << "after del_min of " << n;
+  const auto key = [&](int kind, int32_t) {
+    return kind == 0   ? uniform(rng)
+           : kind == 1 ? static_cast<double>(rng() % 16)
+                       : alphabet[rng() % std::size(alphabet)];
+  };
+  ForEachDeepHeap(
+      counts, 3, key,
+      [](int32_t count, int, std::vector<double> &x, std::vector<double> &y) {
+        std::vector<double> rx = x, ry = y;
+        heap_build(count, x.data(), y.data());
+        reference::build(count, rx.data(), ry.data());
+        ASSERT_TRUE(same_bits(x, rx));
+        ASSERT_TRUE(same_bits(y, ry));
+        for (int32_t n = count; n >= 1; --n) {
+          ASSERT_EQ(heap_del_min(n, x.data(), y.data()),
+                    reference::del_min(n, rx.data(), ry.data()));
+          ASSERT_EQ(bits(x[n - 1]), bits(rx[n - 1])) << "pop of " << n;
+          ASSERT_EQ(bits(y[n - 1]), bits(ry[n - 1])) << "pop of " << n;
+          if (n % 509 == 0 || n < 40) {
+            ASSERT_TRUE(same_bits(x, rx)) << "after del_min of " << n;
+            ASSERT_TRUE(same_bits(y, ry)) << "after del_min of " << n;
+          }
         }
-      }
-      ASSERT_TRUE(same_bits(x, rx));
-      ASSERT_TRUE(same_bits(y, ry));
-    }
-  }
+        ASSERT_TRUE(same_bits(x, rx));
+        ASSERT_TRUE(same_bits(y, ry));
+      });
 }
 
 // ---- heap_insert against the exchange form ----------------------------
@@ -639,38 +657,33 @@ TEST(HeapInsert, PushesOntoDeepHeapsMatchReference) {
   std::mt19937_64 rng(2718);
   std::uniform_real_distribution<double> uniform(-1.0, 1.0);
   const int32_t counts[] = {(1 << 17) - 1, (1 << 17) + 3, 300001};
-  for (int32_t count : counts) {
-    for (int kind = 0; kind < 6; ++kind) {
-      SCOPED_TRACE("count " + std::to_string(count) + ", kind " +
-                   std::to_string(kind));
-      const int32_t len = count + 3;  // a tail the heap never owns
-      std::vector<double> x(len), y(len);
-      for (int32_t i = 0; i < len; ++i) {
-        double k = uniform(rng);
-        if (kind == 1) k = -i;
-        if (kind == 2) k = i;
-        if (kind == 3) k = static_cast<double>(rng() % 16);
-        if (kind == 4 && rng() % 64 == 0) k = kNaN;
-        if (kind == 5) k = rng() % 2 ? -i : (rng() % 2 ? 0.0 : -0.0);
-        x[i] = k;
-        y[i] = i;
-      }
-      std::vector<double> rx = x, ry = y;
-      for (int32_t n = 0; n < count; ++n) {
-        ASSERT_EQ(heap_insert(n, x.data(), y.data()),
-                  reference::insert(n, rx.data(), ry.data()));
-        if (n % 4093 == 0) {
-          ASSERT_TRUE(same_bits(x, rx)) << "after insert " << n;
-          ASSERT_TRUE(same_bits(y, ry)) << "after insert " << n;
-        }
-      }
-      ASSERT_TRUE(same_bits(x, rx));
-      ASSERT_TRUE(same_bits(y, ry));
-      if (kind != 4) {
-        ASSERT_TRUE(heap_ordered(x, count));
-      }
-    }
-  }
+  const auto key = [&](int kind, int32_t i) {
+    double k = uniform(rng);
+    if (kind == 1) k = -i;
+    if (kind == 2) k = i;
+    if (kind == 3) k = static_cast<double>(rng() % 16);
+    if (kind == 4 && rng() % 64 == 0) k = kNaN;
+    if (kind == 5) k = rng() % 2 ? -i : (rng() % 2 ? 0.0 : -0.0);
+    return k;
+  };
+  ForEachDeepHeap(counts, 6, key,
+                  [](int32_t count, int kind, std::vector<double> &x,
+                     std::vector<double> &y) {
+                    std::vector<double> rx = x, ry = y;
+                    for (int32_t n = 0; n < count; ++n) {
+                      ASSERT_EQ(heap_insert(n, x.data(), y.data()),
+                                reference::insert(n, rx.data(), ry.data()));
+                      if (n % 4093 == 0) {
+                        ASSERT_TRUE(same_bits(x, rx)) << "after insert " << n;
+                        ASSERT_TRUE(same_bits(y, ry)) << "after insert " << n;
+                      }
+                    }
+                    ASSERT_TRUE(same_bits(x, rx));
+                    ASSERT_TRUE(same_bits(y, ry));
+                    if (kind != 4) {
+                      ASSERT_TRUE(heap_ordered(x, count));
+                    }
+                  });
 }
 
 // Pushes where y overlaps x at an offset (each exchange then moves keys

@@ -3,11 +3,8 @@
 #   cmake -DBUILD=DIR -DPREFIX=DIR -DFOLDER=PATH -DOCTAVE=EXE
 #         -DSESSION=FILE -P install_test.cmake
 # FOLDER is the flavours' folder below the prefix (lib/pairheap).
-foreach(var BUILD PREFIX FOLDER OCTAVE SESSION)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "install_test.cmake: ${var} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptArguments.cmake")
+require_arguments(BUILD PREFIX FOLDER OCTAVE SESSION)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}"
                         --prefix "${PREFIX}"

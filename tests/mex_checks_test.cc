@@ -211,6 +211,49 @@ TEST(AssertSparse, GivesTheStoredValues) {
   EXPECT_EQ(a->re, (std::vector<double>{5, 7}));
 }
 
+// A gateway's opening checks in their order: the argument count, the result
+// count, then x before y; the counts are judged before any array is read.
+TEST(AssertHeapCall, RefusesTheCountsThenTheColumnsInOrder) {
+  const struct {
+    const char *name;
+    int nrhs, nlhs;
+    ArrayPtr x, y;
+    const char *message;
+    bool y_refused;  // else x, or no array: its data is never asked for
+  } cases[] = {
+      {"too few arguments", 2, 0, standin::column({1}), standin::column({1}),
+       "Exactly 3 input arguments expected.", false},
+      {"too many arguments, and results", 4, 9, standin::column({1}),
+       standin::column({1}), "Exactly 3 input arguments expected.", false},
+      {"too many results", 3, 3, standin::column({1}), standin::column({1}),
+       "Too many output arguments.", false},
+      {"x and y both wrong", 3, 2, standin::matrix(1, 2, {1, 2}),
+       standin::column({}),
+       "Expected 'x' to be a dense 1x1 matrix.  Instead it's 1x2.\n", false},
+      {"y shorter than x", 3, 0, standin::column({1, 2}), standin::column({1}),
+       "Expected 'y' to be a dense 2x1 matrix.  Instead it's 1x1.\n", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const mxArray *prhs[] = {nullptr, c.x.get(), c.y.get()};
+    ExpectRefused(
+        c.y_refused ? *c.y : *c.x,
+        [&] { assertHeapCall(c.nlhs, 2, c.nrhs, prhs, 3, 1, 2); }, c.message);
+  }
+}
+
+TEST(AssertHeapCall, GivesTheColumnsAndTheirRowCount) {
+  const ArrayPtr x = standin::column({3, 1, 2}), y = standin::column({4, 5, 6});
+  const mxArray *prhs[] = {nullptr, x.get(), y.get()};
+  HeapColumns heap{};
+  const Outcome out =
+      standin::run([&] { heap = assertHeapCall(2, 2, 3, prhs, 3, 1, 2); });
+  EXPECT_FALSE(out.error.has_value());
+  EXPECT_EQ(heap.m, 3);
+  EXPECT_EQ(heap.x, x->re.data());
+  EXPECT_EQ(heap.y, y->re.data());
+}
+
 TEST(AssertScalar, RefusesWithTheScalarMessage) {
   const ShapeCase cases[] = {
       {"sparse 1x1", [] { return standin::sparse_matrix(1, 1, {2}); }, 1, 1,

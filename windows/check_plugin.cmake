@@ -8,11 +8,8 @@
 #   cmake -DOBJDUMP=... -DPLUGIN=FILE -DMODULE=NAME.EXT -DENTRY=NAME
 #         -P check_plugin.cmake
 cmake_minimum_required(VERSION 3.18)
-foreach(var OBJDUMP PLUGIN MODULE ENTRY)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "check_plugin.cmake: ${var} not given")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptArguments.cmake")
+require_arguments(OBJDUMP PLUGIN MODULE ENTRY)
 execute_process(COMMAND ${OBJDUMP} -p ${PLUGIN} OUTPUT_VARIABLE dump
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -3,11 +3,8 @@
 #
 #   cmake -DZIP=... -DDIR=... -DFOLDER=NAME "-DFILES=a;b;..." -P unzip_test.cmake
 cmake_minimum_required(VERSION 3.18)
-foreach(var ZIP DIR FOLDER FILES)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "unzip_test.cmake: ${var} not given")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptArguments.cmake")
+require_arguments(ZIP DIR FOLDER FILES)
 file(REMOVE_RECURSE "${DIR}")
 file(MAKE_DIRECTORY "${DIR}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${ZIP}"

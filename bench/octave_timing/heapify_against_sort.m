@@ -28,22 +28,19 @@ endfunction
 ## compared with, one per kind: the kinds take turns on fresh arrays until
 ## each has made `reps` builds.
 function s = per_build (kinds, v, w, n, reps)
-  total = zeros (1, numel (kinds));
-  order = 1:numel (kinds);
-  for r = 1:reps
-    for q = order
-      x = v(1:n) + 0;  y = w(1:n) + 0;
-      switch (kinds{q})
-        case "mex"
-          t0 = tic ();  heapify_mex (x, y);  t = toc (t0);
-        case "oct"
-          t0 = tic ();  [xh, yh] = heapify (x, y);  t = toc (t0);
-        case "sort"
-          t0 = tic ();  [xs, i] = sort (x);  ys = y(i);  t = toc (t0);
-      endswitch
-      total(q) += t;
-    endfor
-    order = fliplr (order);
-  endfor
-  s = total / reps;
+  s = in_turns (numel (kinds), reps, @(j, r) build_once (kinds{j}, v, w, n)) ...
+      / reps;
+endfunction
+
+## Seconds for one build of one kind on fresh arrays of the n pairs.
+function t = build_once (kind, v, w, n)
+  x = v(1:n) + 0;  y = w(1:n) + 0;
+  switch (kind)
+    case "mex"
+      t0 = tic ();  heapify_mex (x, y);  t = toc (t0);
+    case "oct"
+      t0 = tic ();  [xh, yh] = heapify (x, y);  t = toc (t0);
+    case "sort"
+      t0 = tic ();  [xs, i] = sort (x);  ys = y(i);  t = toc (t0);
+  endswitch
 endfunction

@@ -11,15 +11,8 @@ function s = per_call (kinds, v, w, n, calls, most)
     most = Inf (1, numel (kinds));
   endif
   K = max (1, min (calls, floor (n / 2)));
-  total = zeros (1, numel (kinds));  made = 0;
-  order = 1:numel (kinds);
-  while (made < calls)
-    for j = order
-      k = min (K, most(j));
-      total(j) += timed_calls (kinds{j}, v, w, n, k) * K / k;
-    endfor
-    made += K;
-    order = fliplr (order);
-  endwhile
-  s = total / made;
+  turns = ceil (calls / K);
+  block = @(j, turn) timed_calls (kinds{j}, v, w, n, min (K, most(j))) ...
+                     * K / min (K, most(j));
+  s = in_turns (numel (kinds), turns, block) / (turns * K);
 endfunction

@@ -14,46 +14,38 @@
 ##   "mex"    n = heappush_mex (n, x, y, k, v), in place, into columns
 ##            with room for every push
 ##   "java"   jq.add (k) on a java.util.PriorityQueue of the keys
+## Each kind's loop sits in a function of its own and calls by name, as in
+## timed_calls; a handle is called once per block, outside the timing.
 function s = push_per_call (kinds, v, w, pk, pv, n, calls, blocks)
-  total = zeros (1, numel (kinds));
-  iq = cell (1, numel (kinds));  ids = cell (1, numel (kinds));
+  ## block{j} (i0, i1): the seconds of kind j's pushes i0 to i1.
+  block = cell (1, numel (kinds));
   for j = 1:numel (kinds)
     switch (kinds{j})
       case "class"
         q = pairqueue (v(1:n), w(1:n));
+        block{j} = @(i0, i1) loop_push (q, pk, pv, i0, i1);
       case {"idqueue_new", "idqueue_held"}
-        iq{j} = idqueue (w(1:n), v(1:n));
-        ids{j} = pv + n * strcmp (kinds{j}, "idqueue_new");
+        iq = idqueue (w(1:n), v(1:n));
+        ids = pv + n * strcmp (kinds{j}, "idqueue_new");
+        block{j} = @(i0, i1) loop_update (iq, pk, ids, i0, i1);
       case "mex"
+        ## The heap grows in place in these columns; before push i0 it
+        ## holds n + i0 - 1 pairs.
         hx = v(1:n) + 0;  hy = w(1:n) + 0;  heapify_mex (hx, hy);
-        x = [hx; zeros(calls, 1)];  y = [hy; zeros(calls, 1)];  m = n;
+        x = [hx; zeros(calls, 1)];  y = [hy; zeros(calls, 1)];
         clear hx hy
+        block{j} = @(i0, i1) loop_heappush_mex (n + i0 - 1, x, y, pk, pv, ...
+                                                i0, i1);
       case "java"
         jq = java_queue (v(1:n));
+        block{j} = @(i0, i1) loop_add (jq, pk, i0, i1);
       otherwise
         error ("push_per_call: no kind '%s'", kinds{j});
     endswitch
   endfor
   B = calls / blocks;
-  order = 1:numel (kinds);
-  for b = 1:blocks
-    i0 = (b - 1) * B + 1;  i1 = b * B;
-    for j = order
-      switch (kinds{j})
-        case "class"
-          t = loop_push (q, pk, pv, i0, i1);
-        case {"idqueue_new", "idqueue_held"}
-          t = loop_update (iq{j}, pk, ids{j}, i0, i1);
-        case "mex"
-          [t, m] = loop_heappush_mex (m, x, y, pk, pv, i0, i1);
-        case "java"
-          t = loop_add (jq, pk, i0, i1);
-      endswitch
-      total(j) += t;
-    endfor
-    order = fliplr (order);
-  endfor
-  s = total / calls;
+  s = in_turns (numel (kinds), blocks, ...
+                @(j, b) block{j} ((b - 1) * B + 1, b * B)) / calls;
 endfunction
 
 function t = loop_push (q, pk, pv, i0, i1)
@@ -72,7 +64,7 @@ function t = loop_update (q, pk, ids, i0, i1)
   t = toc (t0);
 endfunction
 
-function [t, n] = loop_heappush_mex (n, x, y, pk, pv, i0, i1)
+function t = loop_heappush_mex (n, x, y, pk, pv, i0, i1)
   t0 = tic ();
   for i = i0:i1
     n = heappush_mex (n, x, y, pk(i), pv(i));

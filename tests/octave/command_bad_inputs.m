@@ -199,16 +199,9 @@ function c = popmin_rows ()
   r4 = {3, 1, 3};                          # its results
   count = fails ("popmin: expecte 3 input and 5 outputs.");
   mcount = fails ("popmin: Exactly 3 input arguments expected.");
-  longer = fails ("popmin: n is longer than size(x,1).");
-  below1 = fails ("popmin: n must be at least 1.");
-  nan = fails ("popmin: n must not be NaN.");
-  shorty = fails ("popmin: y must have at least n elements.");
-  toomany = fails ("popmin: Too many output arguments.");
-  limit = fails ("popmin: x exceeds the limit of 2^30 elements.");
-  cls = @(name, what) realdbl ("popmin", name, what);
-  ncls = @(what) realnum ("popmin", what);
-  nsize = @(ar, ac) scalar ("popmin", "n", ar, ac);
-  nscalar = fails ("popmin: n must be a scalar.");
+  [longer, below1, shorty, toomany, limit, nscalar, cls, ncls, size_of] = ...
+      count_refusals ("popmin", 1);
+  nsize = @(ar, ac) size_of ("n", ar, ac);
 
   c = {
     "a heap of four", {4, px, py}, ok(r4{:}, ax, ay), inplace({4, ax, ay}, r4{:});
@@ -227,7 +220,6 @@ function c = popmin_rows ()
     ## (int_value); the in-place one truncates toward zero and judges the
     ## count as a double, so nothing wraps.
     "n = 0", {0, px, py}, below1, below1;
-    "n = -1", {-1, px, py}, below1, below1;
     "n = 0.5", {0.5, px, py}, below1, below1;
     "n = -0.5", {-0.5, px, py}, below1, below1;
     "n = -0", {-0, px, py}, below1, below1;
@@ -237,40 +229,16 @@ function c = popmin_rows ()
         inplace({4.99, ax, ay}, r4{:});
     "n = 1", {1, px, py}, ok(0, 1, 3, px, py), inplace({1, px, py}, 0, 1, 3);
     "n = 5, one more than x holds", {5, px, py}, longer, longer;
-    "n = NaN", {NaN, px, py}, below1, nan;
-    "n = Inf", {Inf, px, py}, longer, longer;
-    "n = -Inf", {-Inf, px, py}, below1, below1;
     "n = 2^30 + 1", {2^30 + 1, px, py}, longer, longer;
-    "n = 2^31 - 1", {2^31 - 1, px, py}, longer, longer;
-    "n = 2^31", {2^31, px, py}, longer, longer;
-    "n = -2^31", {-2^31, px, py}, below1, below1;
-    "n = -2^31 - 1", {-2^31 - 1, px, py}, below1, below1;
-    "n = 1e300", {1e300, px, py}, longer, longer;
-    "n = -1e300", {-1e300, px, py}, below1, below1;
-    "n = [2 3]", {[2 3], px, py}, nscalar, nsize(1, 2);
     "n = [4; 1]", {[4; 1], px, py}, nscalar, nsize(2, 1);
     "n 1x1x2", {cat(3, 4, 1), px, py}, nscalar, nsize(1, 2);
-    "n = []", {[], px, py}, host("popmin", "matrix"), nsize(0, 0);
-    "n 1x0", {zeros(1, 0), px, py}, host("popmin", "matrix"), nsize(1, 0);
     "n 0x1", {zeros(0, 1), px, py}, host("popmin", "matrix"), nsize(0, 1);
-    "n = '2'", {"2", px, py}, host("popmin", "string"), ncls("char");
-    "n = 'ab'", {"ab", px, py}, host("popmin", "string"), nsize(1, 2);
-    "n cell", {{4}, px, py}, host("popmin", "cell"), ncls("cell");
-    "n struct", {struct("n", 4), px, py}, host("popmin", "struct"), ...
-        ncls("struct");
-    "n function handle", {@() 4, px, py}, ...
-        host("popmin", "function handle"), ncls("function_handle");
-    "n complex", {complex(4, 1), px, py}, ...
-        fails("popmin: n must be real, not complex."), ncls("complex double");
-    "n complex with zero imaginary part", {complex(4, 0), px, py}, ...
-        fails("popmin: n must be real, not complex."), ncls("complex double");
     "n single complex", {single(complex(4, 1)), px, py}, ...
         fails("popmin: n must be real, not complex."), ncls("complex single");
     "n sparse complex", {sparse(complex(4, 1)), px, py}, ...
         fails("popmin: n must be real, not complex."), nsize(1, 1);
     "n sparse", {sparse(4), px, py}, ok(r4{:}, ax, ay), nsize(1, 1);
     "n logical", {true, px, py}, ok(0, 1, 3, px, py), ncls("logical");
-    "n range", {4:5, px, py}, nscalar, nsize(1, 2);
     "n single 2.9", {single(2.9), px, py}, ...
         ok(1, 1, 3, [3; 1; 5; 4], [2; 3; 1; 4]), ...
         inplace({single(2.9), [3; 1; 5; 4], [2; 3; 1; 4]}, 1, 1, 3);
@@ -373,6 +341,7 @@ function c = popmin_rows ()
     "x sparse of 2^30+1 rows, n = 1", {1, sparse(2^30 + 1, 1), 1}, ...
         limit, limit;
   };
+  c = [c; count_rows("popmin", @(n) {n, px, py}, 1)];
   c = [c; special_values_rows("popmin")];
   c = [c; class_rows("popmin", {4, px, py}, {r4{:}, ax, ay}, ...
                      {4, ax, ay}, r4, {"n", "x", "y"})];
@@ -390,17 +359,9 @@ function c = heappush_rows ()
   done = @() inplace({4, ax, ay, 2, 9}, 5);
   count = fails ("heappush: five input arguments expected.");
   mcount = fails ("heappush: Exactly 5 input arguments expected.");
-  longer = fails ("heappush: n is longer than size(x,1).");
-  below0 = fails ("heappush: n must be at least 0.");
-  nan = fails ("heappush: n must not be NaN.");
-  shorty = fails ("heappush: y must have at least n elements.");
+  [longer, below0, shorty, toomany, limit, nscalar, cls, ncls, size_of] = ...
+      count_refusals ("heappush", 0);
   full = fails ("heappush: x has no room beyond n elements.");
-  toomany = fails ("heappush: Too many output arguments.");
-  limit = fails ("heappush: x exceeds the limit of 2^30 elements.");
-  cls = @(name, what) realdbl ("heappush", name, what);
-  ncls = @(what) realnum ("heappush", what);
-  size_of = @(name, ar, ac) scalar ("heappush", name, ar, ac);
-  nscalar = fails ("heappush: n must be a scalar.");
   ## push with n replaced, and what a count of 0, 1 and 2 leaves.
   with_n = @(n) [{n}, push(2:end)];
   at0 = {[2; 3; 5; 4; 0], [9; 2; 1; 4; 0]};
@@ -441,41 +402,13 @@ function c = heappush_rows ()
     "n = 1", with_n(1), ok(2, at1{:}), inplace([{1}, at1, {2, 9}], 2);
     "n = 2.9", with_n(2.9), ok(3, at2{:}), inplace([{2.9}, at2, {2, 9}], 3);
     "n = 4.99", with_n(4.99), ok(5, ax, ay), inplace({4.99, ax, ay, 2, 9}, 5);
-    "n = -1", with_n(-1), below0, below0;
     "n = 5, a full column", with_n(5), ...
         ok(6, [1; 3; 2; 4; 0; 5], [3; 2; 9; 4; 0; 1]), full;
     "n = 6, one more than x holds", with_n(6), longer, longer;
-    "n = NaN", with_n(NaN), below0, nan;
-    "n = Inf", with_n(Inf), longer, longer;
-    "n = -Inf", with_n(-Inf), below0, below0;
-    "n = 2^31", with_n(2^31), longer, longer;
-    "n = 2^31 - 1", with_n(2^31 - 1), longer, longer;
-    "n = -2^31", with_n(-2^31), below0, below0;
-    "n = -2^31 - 1", with_n(-2^31 - 1), below0, below0;
-    "n = 1e300", with_n(1e300), longer, longer;
-    "n = -1e300", with_n(-1e300), below0, below0;
-    "n = [2 3]", with_n([2 3]), nscalar, size_of("n", 1, 2);
     "n = [0 5], with empty x and y", {[0 5], [], [], 1, 2}, nscalar, ...
         dense("heappush", "x", 0, 1, 0, 0);
-    "n = []", with_n([]), host("heappush", "matrix"), size_of("n", 0, 0);
-    "n 1x0", with_n(zeros(1, 0)), host("heappush", "matrix"), ...
-        size_of("n", 1, 0);
-    "n = '2'", with_n("2"), host("heappush", "string"), ncls("char");
-    "n = 'ab'", with_n("ab"), host("heappush", "string"), size_of("n", 1, 2);
-    "n cell", with_n({4}), host("heappush", "cell"), ncls("cell");
-    "n struct", with_n(struct("n", 4)), host("heappush", "struct"), ...
-        ncls("struct");
-    "n function handle", with_n(@() 4), ...
-        host("heappush", "function handle"), ncls("function_handle");
-    "n complex", with_n(complex(4, 1)), ...
-        fails("heappush: n must be real, not complex."), ...
-        ncls("complex double");
-    "n complex with zero imaginary part", with_n(complex(4, 0)), ...
-        fails("heappush: n must be real, not complex."), ...
-        ncls("complex double");
     "n sparse", with_n(sparse(4)), ok(5, ax, ay), size_of("n", 1, 1);
     "n logical", with_n(true), ok(2, at1{:}), ncls("logical");
-    "n range", with_n(4:5), nscalar, size_of("n", 1, 2);
     "n single 2.9", with_n(single(2.9)), ok(3, at2{:}), ...
         inplace([{single(2.9)}, at2, {2, 9}], 3);
 
@@ -618,10 +551,66 @@ function c = heappush_rows ()
     "x sparse of 2^30+1 rows", {1, sparse(2^30 + 1, 1), 1, 1, 1}, ...
         limit, limit;
   };
+  c = [c; count_rows("heappush", with_n, 0)];
   c = [c; special_values_rows("heappush")];
   c = [c; class_rows("heappush", push, {5, ax, ay}, {4, ax, ay, 2, 9}, ...
                      {5}, {"n", "x", "y", "key", "value"})];
   c = [c(:,1), repmat({"heappush"}, rows (c), 1), c(:,2:end)];
+endfunction
+
+## The refusals that popmin and heappush word alike, in the words of cmd,
+## whose counts start at lowest: n beyond x, n below lowest, y shorter than
+## n, too many results, x beyond the core's limit, n not a scalar, and as
+## functions: cls (name, what) a class refused by the in-place gateway,
+## ncls (what) n's class refused by it, size_of (name, rows, cols) a shape
+## it refuses for a scalar.
+function [longer, below, shorty, toomany, limit, nscalar, cls, ncls, size_of] = count_refusals (cmd, lowest)
+  longer = fails ([cmd ": n is longer than size(x,1)."]);
+  below = fails (sprintf ("%s: n must be at least %d.", cmd, lowest));
+  shorty = fails ([cmd ": y must have at least n elements."]);
+  toomany = fails ([cmd ": Too many output arguments."]);
+  limit = fails ([cmd ": x exceeds the limit of 2^30 elements."]);
+  nscalar = fails ([cmd ": n must be a scalar."]);
+  cls = @(name, what) realdbl (cmd, name, what);
+  ncls = @(what) realnum (cmd, what);
+  size_of = @(name, ar, ac) scalar (cmd, name, ar, ac);
+endfunction
+
+## The counts that popmin and heappush judge alike, for cmd whose call with
+## the count n is args (n) and whose counts start at lowest: the Octave
+## command saturates (int_value) and refuses NaN as below lowest, the
+## in-place one judges the double, so nothing wraps.
+function c = count_rows (cmd, args, lowest)
+  [longer, below, ~, ~, ~, nscalar, ~, ncls, size_of] = ...
+      count_refusals (cmd, lowest);
+  nan = fails ([cmd ": n must not be NaN."]);
+  nsize = @(ar, ac) size_of ("n", ar, ac);
+  complex_n = fails ([cmd ": n must be real, not complex."]);
+  c = {
+    "n = -1", args(-1), below, below;
+    "n = NaN", args(NaN), below, nan;
+    "n = Inf", args(Inf), longer, longer;
+    "n = -Inf", args(-Inf), below, below;
+    "n = 2^31 - 1", args(2^31 - 1), longer, longer;
+    "n = 2^31", args(2^31), longer, longer;
+    "n = -2^31", args(-2^31), below, below;
+    "n = -2^31 - 1", args(-2^31 - 1), below, below;
+    "n = 1e300", args(1e300), longer, longer;
+    "n = -1e300", args(-1e300), below, below;
+    "n = [2 3]", args([2 3]), nscalar, nsize(1, 2);
+    "n range", args(4:5), nscalar, nsize(1, 2);
+    "n = []", args([]), host(cmd, "matrix"), nsize(0, 0);
+    "n 1x0", args(zeros(1, 0)), host(cmd, "matrix"), nsize(1, 0);
+    "n = '2'", args("2"), host(cmd, "string"), ncls("char");
+    "n = 'ab'", args("ab"), host(cmd, "string"), nsize(1, 2);
+    "n cell", args({4}), host(cmd, "cell"), ncls("cell");
+    "n struct", args(struct("n", 4)), host(cmd, "struct"), ncls("struct");
+    "n function handle", args(@() 4), host(cmd, "function handle"), ...
+        ncls("function_handle");
+    "n complex", args(complex(4, 1)), complex_n, ncls("complex double");
+    "n complex with zero imaginary part", args(complex(4, 0)), complex_n, ...
+        ncls("complex double");
+  };
 endfunction
 
 ## Every integer class and single in each argument position.  Under "oct"
