@@ -482,6 +482,23 @@ void on_object(Call &c, Registry &registry, Op op, const Object &object) {
     pairs::on_queue(c, registry, op, find_queue<Queue>(registry, object));
 }
 
+// delete (q): releases the storage of each queue of object, argument k;
+// one without storage has nothing to release.
+template <class Call>
+void release(Call &c, Registry &registry, const Object &object, int k) {
+  const Class served = c.served();
+  check_queues(served, object);
+  if (object.numel == 1) {
+    registry.release(served, object.id, object.id_length);
+    return;
+  }
+  for (int64_t j = 0; j < object.numel; ++j) {
+    Object e{true, class_name(served), 1, nullptr, 0};
+    c.id_of(k, j, e);
+    registry.release(served, e.id, e.id_length);
+  }
+}
+
 // One call of a backend, as its class makes it (CLASS_backend: the class
 // the Call serves):
 //
@@ -547,18 +564,7 @@ void serve(Call &c, Registry &registry) {
   const Object object = c.object(1);
   switch (op) {
     case Op::kFree:
-      // Each queue of an array; one without storage has nothing to
-      // release.
-      check_queues(served, object);
-      if (object.numel == 1) {
-        registry.release(served, object.id, object.id_length);
-        return;
-      }
-      for (int64_t j = 0; j < object.numel; ++j) {
-        Object e{true, class_name(served), 1, nullptr, 0};
-        c.id_of(1, j, e);
-        registry.release(served, e.id, e.id_length);
-      }
+      release(c, registry, object, 1);
       return;
     case Op::kDescribe:
       if (served == Class::kIdQueue)
@@ -575,7 +581,8 @@ void serve(Call &c, Registry &registry) {
 // One call of a method file (pop.oct, pop.mex, ...), which the interpreter
 // gives the method's own arguments, the queue first, and the number of
 // results the caller asked for: pop (q), pop (q, k), push (q, keys,
-// values), peek (q), isempty (q).  The host's ARGS are the arguments after
+// values), peek (q), isempty (q), delete (q), which the interpreter also
+// calls as the destructor.  The host's ARGS are the arguments after
 // the queue.  Checked in order: the results, the arguments' count, the
 // queue, the arguments themselves.  Holds no object with a destructor, as
 // serve().
@@ -586,7 +593,10 @@ void serve_method(Call &c, Registry &registry, Op op) {
   if (c.count() < 1) refuse_no_queue(served, op);
   check_result_count(served, op, c.results());
   check_argument_count(served, op, c.given());
-  on_object(c, registry, op, c.object(0));
+  if (op == Op::kFree)
+    release(c, registry, c.object(0), 0);
+  else
+    on_object(c, registry, op, c.object(0));
 }
 
 PAIRQUEUE_END

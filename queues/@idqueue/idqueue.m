@@ -72,7 +72,8 @@ classdef (Sealed) idqueue < handle
   % queue, and no call is stopped halfway through a change.  Octave's MEX
   % host, and MATLAB's, tell a plug-in nothing of an interrupt: there a
   % pop of many runs to its end, and an interrupt that comes as it ends
-  % drops the results.
+  % drops the results.  In Octave, in either flavour, an interrupt as a
+  % queue goes never keeps its storage.
   %
   % Every refusal begins with @qcode{"idqueue: "}, names the argument,
   % carries an identifier of its kind (@code{idqueue:badIds},
@@ -211,7 +212,8 @@ classdef (Sealed) idqueue < handle
       % a queue goes by itself with its last handle.
       % @end deftypefn
 
-      % The destructor's signature, as in the pairqueue class.
+      % The destructor's signature and its compiled stand-in in Octave, as
+      % in the pairqueue class.
       idqueue_backend ('free', this);
     end
 

@@ -65,15 +65,17 @@ classdef (Sealed) pairqueue < handle
   % caller, or the queue holds every pair it held, arranged anew as
   % @code{heapify} arranges them.  Octave's MEX host, and MATLAB's, tell a
   % plug-in nothing of an interrupt: there a pop of many pairs runs to its
-  % end, and an interrupt that comes as it ends drops the results.
+  % end, and an interrupt that comes as it ends drops the results.  In
+  % Octave, in either flavour, an interrupt as a queue goes (with its last
+  % handle, or by @code{delete}) never keeps its storage.
   %
   % Every refusal begins with @qcode{"pairqueue: "}, names the argument,
   % carries an identifier of its kind (@code{pairqueue:arguments},
   % @code{pairqueue:results}, ...) and leaves the queue as it was; so does
   % asking a method for more results than it gives (@qcode{"pairqueue: pop
   % gives at most 2 results, not 3."}).  The interpreter itself refuses
-  % setting @code{Count}, more than one result of @code{pairqueue ()} or
-  % @var{q}@code{.Count}, and an argument or a result of @code{delete}.  A method given an array of queues (after
+  % setting @code{Count}, and more than one result of @code{pairqueue ()}
+  % or @var{q}@code{.Count}.  A method given an array of queues (after
   % @code{c = q; c(2) = r}) refuses it, but @code{delete} releases each
   % queue of it and @code{disp} shows its size.  Concatenation
   % (@code{[q, r]}, @code{cat}, @code{repmat}) makes an array of queues
@@ -160,9 +162,8 @@ classdef (Sealed) pairqueue < handle
   % with the texts of the backend: it passes on its varargin, and asks the
   % backend for as many results as it was asked for, or, where its results
   % are not the backend's, has them judged by the backend's check.  The
-  % constructor and Count are given one result by the interpreter, delete
-  % the object alone and no result (as MATLAB's destructor must be), and
-  % the interpreter refuses more itself.
+  % constructor and Count are given one result by the interpreter, which
+  % refuses more itself.
   methods
     function this = pairqueue (varargin)
       this.Id = pairqueue_backend ('new', varargin);
@@ -245,9 +246,10 @@ classdef (Sealed) pairqueue < handle
       % @end deftypefn
 
       % MATLAB calls a delete method as the destructor only when it takes
-      % the object alone and gives nothing; so the interpreter refuses
-      % more, before the body runs.  (Reading nargout would also cost 2.3
-      % us of a destruction's 13.)
+      % the object alone and gives nothing; so its interpreter refuses
+      % more, before the body runs.  Octave runs a compiled delete in place
+      % of this one (queues/oct/keep_class.cc), which no interrupt stops
+      % halfway.
       pairqueue_backend ('free', this);
     end
 

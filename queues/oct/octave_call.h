@@ -325,18 +325,15 @@ inline octave_value_list serve_backend (const octave_value_list& args,
   return call.result_list ();
 }
 
-// The body of the compiled method of this name of the served class: its
-// operation on the queue args(0), for `nargout` results.
+// The body of a compiled method of the served class: the operation op on
+// the queue args(0), for `nargout` results.
 inline octave_value_list serve_method (const octave_value_list& args,
                                        int nargout, pairqueue::Class served,
-                                       const char *name)
+                                       pairqueue::Op op)
 {
   OctaveCall call (args, nargout, OctaveCall::Layout::kMethod, served);
   try
     {
-      // Once per plug-in: each compiled method is a file of its own.
-      static const pairqueue::Op op
-        = pairqueue::method (served, name, std::strlen (name));
       pairqueue::serve_method (call, pairqueue::shared_registry (), op);
     }
   catch (const pairqueue::Refusal& r)
@@ -344,6 +341,18 @@ inline octave_value_list serve_method (const octave_value_list& args,
       error_with_id (r.id ().c_str (), "%s", r.text ().c_str ());
     }
   return call.result_list ();
+}
+
+// The body of the compiled method of this name, as above.
+inline octave_value_list serve_method (const octave_value_list& args,
+                                       int nargout, pairqueue::Class served,
+                                       const char *name)
+{
+  // Once per plug-in: each compiled method is a file of its own, and its
+  // name is one of the class's table.
+  static const pairqueue::Op op
+    = pairqueue::method (served, name, std::strlen (name));
+  return serve_method (args, nargout, served, op);
 }
 
 }  // namespace

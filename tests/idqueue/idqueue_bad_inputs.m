@@ -385,10 +385,10 @@ function c = mfile_rows ()
     "saveobj", "three", 1, @(q) saveobj (q), {}, ok_after(h{:}, struct("Format", 1, "Ids", h{1}, "Keys", h{2}));
     "saveobj of an argument", "three", 1, @(q, varargin) saveobj (q, varargin{:}), {1}, args("saveobj");
     "saveobj with two results", "three", 2, @(q) saveobj (q), {}, most("saveobj", 1, 2);
-    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, ...
-        host("^delete: function called with too many inputs$");
-    "delete with a result", "three", 1, @(q) delete (q), {}, ...
-        host("^delete: function called with too many outputs$");
+    ## In Octave delete runs compiled, as the destructor too
+    ## (queues/oct/keep_class.cc).
+    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, args("delete");
+    "delete with a result", "three", 1, @(q) delete (q), {}, none("delete");
     "loadobj of no argument", "three", 1, load_, {}, ...
         fails("idqueue:arguments", "idqueue: loadobj takes one argument, s.");
     "loadobj of two arguments", "three", 1, load_, {saved, 1}, ...
@@ -405,8 +405,7 @@ function c = mfile_rows ()
     "loadobj of a pairqueue", "three", 1, load_, {pairqueue(1, 2)}, ...
         fails("idqueue:badSaved", "idqueue: loadobj takes a struct that saveobj made, not pairqueue.");
     ## The interpreter gives the constructor and a property one result,
-    ## and delete the queue alone and no result (MATLAB's destructor), and
-    ## refuses more before any code of the class runs.
+    ## and refuses more before any code of the class runs.
     "Count with two results", "three", 2, @(q) q.Count, {}, ...
         host("^some elements undefined in return list$");
     "idqueue with two results", "none", 2, @(q) idqueue (), {}, ...

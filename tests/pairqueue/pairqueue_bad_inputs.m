@@ -264,10 +264,10 @@ function c = mfile_rows ()
     "disp of an argument with a result", "three", 1, @(q, varargin) disp (q, varargin{:}), {1}, none("disp");
     "saveobj of an argument", "three", 1, @(q, varargin) saveobj (q, varargin{:}), {1}, args("saveobj");
     "saveobj with two results", "three", 2, @(q) saveobj (q), {}, most("saveobj", 1, 2);
-    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, ...
-        host("^delete: function called with too many inputs$");
-    "delete with a result", "three", 1, @(q) delete (q), {}, ...
-        host("^delete: function called with too many outputs$");
+    ## In Octave delete runs compiled, as the destructor too
+    ## (queues/oct/keep_class.cc).
+    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, args("delete");
+    "delete with a result", "three", 1, @(q) delete (q), {}, none("delete");
     "loadobj of no argument", "three", 1, load_, {}, ...
         fails("pairqueue:arguments", "pairqueue: loadobj takes one argument, s.");
     "loadobj of two arguments", "three", 1, load_, {saved, 1}, ...
@@ -276,8 +276,7 @@ function c = mfile_rows ()
     "loadobj of a bad struct with two results", "three", 2, load_, {3}, most("loadobj", 1, 2);
     "loadobj", "three", 1, @(q, s) pairqueue.loadobj (s).Count, {saved}, ok_after([1; 3; 5], [10; 30; 50], 2);
     ## The interpreter gives the constructor and a property one result,
-    ## and delete the queue alone and no result (MATLAB's destructor), and
-    ## refuses more before any code of the class runs.
+    ## and refuses more before any code of the class runs.
     "Count with two results", "three", 2, @(q) q.Count, {}, ...
         host("^some elements undefined in return list$");
     "pairqueue with two results", "none", 2, @(q) pairqueue (), {}, ...
