@@ -100,10 +100,15 @@ classdef (Sealed) pairqueue < handle
   % work; the others, and @code{pairqueue ()}, fail with Octave's own error
   % until the folder is back.  To change to the other flavour's folder in
   % one session, @code{rmpath} the one, @code{clear functions} and
-  % @code{addpath} the other: new queues are then the other flavour's, and
-  % the methods of a queue made before, by name, refuse it as a queue
-  % without storage (method syntax, @code{q.pop ()}, still reaches its
-  % pairs).  In MATLAB the methods are .m files over the MEX plug-in
+  % @code{addpath} the other: new queues are then the other flavour's.  A
+  % queue made before keeps its pairs in its own flavour's library, which
+  % the other flavour does not reach: its methods by name refuse it as a
+  % queue without storage, and @code{delete (q)} releases nothing; in
+  % method syntax only the compiled methods its class called before the
+  % change reach its pairs.  Its storage goes with its last handle, or by
+  % @code{q.delete ()}.  To keep a queue across the change, take
+  % @code{s = saveobj (q)} before it and @code{pairqueue.loadobj (s)}
+  % after.  In MATLAB the methods are .m files over the MEX plug-in
   % @code{pairqueue_backend}, which holds the queues: after @code{clear
   % mex}, @code{clear functions} or @code{clear all} a queue made before has
   % no storage, as has one that was deleted: its methods refuse with a
