@@ -42,6 +42,12 @@ PAIRQUEUE_BEGIN
 //                                    its n elements, whose kind check_pairs
 //                                    has accepted, as doubles in
 //                                    column-major order
+//   const char *exact (int j, int64_t e);
+//                                    element e of ARGS element j as the
+//                                    user gave it, when it is a 64-bit
+//                                    integer that no double holds (beyond
+//                                    2^53), for a refusal to name; null
+//                                    otherwise; valid until the next call
 //   Object object (int k);           argument k as a queue; its id stays
 //                                    readable until the call ends
 //   void id_of (int k, int64_t j, Object &queue);
@@ -149,7 +155,8 @@ void pop(Call &c, Queue &q) {
     q.pop(&key, &value);
   } else {
     check_k(Class::kPairQueue, c.arg(0));
-    const int32_t k = check_k_value(Class::kPairQueue, c.scalar(0), q.count());
+    const int32_t k =
+        check_k_value(Class::kPairQueue, c.scalar(0), q.count(), c.exact(0, 0));
     double *keys = c.give_column(0, k);
     double *values = c.give_column(1, k);
     // An interrupt, seen during the pops or after the last (the host then
@@ -274,7 +281,8 @@ template <class Call>
 int32_t take_ids(Call &c, IdQueue &q, int32_t n, bool saved = false) {
   if (!q.scratch(n)) refuse_memory(Class::kIdQueue, n);
   c.convert(0, n, q.scratch_ids());
-  return check_id_values(q.scratch_ids(), n, saved);
+  return check_id_values(q.scratch_ids(), n, saved,
+                         [&c](int32_t j) { return c.exact(0, j); });
 }
 
 // update or decrease of the n pairs of ARGS into q: all or none.
@@ -351,7 +359,8 @@ void pop(Call &c, IdQueue &q) {
     q.pop(&id, &key);
   } else {
     check_k(Class::kIdQueue, c.arg(0));
-    const int32_t m = check_k_value(Class::kIdQueue, c.scalar(0), q.count());
+    const int32_t m =
+        check_k_value(Class::kIdQueue, c.scalar(0), q.count(), c.exact(0, 0));
     double *ids = c.give_column(0, m);
     double *keys = c.give_column(1, m);
     // An interrupt, seen during the pops or after the last, puts every

@@ -319,15 +319,12 @@ classdef (Sealed) pairqueue < handle
       % made, in their positions, bit for bit.  Arrays that are not in heap
       % order (no key greater than a child's) are arranged into a heap, as
       % @code{pairqueue (keys, values)} arranges them.  A struct that holds
-      % no such pairs is refused, never trusted.  MATLAB calls it when it
-      % loads a queue; in Octave call it yourself.
+      % no such pairs is refused, never trusted, and so is a queue
+      % (@code{copy} makes a new one).  MATLAB calls it when it loads a
+      % queue; in Octave call it yourself.
       % @end deftypefn
       pairqueue_backend ('check', 'loadobj', varargin, nargout);
       s = varargin{1};
-      if (isa (s, 'pairqueue'))
-        varargout{1} = s;      % MATLAB may give back what it could load itself
-        return;
-      end
       [keys, values] = saved_arrays ('pairqueue', s, {'Keys', 'Values'}, ...
                                      'pairs');
       q = pairqueue ();
@@ -650,7 +647,10 @@ end
 %!   setfield(s, "Keys", complex(s.Keys)), "the saved Keys must be real full doubles, not complex double.";
 %!   setfield(s, "Values", int32(s.Values)), "the saved Values must be real full doubles, not int32.";
 %!   setfield(s, "Format", 2), "of no format this class reads.";
+%!   setfield(s, "Format", true), "of no format this class reads.";
+%!   setfield(s, "Format", int8(1)), "of no format this class reads.";
 %!   [s s], "not a 1x2 struct array.";
+%!   pairqueue(1, 2), "loadobj takes a struct that saveobj made, not pairqueue.";
 %! };
 %! for k = 1:rows (bad)
 %!   msg = "accepted";
