@@ -328,14 +328,13 @@ void check_k(Class c, const Arg &k) {
 int32_t check_k_value(Class c, double value, int32_t count, const char *exact) {
   const Said &s = said(c);
   const char *kind = c == Class::kIdQueue ? "badM" : "badK";
-  const Shown named = shown(value);
-  const char *text = exact != nullptr ? exact : named.text;
   if (!(value >= 0) || value != std::floor(value))
     refuse(c, kind, "%s must be a whole number from 0 to Count, not %s.",
-           s.count, text);
+           s.count, exact != nullptr ? exact : shown(value).text);
   if (value > count)
-    refuse(c, kind, "%s is %s, but the queue holds %d %s%s.", s.count, text,
-           count, s.element, count == 1 ? "" : "s");
+    refuse(c, kind, "%s is %s, but the queue holds %d %s%s.", s.count,
+           exact != nullptr ? exact : shown(value).text, count, s.element,
+           count == 1 ? "" : "s");
   return static_cast<int32_t>(value);
 }
 
