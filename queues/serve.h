@@ -494,7 +494,7 @@ void on_object(Call &c, Registry &registry, Op op, const Object &object) {
 // delete (q): releases the storage of each queue of object, argument k;
 // one without storage has nothing to release.
 template <class Call>
-void release(Call &c, Registry &registry, const Object &object, int k) {
+void release_queues(Call &c, Registry &registry, const Object &object, int k) {
   const Class served = c.served();
   check_queues(served, object);
   if (object.numel == 1) {
@@ -573,7 +573,7 @@ void serve(Call &c, Registry &registry) {
   const Object object = c.object(1);
   switch (op) {
     case Op::kFree:
-      release(c, registry, object, 1);
+      release_queues(c, registry, object, 1);
       return;
     case Op::kDescribe:
       if (served == Class::kIdQueue)
@@ -603,7 +603,7 @@ void serve_method(Call &c, Registry &registry, Op op) {
   check_result_count(served, op, c.results());
   check_argument_count(served, op, c.given());
   if (op == Op::kFree)
-    release(c, registry, c.object(0), 0);
+    release_queues(c, registry, c.object(0), 0);
   else
     on_object(c, registry, op, c.object(0));
 }
