@@ -45,8 +45,12 @@ if (strcmp (mode, "delete"))
 elseif (strcmp (mode, "once"))
   q = feval (cls, 1, 1);
   rand ("seed", getpid ());
-  system (sprintf ("(sleep %.2f; while kill -INT %d 2>/dev/null; do sleep 0.3; done) &",
-                   0.2 + 0.3 * rand (), getpid ()));
+  ## Again every 0.3 s while this script runs (a number the system may
+  ## give another process once it ends is left alone), at most 100 times.
+  system (sprintf (["(sleep %.2f; n=0; while [ $n -lt 100 ] && " ...
+                    "grep -q queue_interrupt /proc/%d/cmdline 2>/dev/null " ...
+                    "&& kill -INT %d; do n=$((n+1)); sleep 0.3; done) &"],
+                   0.2 + 0.3 * rand (), getpid (), getpid ()));
   lastwarn ("");
   unwind_protect
     while (true)
