@@ -292,16 +292,15 @@ int32_t check_ids(const Arg &ids) {
 }
 
 int32_t check_id_values(const double *ids, int32_t n, bool saved) {
-  int32_t largest = 0;
-  for (int32_t j = 0; j < n; ++j) {
-    const double id = ids[j];
-    if (!(id >= 1 && id <= kLargestId) || id != std::floor(id))
-      refuse(Class::kIdQueue, saved ? "badSaved" : "badIds",
-             "%s must be whole numbers from 1 to %d, not %s.",
-             saved ? "the saved Ids" : "ids", kLargestId, shown(id).text);
-    if (id > largest) largest = static_cast<int32_t>(id);
-  }
-  return largest;
+  return check_id_values(ids, n, saved,
+                         [](int32_t) -> const char * { return nullptr; });
+}
+
+void refuse_bad_id(double id, const char *exact, bool saved) {
+  refuse(Class::kIdQueue, saved ? "badSaved" : "badIds",
+         "%s must be whole numbers from 1 to %d, not %s.",
+         saved ? "the saved Ids" : "ids", kLargestId,
+         exact != nullptr ? exact : shown(id).text);
 }
 
 void refuse_repeated_saved(double id) {
@@ -326,15 +325,16 @@ void check_k(Class c, const Arg &k) {
            static_cast<long long>(k.rows), static_cast<long long>(k.cols));
 }
 
-int32_t check_k_value(Class c, double value, int32_t count) {
+int32_t check_k_value(Class c, double value, int32_t count, const char *exact) {
   const Said &s = said(c);
   const char *kind = c == Class::kIdQueue ? "badM" : "badK";
   if (!(value >= 0) || value != std::floor(value))
     refuse(c, kind, "%s must be a whole number from 0 to Count, not %s.",
-           s.count, shown(value).text);
+           s.count, exact != nullptr ? exact : shown(value).text);
   if (value > count)
     refuse(c, kind, "%s is %s, but the queue holds %d %s%s.", s.count,
-           shown(value).text, count, s.element, count == 1 ? "" : "s");
+           exact != nullptr ? exact : shown(value).text, count, s.element,
+           count == 1 ? "" : "s");
   return static_cast<int32_t>(value);
 }
 

@@ -9,6 +9,7 @@
 #ifndef PAIRHEAP_PAIRQUEUE_OPERATIONS_H
 #define PAIRHEAP_PAIRQUEUE_OPERATIONS_H
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -144,7 +145,15 @@ int32_t check_ids(const Arg &ids);
 // The n ids, converted to doubles: whole numbers from 1 to kLargestId.
 // Refuses naming the first that is none; gives the largest (0 for none).
 // `saved`: the ids of a saved idqueue, refused as such (idqueue:badSaved).
+// `exact`, where given, names id j as the user gave it when that is no
+// double (a 64-bit integer beyond 2^53: see Call::exact in serve.h).
+template <class Exact>
+int32_t check_id_values(const double *ids, int32_t n, bool saved, Exact exact);
 int32_t check_id_values(const double *ids, int32_t n, bool saved);
+
+// Refuses an id that is no whole number from 1 to kLargestId: named by
+// `exact` where it is not null, by its double otherwise.
+[[noreturn]] void refuse_bad_id(double id, const char *exact, bool saved);
 
 // Refuses the saved ids of an idqueue that hold this one more than once.
 [[noreturn]] void refuse_repeated_saved(double id);
@@ -155,8 +164,11 @@ int32_t check_id_values(const double *ids, int32_t n, bool saved);
 // k of pop (q, k) (m for an idqueue): a real numeric scalar (check_k),
 // whose value is a whole number from 0 to count, -0 counting as 0
 // (check_k_value, which gives k).
+// `exact`, where not null, names the value as the user gave it, as for
+// check_id_values.
 void check_k(Class c, const Arg &k);
-int32_t check_k_value(Class c, double value, int32_t count);
+int32_t check_k_value(Class c, double value, int32_t count,
+                      const char *exact = nullptr);
 
 // What a host tells of the queue argument.
 struct Object {
@@ -218,6 +230,18 @@ void check_room(Queue::Room room, const Queue &q, int64_t more);
 // Refuses a load into a queue that already holds something (the class
 // loads into a new one).
 [[noreturn]] void refuse_load_into_filled(Class c);
+
+template <class Exact>
+int32_t check_id_values(const double *ids, int32_t n, bool saved, Exact exact) {
+  int32_t largest = 0;
+  for (int32_t j = 0; j < n; ++j) {
+    const double id = ids[j];
+    if (!(id >= 1 && id <= kLargestId) || id != std::floor(id))
+      refuse_bad_id(id, exact(j), saved);
+    if (id > largest) largest = static_cast<int32_t>(id);
+  }
+  return largest;
+}
 
 PAIRQUEUE_END
 

@@ -42,6 +42,12 @@ PAIRQUEUE_BEGIN
 //                                    its n elements, whose kind check_pairs
 //                                    has accepted, as doubles in
 //                                    column-major order
+//   const char *exact (int j, int64_t e);
+//                                    element e of ARGS element j as the
+//                                    user gave it, when it is a 64-bit
+//                                    integer that no double holds (beyond
+//                                    2^53), for a refusal to name; null
+//                                    otherwise; valid until the next call
 //   Object object (int k);           argument k as a queue; its id stays
 //                                    readable until the call ends
 //   void id_of (int k, int64_t j, Object &queue);
@@ -149,7 +155,8 @@ void pop(Call &c, Queue &q) {
     q.pop(&key, &value);
   } else {
     check_k(Class::kPairQueue, c.arg(0));
-    const int32_t k = check_k_value(Class::kPairQueue, c.scalar(0), q.count());
+    const int32_t k =
+        check_k_value(Class::kPairQueue, c.scalar(0), q.count(), c.exact(0, 0));
     double *keys = c.give_column(0, k);
     double *values = c.give_column(1, k);
     // An interrupt, seen during the pops or after the last (the host then
@@ -284,7 +291,8 @@ int32_t take_ids(Call &c, IdQueue &q, int32_t n, bool keys,
                  bool saved = false) {
   if (!q.scratch(n, keys)) refuse_memory_for_call(n);
   c.convert(0, n, q.scratch_ids());
-  const int32_t largest = check_id_values(q.scratch_ids(), n, saved);
+  const int32_t largest = check_id_values(
+      q.scratch_ids(), n, saved, [&c](int32_t j) { return c.exact(0, j); });
   q.number(n);
   return largest;
 }
@@ -363,7 +371,8 @@ void pop(Call &c, IdQueue &q) {
     q.pop(&id, &key);
   } else {
     check_k(Class::kIdQueue, c.arg(0));
-    const int32_t m = check_k_value(Class::kIdQueue, c.scalar(0), q.count());
+    const int32_t m =
+        check_k_value(Class::kIdQueue, c.scalar(0), q.count(), c.exact(0, 0));
     double *ids = c.give_column(0, m);
     double *keys = c.give_column(1, m);
     // An interrupt, seen during the pops or after the last, puts every
@@ -494,6 +503,23 @@ void on_object(Call &c, Registry &registry, Op op, const Object &object) {
     pairs::on_queue(c, registry, op, find_queue<Queue>(registry, object));
 }
 
+// delete (q): releases the storage of each queue of object, argument k;
+// one without storage has nothing to release.
+template <class Call>
+void release_queues(Call &c, Registry &registry, const Object &object, int k) {
+  const Class served = c.served();
+  check_queues(served, object);
+  if (object.numel == 1) {
+    registry.release(served, object.id, object.id_length);
+    return;
+  }
+  for (int64_t j = 0; j < object.numel; ++j) {
+    Object e{true, class_name(served), 1, nullptr, 0};
+    c.id_of(k, j, e);
+    registry.release(served, e.id, e.id_length);
+  }
+}
+
 // One call of a backend, as its class makes it (CLASS_backend: the class
 // the Call serves):
 //
@@ -559,18 +585,7 @@ void serve(Call &c, Registry &registry) {
   const Object object = c.object(1);
   switch (op) {
     case Op::kFree:
-      // Each queue of an array; one without storage has nothing to
-      // release.
-      check_queues(served, object);
-      if (object.numel == 1) {
-        registry.release(served, object.id, object.id_length);
-        return;
-      }
-      for (int64_t j = 0; j < object.numel; ++j) {
-        Object e{true, class_name(served), 1, nullptr, 0};
-        c.id_of(1, j, e);
-        registry.release(served, e.id, e.id_length);
-      }
+      release_queues(c, registry, object, 1);
       return;
     case Op::kDescribe:
       if (served == Class::kIdQueue)
@@ -587,7 +602,8 @@ void serve(Call &c, Registry &registry) {
 // One call of a method file (pop.oct, pop.mex, ...), which the interpreter
 // gives the method's own arguments, the queue first, and the number of
 // results the caller asked for: pop (q), pop (q, k), push (q, keys,
-// values), peek (q), isempty (q).  The host's ARGS are the arguments after
+// values), peek (q), isempty (q), delete (q), which the interpreter also
+// calls as the destructor.  The host's ARGS are the arguments after
 // the queue.  Checked in order: the results, the arguments' count, the
 // queue, the arguments themselves.  Holds no object with a destructor, as
 // serve().
@@ -598,7 +614,10 @@ void serve_method(Call &c, Registry &registry, Op op) {
   if (c.count() < 1) refuse_no_queue(served, op);
   check_result_count(served, op, c.results());
   check_argument_count(served, op, c.given());
-  on_object(c, registry, op, c.object(0));
+  if (op == Op::kFree)
+    release_queues(c, registry, c.object(0), 0);
+  else
+    on_object(c, registry, op, c.object(0));
 }
 
 PAIRQUEUE_END

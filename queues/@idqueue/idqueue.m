@@ -86,7 +86,8 @@ classdef (Sealed) idqueue < handle
   % queue, and no call is stopped halfway through a change.  Octave's MEX
   % host, and MATLAB's, tell a plug-in nothing of an interrupt: there a
   % pop of many runs to its end, and an interrupt that comes as it ends
-  % drops the results.
+  % drops the results.  In Octave, in either flavour, an interrupt as a
+  % queue goes never keeps its storage.
   %
   % Every refusal begins with @qcode{"idqueue: "}, names the argument,
   % carries an identifier of its kind (@code{idqueue:badIds},
@@ -225,7 +226,8 @@ classdef (Sealed) idqueue < handle
       % a queue goes by itself with its last handle.
       % @end deftypefn
 
-      % The destructor's signature, as in the pairqueue class.
+      % The destructor's signature and its compiled stand-in in Octave, as
+      % in the pairqueue class.
       idqueue_backend ('free', this);
     end
 
@@ -282,16 +284,13 @@ classdef (Sealed) idqueue < handle
       % A new queue with the ids and keys of @var{s}, a struct that
       % @code{saveobj} made, bit for bit.  A struct that holds no such
       % queue (ids that are no whole numbers from 1 to 2^30, an id given
-      % twice, unequal lengths, complex or other arrays than doubles) is
-      % refused, never trusted.  MATLAB calls it when it loads a queue; in
-      % Octave call it yourself.
+      % twice, unequal lengths, complex or other arrays than doubles, a
+      % @code{Format} other than the double 1) is refused, never trusted,
+      % and so is a queue (@code{copy} makes a new one).  MATLAB calls it
+      % when it loads a queue; in Octave call it yourself.
       % @end deftypefn
       idqueue_backend ('check', 'loadobj', varargin, nargout);
       s = varargin{1};
-      if (isa (s, 'idqueue'))
-        varargout{1} = s;      % MATLAB may give back what it could load itself
-        return;
-      end
       [ids, keys] = saved_arrays ('idqueue', s, {'Ids', 'Keys'}, ...
                                   'ids and keys');
       q = idqueue ();
@@ -840,6 +839,12 @@ end
 %!   "no Format", rmfield(s, "Format"), "the struct is of no format this class reads.";
 %!   "Format 2", setfield(s, "Format", 2), "the struct is of no format this class reads.";
 %!   "Format '1'", setfield(s, "Format", "1"), "the struct is of no format this class reads.";
+%!   "Format true", setfield(s, "Format", true), "the struct is of no format this class reads.";
+%!   "Format int8 (1)", setfield(s, "Format", int8(1)), "the struct is of no format this class reads.";
+%!   "Format 1 + 0i", setfield(s, "Format", complex(1, 0)), "the struct is of no format this class reads.";
+%!   "Format [1 1]", setfield(s, "Format", [1 1]), "the struct is of no format this class reads.";
+%!   "Format sparse (1)", setfield(s, "Format", sparse(1)), "the struct is of no format this class reads.";
+%!   "the queue itself", idqueue([5 3], [50 30]), "loadobj takes a struct that saveobj made, not idqueue.";
 %!   "a struct as save -v7 writes the object", struct("Id", [1 2], "Count", 2), "this struct is a queue that save -v7 wrote, which keeps no ids and keys; save saveobj (q) instead.";
 %! };
 %! live = idqueue_backend ("live");

@@ -79,17 +79,18 @@ classdef (Sealed) pairqueue < handle
   % caller, or the queue holds every pair it held, arranged anew as
   % @code{heapify} arranges them.  Octave's MEX host, and MATLAB's, tell a
   % plug-in nothing of an interrupt: there a pop of many pairs runs to its
-  % end, and an interrupt that comes as it ends drops the results.
+  % end, and an interrupt that comes as it ends drops the results.  In
+  % Octave, in either flavour, an interrupt as a queue goes (with its last
+  % handle, or by @code{delete}) never keeps its storage.
   %
   % Every refusal begins with @qcode{"pairqueue: "}, names the argument,
   % carries an identifier of its kind (@code{pairqueue:arguments},
   % @code{pairqueue:results}, ...) and leaves the queue as it was; so does
   % asking a method for more results than it gives (@qcode{"pairqueue: pop
   % gives at most 2 results, not 3."}).  The interpreter itself refuses
-  % setting @code{Count}, more than one result of @code{pairqueue ()} or
-  % @code{@var{q}.Count}, and an argument or a result of @code{delete}.
-  % A method given an array of queues (after @code{c = q; c(2) = r})
-  % refuses it, but @code{delete} releases each
+  % setting @code{Count}, and more than one result of @code{pairqueue ()}
+  % or @code{@var{q}.Count}.  A method given an array of queues (after
+  % @code{c = q; c(2) = r}) refuses it, but @code{delete} releases each
   % queue of it and @code{disp} shows its size.  Concatenation
   % (@code{[q, r]}, @code{cat}, @code{repmat}) makes an array of queues
   % where the host makes arrays of objects (MATLAB, Octave 11); Octave 7 and
@@ -113,10 +114,15 @@ classdef (Sealed) pairqueue < handle
   % work; the others, and @code{pairqueue ()}, fail with Octave's own error
   % until the folder is back.  To change to the other flavour's folder in
   % one session, @code{rmpath} the one, @code{clear functions} and
-  % @code{addpath} the other: new queues are then the other flavour's, and
-  % the methods of a queue made before, by name, refuse it as a queue
-  % without storage (method syntax, @code{q.pop ()}, still reaches its
-  % pairs).  In MATLAB the methods are .m files over the MEX plug-in
+  % @code{addpath} the other: new queues are then the other flavour's.  A
+  % queue made before keeps its pairs in its own flavour's library, which
+  % the other flavour does not reach: its methods by name refuse it as a
+  % queue without storage, and @code{delete (q)} releases nothing; in
+  % method syntax only the compiled methods its class called before the
+  % change reach its pairs.  Its storage goes with its last handle, or by
+  % @code{q.delete ()}.  To keep a queue across the change, take
+  % @code{s = saveobj (q)} before it and @code{pairqueue.loadobj (s)}
+  % after.  In MATLAB the methods are .m files over the MEX plug-in
   % @code{pairqueue_backend}, which holds the queues: after @code{clear
   % mex}, @code{clear functions} or @code{clear all} a queue made before has
   % no storage, as has one that was deleted: its methods refuse with a
@@ -175,9 +181,8 @@ classdef (Sealed) pairqueue < handle
   % with the texts of the backend: it passes on its varargin, and asks the
   % backend for as many results as it was asked for, or, where its results
   % are not the backend's, has them judged by the backend's check.  The
-  % constructor and Count are given one result by the interpreter, delete
-  % the object alone and no result (as MATLAB's destructor must be), and
-  % the interpreter refuses more itself.
+  % constructor and Count are given one result by the interpreter, which
+  % refuses more itself.
   methods
     function this = pairqueue (varargin)
       this.Id = pairqueue_backend ('new', varargin);
@@ -260,9 +265,10 @@ classdef (Sealed) pairqueue < handle
       % @end deftypefn
 
       % MATLAB calls a delete method as the destructor only when it takes
-      % the object alone and gives nothing; so the interpreter refuses
-      % more, before the body runs.  (Reading nargout would also cost 2.3
-      % us of a destruction's 13.)
+      % the object alone and gives nothing; so its interpreter refuses
+      % more, before the body runs.  Octave runs a compiled delete in place
+      % of this one (queues/oct/keep_class.cc), which no interrupt stops
+      % halfway.
       pairqueue_backend ('free', this);
     end
 
@@ -327,15 +333,12 @@ classdef (Sealed) pairqueue < handle
       % made, in their positions, bit for bit.  Arrays that are not in heap
       % order (no key greater than a child's) are arranged into a heap, as
       % @code{pairqueue (keys, values)} arranges them.  A struct that holds
-      % no such pairs is refused, never trusted.  MATLAB calls it when it
-      % loads a queue; in Octave call it yourself.
+      % no such pairs is refused, never trusted, and so is a queue
+      % (@code{copy} makes a new one).  MATLAB calls it when it loads a
+      % queue; in Octave call it yourself.
       % @end deftypefn
       pairqueue_backend ('check', 'loadobj', varargin, nargout);
       s = varargin{1};
-      if (isa (s, 'pairqueue'))
-        varargout{1} = s;      % MATLAB may give back what it could load itself
-        return;
-      end
       [keys, values] = saved_arrays ('pairqueue', s, {'Keys', 'Values'}, ...
                                      'pairs');
       q = pairqueue ();
@@ -658,7 +661,10 @@ end
 %!   setfield(s, "Keys", complex(s.Keys)), "the saved Keys must be real full doubles, not complex double.";
 %!   setfield(s, "Values", int32(s.Values)), "the saved Values must be real full doubles, not int32.";
 %!   setfield(s, "Format", 2), "of no format this class reads.";
+%!   setfield(s, "Format", true), "of no format this class reads.";
+%!   setfield(s, "Format", int8(1)), "of no format this class reads.";
 %!   [s s], "not a 1x2 struct array.";
+%!   pairqueue(1, 2), "loadobj takes a struct that saveobj made, not pairqueue.";
 %! };
 %! for k = 1:rows (bad)
 %!   msg = "accepted";

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -158,6 +159,19 @@ class MexCall {
 
   double scalar(int j) { return mxGetScalar(element(j)); }
 
+  const char *exact(int j, int64_t e) {
+    const mxArray *a = element(j);
+    if (mxIsSparse(a)) return nullptr;
+    switch (mxGetClassID(a)) {
+      case mxINT64_CLASS:
+        return exact_text(static_cast<const int64_t *>(mxGetData(a))[e]);
+      case mxUINT64_CLASS:
+        return exact_text(static_cast<const uint64_t *>(mxGetData(a))[e]);
+      default:
+        return nullptr;
+    }
+  }
+
   void convert(int j, int32_t n, double *out) {
     const mxArray *a = element(j);
     if (n == 0) return;
@@ -257,6 +271,21 @@ class MexCall {
   pairqueue::Class served() const { return m_served; }
 
  private:
+  // v as a refusal names it, beyond 2^53, where doubles skip integers.
+  // Into a buffer: no object with a destructor may be alive when a
+  // refusal leaves by longjmp.
+  template <class T>
+  const char *exact_text(T v) {
+    const T most = T{1} << 53;
+    if (v <= most && (std::is_unsigned<T>::value || v >= -most)) return nullptr;
+    if (std::is_unsigned<T>::value)
+      std::snprintf(m_exact, sizeof m_exact, "%llu",
+                    static_cast<unsigned long long>(v));
+    else
+      std::snprintf(m_exact, sizeof m_exact, "%lld", static_cast<long long>(v));
+    return m_exact;
+  }
+
   void store(int slot, mxArray *a) {
     if (slot < m_slots) m_plhs[slot] = a;
   }
@@ -304,6 +333,7 @@ class MexCall {
   mxArray *m_empty = nullptr;
   char m_name[pairqueue::kShownName];
   double m_id[pairqueue::kIdLength] = {0, 0};
+  char m_exact[24];  // the digits of any 64-bit integer, its sign, a NUL
 };
 
 // A refusal leaves a call by a jump (backend.cc): it must need no

@@ -1,11 +1,77 @@
 // keep_class() of registry.h, against Octave's interpreter.
 #include <octave/interpreter.h>
 #include <octave/oct.h>
+#include <octave/ov-builtin.h>
 #include <octave/symtab.h>
 
 #include <vector>
 
+#include "octave_call.h"
 #include "registry.h"
+
+// After octave_call.h, which includes the declarations it needs.
+#include <octave/cdef-utils.h>
+
+namespace {
+
+// delete (q) of the class `served`, as the interpreter calls it, also as
+// the destructor: the queue's storage released by compiled code alone.
+template <pairqueue::Class served>
+octave_value_list compiled_delete (const octave_value_list& args, int nargout)
+{
+  // Refused by throwing, here in either flavour: the MEX plug-ins point
+  // refusals at a frame of their own during their calls, in which a queue
+  // may be destroyed.
+  const pairqueue::RefusalHandler previous
+    = pairqueue::set_refusal_handler (nullptr);
+  octave_value_list results;
+  try
+    {
+      results = serve_method (args, nargout, served, pairqueue::Op::kFree);
+    }
+  catch (...)
+    {
+      pairqueue::set_refusal_handler (previous);
+      throw;
+    }
+  pairqueue::set_refusal_handler (previous);
+  return results;
+}
+
+// The class's delete method, m-code in the class file (the destructor that
+// MATLAB takes), is made to run compiled_delete instead.  Octave looks for
+// an interrupt throughout m-code, and one seen inside a destructor is
+// dropped with a warning ("interrupt occurred in handle class delete
+// method") before the storage is released, which then stays held with no
+// handle left (39 of 240 runs of `while true, q = idqueue (1, 1); end`
+// stopped by Ctrl-C, both classes and flavours).  The destructor runs with
+// a pending interrupt held back, and compiled code looks for none: the
+// storage always goes (none of 240).  Octave refuses a delete method in a
+// file of the class folder, so it is given here, once per definition (the
+// one a queue is being made of), with the m-code's help.
+void give_compiled_delete (const char *name)
+{
+  octave::cdef_class cls = octave::lookup_class (name, false, false);
+  if (! cls.ok ())
+    return;
+  octave::cdef_method dtor = cls.find_method ("delete", true);
+  if (! dtor.ok ())
+    return;
+  const octave_value mcode = dtor.get_function ();
+  octave_function *f = mcode.function_value (true);
+  const std::string help = f == nullptr ? "" : f->doc_string ();
+  const std::string file = f == nullptr ? "" : f->fcn_file_name ();
+  octave_builtin::fcn body
+    = (pairqueue::class_of (name) == pairqueue::Class::kIdQueue
+         ? compiled_delete<pairqueue::Class::kIdQueue>
+         : compiled_delete<pairqueue::Class::kPairQueue>);
+  octave_builtin *compiled = new octave_builtin (body, "delete", file, help);
+  // The interpreter's destructor runs a delete of the class's own only.
+  compiled->stash_dispatch_class (name);
+  dtor.set_function (octave_value (compiled));
+}
+
+}  // namespace
 
 PAIRQUEUE_BEGIN
 
@@ -35,6 +101,7 @@ void keep_class (const char *name)
     if (d.is_copy_of (definition))
       return;
   held->push_back (definition);
+  give_compiled_delete (name);
 }
 
 PAIRQUEUE_END

@@ -14,6 +14,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 
 #include "registry.h"
 #include "serve.h"
@@ -160,6 +161,16 @@ public:
 
   double scalar (int j) { return given_value (j).double_value (); }
 
+  const char *exact (int j, int64_t e)
+  {
+    const octave_value& v = given_value (j);
+    if (v.is_int64_type ())
+      return exact_text (v.int64_array_value () (e).value ());
+    if (v.is_uint64_type ())
+      return exact_text (v.uint64_array_value () (e).value ());
+    return nullptr;
+  }
+
   // Octave converts into a temporary array of doubles (sparse arrays and
   // other classes than double), which may not fit in memory.
   void convert (int j, int32_t n, double *out)
@@ -277,6 +288,16 @@ public:
 private:
   static const int k_slots = 3;
 
+  // v as a refusal names it, beyond 2^53, where doubles skip integers.
+  template <class T> const char *exact_text (T v)
+  {
+    const T most = T (1) << 53;
+    if (v <= most && (std::is_unsigned<T>::value || v >= -most))
+      return nullptr;
+    m_exact = std::to_string (v);
+    return m_exact.c_str ();
+  }
+
   const octave_value& given_value (int j) const
   {
     return m_method ? m_args (j + 1) : m_given (j);
@@ -297,6 +318,7 @@ private:
   Cell m_given;
   NDArray m_id;
   std::string m_object_class;
+  std::string m_exact;
   std::string m_class_names[2];
 };
 
@@ -325,18 +347,15 @@ inline octave_value_list serve_backend (const octave_value_list& args,
   return call.result_list ();
 }
 
-// The body of the compiled method of this name of the served class: its
-// operation on the queue args(0), for `nargout` results.
+// The body of a compiled method of the served class: the operation op on
+// the queue args(0), for `nargout` results.
 inline octave_value_list serve_method (const octave_value_list& args,
                                        int nargout, pairqueue::Class served,
-                                       const char *name)
+                                       pairqueue::Op op)
 {
   OctaveCall call (args, nargout, OctaveCall::Layout::kMethod, served);
   try
     {
-      // Once per plug-in: each compiled method is a file of its own.
-      static const pairqueue::Op op
-        = pairqueue::method (served, name, std::strlen (name));
       pairqueue::serve_method (call, pairqueue::shared_registry (), op);
     }
   catch (const pairqueue::Refusal& r)
@@ -344,6 +363,18 @@ inline octave_value_list serve_method (const octave_value_list& args,
       error_with_id (r.id ().c_str (), "%s", r.text ().c_str ());
     }
   return call.result_list ();
+}
+
+// The body of the compiled method of this name, as above.
+inline octave_value_list serve_method (const octave_value_list& args,
+                                       int nargout, pairqueue::Class served,
+                                       const char *name)
+{
+  // Once per plug-in: each compiled method is a file of its own, and its
+  // name is one of the class's table.
+  static const pairqueue::Op op
+    = pairqueue::method (served, name, std::strlen (name));
+  return serve_method (args, nargout, served, op);
 }
 
 }  // namespace

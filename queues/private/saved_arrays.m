@@ -1,10 +1,10 @@
 % [a, b] = saved_arrays (name, s, fields, held): the two arrays that
 % saveobj of the class `name` saved in s under fields{1} and fields{2}, with
-% Format 1, once judged: one struct, both fields, real full doubles of the
-% same number of elements.  Anything else is refused (CLASS:badSaved),
-% never trusted; what the arrays hold is the backend's to judge.  Shared
-% by the queue classes: the build puts a copy in each class folder's
-% private/.
+% Format 1, once judged: one struct (a queue itself is none), both fields,
+% real full doubles of the same number of elements.  Anything else is
+% refused (CLASS:badSaved), never trusted; what the arrays hold is the
+% backend's to judge.  Shared by the queue classes: the build puts a copy
+% in each class folder's private/.
 function [a, b] = saved_arrays (name, s, fields, held)
   id = [name ':badSaved'];
   if (~ isstruct (s))
@@ -25,7 +25,11 @@ function [a, b] = saved_arrays (name, s, fields, held)
     error (id, '%s: the struct has no %s and %s of a saved queue.', ...
            name, fields{1}, fields{2});
   end
-  if (~ isfield (s, 'Format') || ~ isequal (s.Format, 1))
+  % Format is the double 1 that saveobj writes, not a value equal to it
+  % (true, int8 (1), 1 + 0i).
+  if (~ isfield (s, 'Format') || ~ isa (s.Format, 'double') ...
+      || ~ isscalar (s.Format) || ~ isreal (s.Format) ...
+      || issparse (s.Format) || s.Format ~= 1)
     error (id, '%s: the struct is of no format this class reads.', name);
   end
   for f = fields

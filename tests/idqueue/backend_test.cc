@@ -648,7 +648,8 @@ TEST(IdqueueBackend, Refusals) {
                                   {18446744073709551615.0});
         },
         one},
-       whole + "1.8446744073709552e+19.",
+       // Named as given: no double holds a 64-bit integer beyond 2^53.
+       whole + "18446744073709551615.",
        "idqueue:badIds",
        true},
       {"decrease of a bad id after good ones",

@@ -158,7 +158,11 @@ function c = kinds_of_pairs (what, after)
     "id 1 + 2^-52", {1 + eps, 1}, whole("1.0000000000000002");
     "id int8 -1", {int8(-1), 1}, whole("-1");
     "id int64 -5", {int64(-5), 1}, whole("-5");
-    "id uint64 max", {intmax("uint64"), 1}, whole("1.8446744073709552e+19");
+    ## 64-bit integers beyond 2^53 named as given, not as their doubles.
+    "id uint64 max", {intmax("uint64"), 1}, whole("18446744073709551615");
+    "id int64 2^53 + 1", {int64(9007199254740993), 1}, whole("9007199254740993");
+    "id int64 -2^53 - 1 after good ids", {[int64(3) -int64(9007199254740993)], [1 2]}, whole("-9007199254740993");
+    "id int64 2^53", {int64(2^53), 1}, whole("9007199254740992");
     "id single 0.5", {single(0.5), 1}, whole("0.5");
     "id sparse 0 among others", {sparse([2 0 4]), [1 2 3]}, whole("0");
     "a bad id at the end of a long array", {long, ones(size (long))}, whole("0");
@@ -302,7 +306,9 @@ function c = pop_rows ()
     "pop of m = Count + 1", "three", 2, {4}, beyond("4");
     "pop of m = Inf", "three", 2, {Inf}, beyond("Inf");
     "pop of m = 2^31", "three", 2, {2^31}, beyond("2147483648");
-    "pop of m uint64 max", "three", 2, {intmax("uint64")}, beyond("1.8446744073709552e+19");
+    "pop of m uint64 max", "three", 2, {intmax("uint64")}, beyond("18446744073709551615");
+    "pop of m int64 2^53 + 1", "three", 2, {int64(9007199254740993)}, beyond("9007199254740993");
+    "pop of m int64 min", "three", 2, {intmin("int64")}, whole("-9223372036854775808");
     "pop of m = -1", "three", 2, {-1}, whole("-1");
     "pop of m = -Inf", "three", 2, {-Inf}, whole("-Inf");
     "pop of m = 0.5", "three", 2, {0.5}, whole("0.5");
@@ -385,17 +391,20 @@ function c = mfile_rows ()
     "saveobj", "three", 1, @(q) saveobj (q), {}, ok_after(h{:}, struct("Format", 1, "Ids", h{1}, "Keys", h{2}));
     "saveobj of an argument", "three", 1, @(q, varargin) saveobj (q, varargin{:}), {1}, args("saveobj");
     "saveobj with two results", "three", 2, @(q) saveobj (q), {}, most("saveobj", 1, 2);
-    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, ...
-        host("^delete: function called with too many inputs$");
-    "delete with a result", "three", 1, @(q) delete (q), {}, ...
-        host("^delete: function called with too many outputs$");
+    ## In Octave delete runs compiled, as the destructor too
+    ## (queues/oct/keep_class.cc).
+    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, args("delete");
+    "delete with a result", "three", 1, @(q) delete (q), {}, none("delete");
     "loadobj of no argument", "three", 1, load_, {}, ...
         fails("idqueue:arguments", "idqueue: loadobj takes one argument, s.");
     "loadobj of two arguments", "three", 1, load_, {saved, 1}, ...
         fails("idqueue:arguments", "idqueue: loadobj takes one argument, s.");
     "loadobj with two results", "three", 2, load_, {saved}, most("loadobj", 1, 2);
     "loadobj of a bad struct with two results", "three", 2, load_, {3}, most("loadobj", 1, 2);
-    "loadobj of the queue", "three", 1, @(q, s) idqueue.loadobj (s).Count, {the_queue()}, ok_after(h{:}, 3);
+    "loadobj of the queue", "three", 1, load_, {the_queue()}, ...
+        fails("idqueue:badSaved", "idqueue: loadobj takes a struct that saveobj made, not idqueue.");
+    "loadobj of Format true", "three", 1, load_, {setfield(saved, "Format", true)}, ...
+        fails("idqueue:badSaved", "idqueue: the struct is of no format this class reads.");
     "loadobj", "three", 1, @(q, s) idqueue.loadobj (s).Count, {saved}, ok_after(h{:}, 2);
     "loadobj of repeated ids", "three", 1, load_, {setfield(saved, "Ids", [4; 4])}, ...
         fails("idqueue:badSaved", "idqueue: the saved Ids hold 4 more than once.");
@@ -405,8 +414,7 @@ function c = mfile_rows ()
     "loadobj of a pairqueue", "three", 1, load_, {pairqueue(1, 2)}, ...
         fails("idqueue:badSaved", "idqueue: loadobj takes a struct that saveobj made, not pairqueue.");
     ## The interpreter gives the constructor and a property one result,
-    ## and delete the queue alone and no result (MATLAB's destructor), and
-    ## refuses more before any code of the class runs.
+    ## and refuses more before any code of the class runs.
     "Count with two results", "three", 2, @(q) q.Count, {}, ...
         host("^some elements undefined in return list$");
     "idqueue with two results", "none", 2, @(q) idqueue (), {}, ...

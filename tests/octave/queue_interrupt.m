@@ -1,8 +1,8 @@
 ## An interrupt (SIGINT, as Ctrl-C sends) during or right after pop (q, m)
 ## of a queue class loses nothing: afterwards either the queue holds every
 ## pair it held or the m results were delivered, and the rest is in the
-## queue.
-## Usage: octave-cli --no-history -q queue_interrupt.m CLASS DIR during|after
+## queue.  Nor does one that comes as a queue goes keep its storage.
+## Usage: octave-cli --no-history -q queue_interrupt.m CLASS DIR MODE
 ##   CLASS   pairqueue or idqueue
 ##   during  SIGINT from another process two seconds into a pop of
 ##           3*10^7 - 5 pairs out of 3*10^7
@@ -10,15 +10,63 @@
 ##           are evaluated, so that it is pending when the pops end: the
 ##           pop looks for one only after its last step (the signal may
 ##           reach another thread first: the pops give it milliseconds)
+##   delete  20 runs of this script in another Octave as `once`, each of
+##           which must hold
+##   once    SIGINT from another process at a random moment of `while
+##           true, q = CLASS (1, 1); end`, where most of the time goes in
+##           making and destroying queues: afterwards one queue is live,
+##           the one q holds, and no delete was interrupted (an interrupt
+##           that lands in m-code of a destructor is dropped, so the
+##           signal comes again until the loop ends)
 ## The interrupt ends the script; the claim is checked on the way out and
 ## printed only when it holds ("interrupt: ... holds").
 args = argv ();
 if (numel (args) != 3 || ! any (strcmp (args{1}, {"pairqueue", "idqueue"}))
-    || ! any (strcmp (args{3}, {"during", "after"})))
-  error ("usage: queue_interrupt.m pairqueue|idqueue DIR during|after");
+    || ! any (strcmp (args{3}, {"during", "after", "delete", "once"})))
+  error ("usage: queue_interrupt.m pairqueue|idqueue DIR during|after|delete|once");
 endif
 [cls, ~, mode] = deal (args{:});
 addpath (canonicalize_file_name (args{2}));
+if (strcmp (mode, "delete"))
+  octave = fullfile (OCTAVE_HOME (), "bin", "octave-cli");
+  runs = 20;
+  for run = 1:runs
+    [status, out] = system (sprintf ("%s --no-history -q %s %s %s once 2>&1",
+                                     octave, [mfilename("fullpath") ".m"], cls,
+                                     canonicalize_file_name (args{2})));
+    if (isempty (strfind (out, "the claim holds")))
+      printf ("interrupt: %s delete: run %d of %d: %s\n", cls, run, runs, out);
+      exit (1);
+    endif
+  endfor
+  printf ("interrupt: %s delete: %d runs, one queue live after each: the claim holds\n",
+          cls, runs);
+  exit (0);
+elseif (strcmp (mode, "once"))
+  q = feval (cls, 1, 1);
+  rand ("seed", getpid ());
+  ## Again every 0.3 s while this script runs (a number the system may
+  ## give another process once it ends is left alone), at most 100 times.
+  system (sprintf (["(sleep %.2f; n=0; while [ $n -lt 100 ] && " ...
+                    "grep -q queue_interrupt /proc/%d/cmdline 2>/dev/null " ...
+                    "&& kill -INT %d; do n=$((n+1)); sleep 0.3; done) &"],
+                   0.2 + 0.3 * rand (), getpid (), getpid ()));
+  lastwarn ("");
+  unwind_protect
+    while (true)
+      q = feval (cls, 1, 1);
+    endwhile
+  unwind_protect_cleanup
+    live = feval ([cls "_backend"], "live");
+    warned = lastwarn ();
+    what = sprintf ("%d queues live, warned '%s'", live, warned);
+    if (live == 1 && isempty (warned))
+      printf ("interrupt: %s once: %s: the claim holds\n", cls, what);
+    else
+      printf ("interrupt: %s once: %s: storage kept\n", cls, what);
+    endif
+  end_unwind_protect
+endif
 if (strcmp (mode, "during"))
   n = 3e7;
   m = n - 5;

@@ -197,6 +197,49 @@ assert ([a, b], [2, 20]);
 clear q r
 lifetime_claim (cls, "live", 0, "those queues cleared");
 
+## A change to the other flavour's folder: a queue made before stays in
+## its own flavour's library.  Calls by name reach the other flavour's
+## class, which holds nothing of it: they refuse it as a queue without
+## storage, and delete (q) releases nothing.  In method syntax the queue's
+## own class serves: the compiled methods it had loaded before the change
+## reach its pairs, and q.delete () releases them; the others, and the
+## m-code over the backend the path gives (Count, disp), refuse it.  Its
+## last handle releases it wherever the path is.
+other = fullfile (fileparts (folder), {"mex", "oct"}{strcmp (flavour, {"oct", "mex"})});
+if (exist (fullfile (other, ["@" cls]), "dir"))
+  change_to = @(from, to) {rmpath(from), clear("functions"), addpath(to)};
+  ## A definition of the class that has loaded no method yet.
+  change_to (folder, folder);
+  q = make ([3 1 2], [30 10 20]);
+  w = q;
+  d = make (1:1000, 1:1000);
+  pop (d);
+  lifetime_claim (cls, "live", 2, ["two queues of the " flavour " flavour"]);
+  change_to (folder, other);
+  r = make (5, 50);
+  lifetime_claim (cls, "live", 1, "the other flavour's, after the change");
+  [a, b] = q.pop ();
+  assert ([a, b], [1, 10]);
+  printf ("  %-58s %g %g\n", "q.pop (), loaded before the change", a, b);
+  lifetime_claim (cls, "refused", @() q.peek (), no_storage, "q.peek (), loaded after the change");
+  lifetime_claim (cls, "refused", @() pop (q), no_storage, "pop (q) by name");
+  lifetime_claim (cls, "refused", @() q.Count, no_storage, "q.Count");
+  assert (! isempty (strfind (evalc ("disp (q)"), "without storage")));
+  delete (q);
+  clear d
+  change_to (other, folder);
+  lifetime_claim (cls, "live", 1, "back: d gone with its last handle, q kept by delete (q)");
+  assert (w.pop (), 2);
+  change_to (folder, other);
+  w.delete ();
+  clear q w r
+  lifetime_claim (cls, "live", 0, "the other flavour's, r cleared");
+  change_to (other, folder);
+  lifetime_claim (cls, "live", 0, "back: w.delete () released it over there");
+else
+  printf ("  %-58s skipped: no %s\n", "a change of flavour", fullfile (other, ["@" cls]));
+endif
+
 ## Octave saves no queue: before Octave 11 the default format refuses
 ## it; Octave 11 warns and saves it as a struct, as -v7 does everywhere; a
 ## struct has no methods.  (An empty message makes assert pass: each one

@@ -188,7 +188,10 @@ function c = pop_rows ()
     "pop of k = Count + 1", "three", 2, {4}, beyond("4");
     "pop of k = Inf", "three", 2, {Inf}, beyond("Inf");
     "pop of k = 2^31", "three", 2, {2^31}, beyond("2147483648");
-    "pop of k uint64 max", "three", 2, {intmax("uint64")}, beyond("1.8446744073709552e+19");
+    ## 64-bit integers beyond 2^53 named as given, not as their doubles.
+    "pop of k uint64 max", "three", 2, {intmax("uint64")}, beyond("18446744073709551615");
+    "pop of k int64 2^53 + 1", "three", 2, {int64(9007199254740993)}, beyond("9007199254740993");
+    "pop of k int64 min", "three", 2, {intmin("int64")}, whole("-9223372036854775808");
     "pop of k = -1", "three", 2, {-1}, whole("-1");
     "pop of k = -Inf", "three", 2, {-Inf}, whole("-Inf");
     "pop of k = 0.5", "three", 2, {0.5}, whole("0.5");
@@ -264,10 +267,10 @@ function c = mfile_rows ()
     "disp of an argument with a result", "three", 1, @(q, varargin) disp (q, varargin{:}), {1}, none("disp");
     "saveobj of an argument", "three", 1, @(q, varargin) saveobj (q, varargin{:}), {1}, args("saveobj");
     "saveobj with two results", "three", 2, @(q) saveobj (q), {}, most("saveobj", 1, 2);
-    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, ...
-        host("^delete: function called with too many inputs$");
-    "delete with a result", "three", 1, @(q) delete (q), {}, ...
-        host("^delete: function called with too many outputs$");
+    ## In Octave delete runs compiled, as the destructor too
+    ## (queues/oct/keep_class.cc).
+    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, args("delete");
+    "delete with a result", "three", 1, @(q) delete (q), {}, none("delete");
     "loadobj of no argument", "three", 1, load_, {}, ...
         fails("pairqueue:arguments", "pairqueue: loadobj takes one argument, s.");
     "loadobj of two arguments", "three", 1, load_, {saved, 1}, ...
@@ -275,9 +278,12 @@ function c = mfile_rows ()
     "loadobj with two results", "three", 2, load_, {saved}, most("loadobj", 1, 2);
     "loadobj of a bad struct with two results", "three", 2, load_, {3}, most("loadobj", 1, 2);
     "loadobj", "three", 1, @(q, s) pairqueue.loadobj (s).Count, {saved}, ok_after([1; 3; 5], [10; 30; 50], 2);
+    "loadobj of the queue", "three", 1, load_, {the_queue()}, ...
+        fails("pairqueue:badSaved", "pairqueue: loadobj takes a struct that saveobj made, not pairqueue.");
+    "loadobj of Format true", "three", 1, load_, {setfield(saved, "Format", true)}, ...
+        fails("pairqueue:badSaved", "pairqueue: the struct is of no format this class reads.");
     ## The interpreter gives the constructor and a property one result,
-    ## and delete the queue alone and no result (MATLAB's destructor), and
-    ## refuses more before any code of the class runs.
+    ## and refuses more before any code of the class runs.
     "Count with two results", "three", 2, @(q) q.Count, {}, ...
         host("^some elements undefined in return list$");
     "pairqueue with two results", "none", 2, @(q) pairqueue (), {}, ...
