@@ -266,6 +266,10 @@ bool same_in_any_case(const char *word, const char *name, std::size_t length) {
 
 }  // namespace
 
+bool is_option_name(const char *name, std::size_t length) {
+  return same_in_any_case("ties", name, length);
+}
+
 Ties check_option(const Arg &name_arg, const char *name,
                   std::size_t name_length, const Arg &value_arg,
                   const char *value, std::size_t value_length) {
@@ -275,7 +279,7 @@ Ties check_option(const Arg &name_arg, const char *name,
         c, "arguments",
         "an option name must be a row of characters (\"Ties\"), not %s.",
         name_arg.kind == Arg::Kind::kNumeric ? "numeric" : name_arg.class_name);
-  if (!same_in_any_case("ties", name, name_length))
+  if (!is_option_name(name, name_length))
     refuse(c, "arguments", "'%s' is no option of pairqueue; it takes \"Ties\".",
            shown_name(name, name_length).text);
   if (value != nullptr)

@@ -133,6 +133,9 @@ struct Arg {
 // operation() takes them (`name_length` and `value_length` of them), or
 // null when the argument is no row of characters (then its Arg names its
 // class).  Gives the choice.
+// Whether `name` (as check_option takes it) names the option.
+bool is_option_name(const char *name, std::size_t length);
+
 Ties check_option(const Arg &name_arg, const char *name,
                   std::size_t name_length, const Arg &value_arg,
                   const char *value, std::size_t value_length);

@@ -120,13 +120,16 @@ Ties option(Call &c, int at) {
 template <class Call>
 void make(Call &c, Registry &registry) {
   c.keep_class();
-  // (keys, values) or ("Ties", VALUE): an option's name is text, which no
-  // keys are.
+  // Two arguments are an option when the first names it, or when both are
+  // text (a misspelt name); otherwise keys and values, so that keys of
+  // text are refused as keys.
   int pairs = c.given();
   Ties ties = Ties::kAny;
   const char *chars = nullptr;
   std::size_t length = 0;
-  if (pairs == 4 || (pairs == 2 && c.given_text(0, &chars, &length))) {
+  if (pairs == 4 ||
+      (pairs == 2 && c.given_text(0, &chars, &length) &&
+       (is_option_name(chars, length) || c.given_text(1, &chars, &length)))) {
     pairs -= 2;
     ties = option(c, pairs);
   }

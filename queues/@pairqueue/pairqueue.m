@@ -289,7 +289,8 @@ classdef (Sealed) pairqueue < handle
       % pairqueue}).
       % @end deftypefn
       pairqueue_backend ('check', 'saveobj', varargin, nargout);
-      if (strcmp (this.Ties, 'any'))
+      % The backend's ties judge the queue first (one, with storage).
+      if (pairqueue_backend ('ties', this) == 0)    % "any"
         [keys, values] = pairqueue_backend ('contents', this, {});
         varargout{1} = struct ('Format', 1, 'Keys', keys, 'Values', values);
         return;
