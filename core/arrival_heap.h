@@ -35,8 +35,9 @@
 
 namespace arrival_heap_detail {
 
+// Without a branch: the build's child choice is a coin toss on random keys.
 inline bool before(double xa, uint64_t sa, double xb, uint64_t sb) {
-  return xa < xb || (xa == xb && sa < sb);
+  return (xa < xb) | ((xa == xb) & (sa < sb));
 }
 
 // The triple (k, v, a) into the hole at r of the heap [0, n), moving the
@@ -60,11 +61,88 @@ inline void sift_hole(int32_t r, int32_t n, double *x, double *y, uint64_t *s,
 
 }  // namespace arrival_heap_detail
 
-/* Arranges [0, n) into heap order (bottom-up build).  n <= 1 changes
- * nothing.  O(n). */
+namespace arrival_heap_detail {
+
+// Depth of position p >= 0: floor(log2(p + 1)).
+inline int depth(int32_t p) {
+  int d = 0;
+  for (uint32_t q = static_cast<uint32_t>(p) + 1u; q > 1; q >>= 1) ++d;
+  return d;
+}
+
+// Sift-down of r through a complete subtree h >= 1 levels deep, without a
+// branch, as heap.cc's: after the triple stops, the remaining levels
+// choose the same child again and stay, and the triple is written last.
+inline void sift_complete(int32_t r, int h, double *x, double *y, uint64_t *s) {
+  const double k = x[r], v = y[r];
+  const uint64_t a = s[r];
+  for (; h > 0; --h) {
+    const int32_t l = 2 * r + 1;
+    const double xl = x[l], xr = x[l + 1];
+    const uint64_t sl = s[l], sr = s[l + 1];
+    const int32_t right = before(xr, sr, xl, sl);
+    const int32_t c = l + right;
+    // Loaded again by index rather than chosen: a choice between two
+    // doubles compiles to a branch.
+    const double key = x[c];
+    const uint64_t seq = s[c];
+    x[r] = key;
+    y[r] = y[c];
+    s[r] = seq;
+    const int32_t stay = !before(key, seq, k, a);
+    r = c + ((r - c) & -stay);
+  }
+  x[r] = k;
+  y[r] = v;
+  s[r] = a;
+}
+
+// Height of the subtrees built one at a time: 2^14 triples, 384 KiB.
+const int kBlock = 13;
+
+// Sifts the positions [lo, hi] of depth d, from hi down, in a heap of n
+// whose last position lies at depth bottom.
+inline void build_level(int d, int32_t lo, int32_t hi, int32_t n, int bottom,
+                        double *x, double *y, uint64_t *s) {
+  const int32_t last_parent = (n - 2) / 2;
+  if (hi > last_parent) hi = last_parent;
+  // Left of the ancestor of the last position the subtrees reach the
+  // bottom, right of it they end one level higher; the ancestor's own one
+  // may be incomplete.
+  const int32_t ancestor = (n >> (bottom - d)) - 1;
+  for (int32_t k = hi; k >= lo; --k) {
+    if (k > ancestor)
+      sift_complete(k, bottom - d - 1, x, y, s);
+    else if (k < ancestor)
+      sift_complete(k, bottom - d, x, y, s);
+    else
+      sift_hole(k, n, x, y, s, x[k], y[k], s[k]);
+  }
+}
+
+}  // namespace arrival_heap_detail
+
+/* Arranges [0, n) into heap order: a bottom-up build, one subtree of cache
+ * size at a time, complete subtrees sifted without a branch (about as fast
+ * as heap.cc's build, which does the same).  n <= 1 changes nothing.
+ * O(n). */
 inline void arrival_heap_build(int32_t n, double *x, double *y, uint64_t *s) {
-  for (int32_t r = n / 2 - 1; r >= 0; --r)
-    arrival_heap_detail::sift_hole(r, n, x, y, s, x[r], y[r], s[r]);
+  using namespace arrival_heap_detail;
+  if (n <= 1) return;
+  const int bottom = depth(n - 1);
+  const int top = bottom > kBlock ? bottom - kBlock : 0;
+  const int32_t last_parent = (n - 2) / 2;
+  for (int32_t t = (int32_t{2} << top) - 2; t >= (int32_t{1} << top) - 1; --t) {
+    if (t > last_parent) continue;
+    for (int d = bottom - 1; d >= top; --d) {
+      const int sh = d - top;
+      build_level(d, ((t + 1) << sh) - 1, ((t + 2) << sh) - 2, n, bottom, x, y,
+                  s);
+    }
+  }
+  for (int d = top - 1; d >= 0; --d)
+    build_level(d, (int32_t{1} << d) - 1, (int32_t{2} << d) - 2, n, bottom, x,
+                y, s);
 }
 
 /* Requires [0, n) to be a heap of n >= 1 elements.  Moves its first triple

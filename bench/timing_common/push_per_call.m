@@ -4,6 +4,8 @@
 ## values pv onto each, made afresh, in `blocks` blocks; the kinds take
 ## turns block by block, in reverse order every other turn.  The kinds:
 ##   "class"  push (q, k, v) on a pairqueue
+##   "class_arrival"
+##            the same on a pairqueue with ties in arrival order
 ##   "idqueue_new"
 ##            update (q, n + v, k) on an idqueue of the ids w(1:n) with the
 ##            keys v(1:n) (w being 1:n): ids that it does not hold, so that
@@ -20,7 +22,9 @@ function s = push_per_call (kinds, v, w, pk, pv, n, calls, blocks)
   for j = 1:numel (kinds)
     switch (kinds{j})
       case "class"
-        q = pairqueue (v(1:n), w(1:n));
+        iq{j} = pairqueue (v(1:n), w(1:n));
+      case "class_arrival"
+        iq{j} = pairqueue (v(1:n), w(1:n), "Ties", "arrival");
       case {"idqueue_new", "idqueue_held"}
         iq{j} = idqueue (w(1:n), v(1:n));
         ids{j} = pv + n * strcmp (kinds{j}, "idqueue_new");
@@ -40,8 +44,8 @@ function s = push_per_call (kinds, v, w, pk, pv, n, calls, blocks)
     i0 = (b - 1) * B + 1;  i1 = b * B;
     for j = order
       switch (kinds{j})
-        case "class"
-          t = loop_push (q, pk, pv, i0, i1);
+        case {"class", "class_arrival"}
+          t = loop_push (iq{j}, pk, pv, i0, i1);
         case {"idqueue_new", "idqueue_held"}
           t = loop_update (iq{j}, pk, ids{j}, i0, i1);
         case "mex"
