@@ -16,6 +16,15 @@ foreach(cmd empty_popmin empty_heapify)
     LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_BENCH_MEX_DIR}")
 endforeach()
 
+# An empty compiled method of a class folder, bench_compiled's nothing,
+# beside its class file in BUILD/bench-oct/@bench_compiled.
+pairheap_add_oct(empty_method ${CMAKE_CURRENT_SOURCE_DIR}/empty_method_oct.cc)
+set_target_properties(empty_method_oct PROPERTIES OUTPUT_NAME nothing
+  LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_BENCH_OCT_DIR}/@bench_compiled")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/@bench_compiled/bench_compiled.m
+               "${PAIRHEAP_BENCH_OCT_DIR}/@bench_compiled/bench_compiled.m"
+               COPYONLY)
+
 # The real MEX commands under names of their own (heapify_mex, popmin_mex,
 # heappush_mex), so that one Octave session can time them beside the .oct
 # commands of the same name; and under their own names alone in

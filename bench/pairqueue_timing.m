@@ -80,7 +80,7 @@ ctx.has_java = any (strcmp (ctx.kinds, "java"));
 
 rows = [rows, pop_against_size(ctx), push_one_pair(ctx), ...
         pop_many_against_sort(ctx), push_against_construction(ctx), ...
-        dijkstra_against_inplace(ctx)];
+        dijkstra_against_inplace(ctx), ties_arrival(ctx)];
 
 printf ("\n");
 print_summary (goals, known, rows, summaryfile);

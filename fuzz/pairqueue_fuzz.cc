@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "double_bits.h"
+#include "format.h"
 #include "fuzz_reader.h"
 #include "loader.h"
 #include "pairqueue_model.h"
@@ -43,7 +44,9 @@ constexpr int kMaxCalls = 40;
 constexpr int kSlots = 4;
 
 // Every call is judged against the model (the exchange-form reference over
-// vectors of its own, one for all the queues of both registries), which
+// vectors of its own for the pairs with a number key and ties "any", the
+// NaN pairs in arrival order, and a plain list for ties "arrival"; one for
+// all the queues of both registries), which
 // names exactly one outcome:
 //   - a refusal: exactly the predicted text and its kind's identifier, no
 //     result stored, and every queue's arrays bit for bit as they were;
@@ -63,13 +66,11 @@ struct Session : SessionOf<Slot, kSlots> {
     accepted(out, "contents");
     const mxArray *k = out.result(0);
     const mxArray *v = out.result(1);
-    if (k == nullptr || v == nullptr || k->re.size() != s.x.size() ||
-        v->re.size() != s.y.size() || k->cols != 1 || v->cols != 1)
+    if (k == nullptr || v == nullptr || k->re.size() != held(s) ||
+        v->re.size() != held(s) || k->cols != 1 || v->cols != 1)
       fail(std::string("after ") + after + ": contents of another size");
-    for (size_t p = 0; p < s.x.size(); ++p)
-      if (bits(k->re[p]) != bits(s.x[p]) || bits(v->re[p]) != bits(s.y[p]))
-        fail(std::string("after ") + after + ": position " + std::to_string(p) +
-             " differs from the model");
+    if (!same_contents(s, k->re, v->re))
+      fail(std::string("after ") + after + ": contents differ from the model");
   }
 
   void check_all(const char *after) {
@@ -93,21 +94,51 @@ struct Session : SessionOf<Slot, kSlots> {
       fail(op + ": a result of another class or size");
   }
 
-  // new, with keys and values or without, in the registry `home`; the
-  // object takes the id given.
+  // Text as the class passes an option.
+  static Argument text(const char16_t *t) {
+    Argument a;
+    const std::u16string chars(t);
+    const int32_t n = static_cast<int32_t>(chars.size());
+    a.array = standin::char_matrix(n == 0 ? 0 : 1, n, chars);
+    a.kind = Argument::kOther;
+    a.class_name = "char";
+    a.numel = n;
+    return a;
+  }
+
+  // new, with keys and values or without, and with the option or without
+  // (as the input's byte says; `none` reads no byte), in the registry
+  // `home`; the object takes the id given.
   void make(Slot &s, Reader &in, bool with_pairs, Home home) {
     std::vector<Argument> args;
     if (with_pairs) {
       args.push_back(make_argument(in, seed));
       args.push_back(make_argument(in, seed));
     }
-    const std::string want = with_pairs ? judge_pairs(args[0], args[1], 0) : "";
-    std::vector<double> x, y;
-    if (want.empty() && with_pairs) {
-      x = args[0].doubles;
-      y = args[1].doubles;
-      reference::build(static_cast<int32_t>(x.size()), x.data(), y.data());
+    const uint8_t b = in.byte();
+    bool arrival = false;
+    std::string want;
+    if (b % 4 == 1) {
+      const Option &o = kOptions[(b / 4) % std::size(kOptions)];
+      args.push_back(text(o.name));
+      args.push_back(text(o.value));
+      want = judge_option(o, &arrival);
     }
+    // Two rows of text are an option (of no name: the fuzzer's text is
+    // 'k's); the option is judged before the pairs.
+    const auto row_of_text = [](const Argument &a) {
+      return a.class_name == "char" && a.array->rows == 1;
+    };
+    if (with_pairs && args.size() == 2 && row_of_text(args[0]) &&
+        row_of_text(args[1]))
+      want = format(
+          "pairqueue: '%s' is no option of pairqueue; it takes \"Ties\".",
+          std::string(std::min<int64_t>(args[0].numel, 32), 'k').c_str());
+    if (want.empty() && with_pairs) want = judge_pairs(args[0], args[1], 0);
+    Slot made;
+    made.arrival = arrival;
+    if (want.empty() && with_pairs)
+      build(made, args[0].doubles, args[1].doubles);
     const Outcome out = call(home, 1, "new", nullptr, args);
     if (!want.empty()) return refused(out, want, "new");
     accepted(out, "new");
@@ -119,8 +150,11 @@ struct Session : SessionOf<Slot, kSlots> {
     s.object = plugins->object(*id);
     s.home = home;
     s.live = true;
-    s.x = x;
-    s.y = y;
+    s.arrival = made.arrival;
+    s.x = made.x;
+    s.y = made.y;
+    s.nan_x = made.nan_x;
+    s.nan_y = made.nan_y;
   }
 
   void push(Slot &s, Reader &in, const Via &v) {
@@ -133,7 +167,7 @@ struct Session : SessionOf<Slot, kSlots> {
     bool empty_array;
     std::string want = judge_call(v, kPush, v.given(args), s, &empty_array);
     if (want.empty())
-      want = judge_pairs(args[0], args[1], static_cast<int64_t>(s.x.size()));
+      want = judge_pairs(args[0], args[1], static_cast<int64_t>(held(s)));
     std::vector<double> keys, values;
     if (want.empty()) {
       keys = args[0].doubles;
@@ -144,11 +178,7 @@ struct Session : SessionOf<Slot, kSlots> {
     if (!want.empty()) return refused(out, want, op);
     accepted(out, op);
     if (out.results_stored() != 0) fail(op + ": a result stored");
-    const int32_t n = static_cast<int32_t>(s.x.size());
-    s.x.insert(s.x.end(), keys.begin(), keys.end());
-    s.y.insert(s.y.end(), values.begin(), values.end());
-    reference::push_block(n, static_cast<int32_t>(keys.size()), s.x.data(),
-                          s.y.data());
+    arrive(s, keys, values);
   }
 
   // pop (q), pop (q, k) with k of every kind, and peek (q).
@@ -157,7 +187,7 @@ struct Session : SessionOf<Slot, kSlots> {
     std::vector<Argument> args;
     std::string k_want;
     int64_t k = 1;
-    const int64_t count = static_cast<int64_t>(s.x.size());
+    const int64_t count = static_cast<int64_t>(held(s));
     const Method m = peek ? kPeek : kPop;
     if ((b & 1) != 0) {
       Argument a = count_argument(in, seed, b, count);
@@ -188,15 +218,12 @@ struct Session : SessionOf<Slot, kSlots> {
     column(keys, k, op);
     if (asked > 1) column(values, k, op);
     for (int64_t j = 0; j < k; ++j) {
-      if (bits(keys->re[j]) != bits(s.x[0]) ||
-          (values != nullptr && bits(values->re[j]) != bits(s.y[0])))
-        fail(op + ": a pair other than the model's root");
-      if (!peek) {
-        const int32_t n = reference::del_min(static_cast<int32_t>(s.x.size()),
-                                             s.x.data(), s.y.data());
-        s.x.resize(n);
-        s.y.resize(n);
-      }
+      double key, value;
+      first(s, &key, &value);
+      if (bits(keys->re[j]) != bits(key) ||
+          (values != nullptr && bits(values->re[j]) != bits(value)))
+        fail(op + ": a pair other than the model's first");
+      if (!peek) take_first(s);
     }
   }
 
@@ -206,8 +233,11 @@ struct Session : SessionOf<Slot, kSlots> {
     Reader none(nullptr, 0);
     make(to, none, false, route == 3 ? other(from.home) : from.home);
     if (copied(kTexts, from, to)) {
+      to.arrival = from.arrival;
       to.x = from.x;
       to.y = from.y;
+      to.nan_x = from.nan_x;
+      to.nan_y = from.nan_y;
     }
   }
 
@@ -222,10 +252,13 @@ struct Session : SessionOf<Slot, kSlots> {
       if (d.result(0)->re[0] != -1) fail("describe: storage seen");
     } else {
       accepted(n, "count");
-      if (n.result(0)->re[0] != static_cast<double>(s.x.size()))
+      if (n.result(0)->re[0] != static_cast<double>(held(s)))
         fail("count differs");
-      if (d.result(0)->re[0] != static_cast<double>(s.x.size()))
+      if (d.result(0)->re[0] != static_cast<double>(held(s)))
         fail("describe: count differs");
+      const Outcome t = call(s.home, 1, "ties", s.object.get());
+      accepted(t, "ties");
+      if (t.result(0)->re[0] != (s.arrival ? 1 : 0)) fail("ties differ");
     }
     std::vector<Argument> args;
     bool empty_array;
@@ -238,7 +271,7 @@ struct Session : SessionOf<Slot, kSlots> {
     const mxArray *r = e.result(0);
     if (e.results_stored() != 1 || r == nullptr || r->cls != Class::kLogical ||
         r->rows != 1 || r->cols != 1 || r->raw.size() != 1 ||
-        r->raw[0] != (empty_array || s.x.empty() ? 1 : 0))
+        r->raw[0] != (empty_array || held(s) == 0 ? 1 : 0))
       fail(op + " differs");
   }
 

@@ -1,5 +1,6 @@
 #include "operations.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -90,12 +91,16 @@ struct Named {
 };
 
 const Named kPairQueueOperations[] = {
-    {Op::kNew, "new", "pairqueue", 0, 2, "no argument, or keys and values", 1},
+    {Op::kNew, "new", "pairqueue", 0, 4,
+     "no argument, or keys and values; either may be followed by \"Ties\" "
+     "and its value",
+     1},
     {Op::kFree, "free", "delete", 0, 0, "no argument", 0},
     {Op::kPush, "push", "push", 2, 2, "keys and values", 0},
     {Op::kPop, "pop", "pop", 0, 1, "at most one argument, k", 2},
     {Op::kPeek, "peek", "peek", 0, 0, "no argument", 2},
     {Op::kCount, "count", "Count", 0, 0, "no argument", 1},
+    {Op::kTies, "ties", "Ties", 0, 0, "no argument", 1},
     {Op::kIsEmpty, "isempty", "isempty", 0, 0, "no argument", 1},
     {Op::kCopy, "copy", "copy", 0, 0, "no argument", 1},
     {Op::kContents, "contents", "contents", 0, 0, "no argument", 2},
@@ -240,9 +245,53 @@ void check_result_count(Class c, Op op, int asked) {
 void check_argument_count(Class c, Op op, int given) {
   const Named &n = named(c, op);
   // CLASS (keys) alone is no queue: values (keys) are as many as keys
-  // (ids).
-  if (given < n.fewest || given > n.most || (op == Op::kNew && given == 1))
+  // (ids); an option comes with its value.
+  if (given < n.fewest || given > n.most || (op == Op::kNew && given % 2 == 1))
     refuse(c, "arguments", "%s takes %s.", n.method, n.takes);
+}
+
+namespace {
+
+// The tie orders of a pairqueue, by the value of Ties (queues/@pairqueue's
+// tie_orders.m lists them in this order for q.Ties).
+const char *const kTieOrders[] = {"any", "arrival"};
+
+bool same_in_any_case(const char *word, const char *name, std::size_t length) {
+  if (std::strlen(word) != length) return false;
+  for (std::size_t k = 0; k < length; ++k)
+    if (std::tolower(static_cast<unsigned char>(name[k])) != word[k])
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool is_option_name(const char *name, std::size_t length) {
+  return same_in_any_case("ties", name, length);
+}
+
+Ties check_option(const Arg &name_arg, const char *name,
+                  std::size_t name_length, const Arg &value_arg,
+                  const char *value, std::size_t value_length) {
+  const Class c = Class::kPairQueue;
+  if (name == nullptr)
+    refuse(
+        c, "arguments",
+        "an option name must be a row of characters (\"Ties\"), not %s.",
+        name_arg.kind == Arg::Kind::kNumeric ? "numeric" : name_arg.class_name);
+  if (!is_option_name(name, name_length))
+    refuse(c, "arguments", "'%s' is no option of pairqueue; it takes \"Ties\".",
+           shown_name(name, name_length).text);
+  if (value != nullptr)
+    for (std::size_t t = 0; t < sizeof kTieOrders / sizeof *kTieOrders; ++t)
+      if (same_in_any_case(kTieOrders[t], value, value_length))
+        return static_cast<Ties>(t);
+  if (value == nullptr)
+    refuse(c, "arguments", "Ties must be \"any\" or \"arrival\", not %s.",
+           value_arg.kind == Arg::Kind::kNumeric ? "numeric"
+                                                 : value_arg.class_name);
+  refuse(c, "arguments", "Ties must be \"any\" or \"arrival\", not '%s'.",
+         shown_name(value, value_length).text);
 }
 
 int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,

@@ -63,6 +63,7 @@ enum class Op {
               // an idqueue [id, key] and m
   kPeek,      // [key, value] = peek (q); [id, key]
   kCount,     // q.Count
+  kTies,      // q.Ties of a pairqueue: 0 for "any", 1 for "arrival"
   kIsEmpty,   // isempty (q)
   kCopy,      // r = copy (q), into the new queue r, which it gives back
   kContents,  // [keys, values] = contents (q); [ids, keys]
@@ -127,6 +128,18 @@ struct Arg {
   int64_t cols;  // other dimensions
   int64_t numel;
 };
+
+// The option of pairqueue (..., NAME, VALUE): NAME "Ties", VALUE "any" or
+// "arrival", both in any case.  `name` and `value` are their characters as
+// operation() takes them (`name_length` and `value_length` of them), or
+// null when the argument is no row of characters (then its Arg names its
+// class).  Gives the choice.
+// Whether `name` (as check_option takes it) names the option.
+bool is_option_name(const char *name, std::size_t length);
+
+Ties check_option(const Arg &name_arg, const char *name,
+                  std::size_t name_length, const Arg &value_arg,
+                  const char *value, std::size_t value_length);
 
 // keys and values for a pairqueue now holding `count` pairs of at most
 // `limit`: each a real numeric or logical array, of equal numel, together

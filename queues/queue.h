@@ -44,11 +44,22 @@ class Stored {
 // Most pairs a queue holds: the core's limit.
 constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
 
-// A heap in the sense of heap.h (keys x, values y, positions [0, count)) in
-// two arrays of its own, changed only through the core: heap_build for the
-// pairs it is made from, heap_insert per pushed pair, heap_del_min per pop.
-// So it pops, bit for bit, what heapify and then popmin give, and pushes
-// leave the arrays heappush leaves.  Capacity at least doubles and halves
+// How a queue orders equal keys.
+enum class Ties {
+  kAny,      // as the heap's positions fall: the core of heap.h
+  kArrival,  // in arrival order: the core of arrival_heap.h
+};
+
+// The pairs of a pairqueue, ascending by key with every NaN key after every
+// number.  The pairs with a number key are a heap in two arrays of their
+// own (keys x, values y, and for kArrival the arrival numbers s, positions
+// [0, heap_count())), changed only through a core: for kAny heap.h's
+// (heap_build for the pairs it is made from, heap_insert per pushed pair,
+// heap_del_min per pop), so without NaN keys it pops, bit for bit, what
+// heapify and then popmin give, and pushes leave the arrays heappush
+// leaves.  The pairs with a NaN key all tie: they wait apart, in arrival
+// order, and leave once no number is left; so a NaN never changes the
+// order of the numbers.  Each array's capacity at least doubles and halves
 // once three quarters are unused: n pushes cost O(n) in copying, and above
 // a small floor the storage is at most four times what the pairs need.
 class Queue final : public Stored {
@@ -62,17 +73,29 @@ class Queue final : public Stored {
   Queue(const Queue &) = delete;
   Queue &operator=(const Queue &) = delete;
 
-  int32_t count() const { return count_; }
-  int32_t capacity() const { return cap_x_ < cap_y_ ? cap_x_ : cap_y_; }
+  // Every pair, number keys and NaN keys.
+  int32_t count() const { return heap_.count + nan_count(); }
+  int32_t heap_count() const { return heap_.count; }
+  int32_t nan_count() const { return nan_.end - nan_.head; }
+  int32_t capacity() const { return heap_.capacity(); }
   int32_t limit() const { return limit_; }
-  // The storage the queue holds, in bytes: both arrays' capacity.
-  int64_t bytes() const override {
-    return (static_cast<int64_t>(cap_x_) + cap_y_) *
-           static_cast<int64_t>(sizeof(double));
-  }
-  // The heap arrays, count() pairs each.
-  const double *keys() const { return x_; }
-  const double *values() const { return y_; }
+  Ties ties() const { return ties_; }
+  // The storage the queue holds, in bytes.
+  int64_t bytes() const override { return heap_.bytes() + nan_.bytes(); }
+  // The heap of the number keys, heap_count() pairs each.
+  const double *keys() const { return heap_.x; }
+  const double *values() const { return heap_.y; }
+  // The NaN pairs, nan_count() each, in arrival order.
+  const double *nan_keys() const { return nan_.x + nan_.head; }
+  const double *nan_values() const { return nan_.y + nan_.head; }
+  // The first pair: the heap's root, or, without numbers, the NaN pair that
+  // came first.  Requires count() >= 1.
+  const double *first_key() const;
+  const double *first_value() const;
+
+  // Sets how equal keys leave; requires an empty queue that never held a
+  // pair.  false when the memory for it cannot be had (nothing changed).
+  bool set_ties(Ties ties);
 
   enum class Room { kOk, kLimit, kMemory };
 
@@ -83,19 +106,21 @@ class Queue final : public Stored {
   // when `exact`, exactly to what is needed.
   Room reserve(int64_t more, bool exact = false);
 
-  // The slots behind the heap, capacity() - count() of each, for the caller
-  // to fill before push_written or build_written.  Valid until the next
-  // call that changes the capacity.
-  double *key_slots() { return x_ + count_; }
-  double *value_slots() { return y_ + count_; }
+  // The slots behind the heap, capacity() - heap_count() of each, for the
+  // caller to fill before push_written, build_written or adopt_written.
+  // Valid until the next call that changes the capacity.
+  double *key_slots() { return heap_.x + heap_.count; }
+  double *value_slots() { return heap_.y + heap_.count; }
 
-  // The pairs the caller wrote to the first `more` slots join the heap.
-  // When rebuilds(count(), more), heap_build takes the old pairs and the
-  // new ones behind them, in linear time: the arrays end as heapify leaves
-  // those.  Otherwise they join one at a time in slot order, each by
-  // heap_insert: the arrays end as `more` single pushes leave them.
-  // Requires reserve(more) to have succeeded.
-  void push_written(int32_t more);
+  // The pairs the caller wrote to the first `more` slots join the queue, in
+  // slot order: those with a NaN key behind the waiting NaN pairs, the
+  // others the heap.  When rebuilds(heap_count(), numbers), with numbers the
+  // new pairs with a number key, one build takes the old and the new ones
+  // behind them, in linear time (for kAny the arrays end as heapify leaves
+  // those); otherwise they join one at a time in slot order by the core's
+  // insertion (as single pushes).  Requires reserve(more) to have
+  // succeeded; kMemory (room for the NaN pairs) leaves the queue as it was.
+  Room push_written(int32_t more);
 
   // A push of `more` pairs onto `count` rebuilds when it brings more than
   // one and at least a third as many as the heap holds: from about there on
@@ -106,40 +131,78 @@ class Queue final : public Stored {
   }
 
   // The queue is empty and the caller wrote n pairs to the slots: they
-  // become its heap by heap_build.  Requires reserve(n) to have succeeded.
-  void build_written(int32_t n);
+  // become its pairs, by one build.  Requires reserve(n) to have succeeded;
+  // kMemory as push_written.
+  Room build_written(int32_t n);
 
-  // The same for pairs written in heap positions (a saved queue's): kept
-  // as they are when they are in heap order as heap.h states it (no parent
-  // key greater than a child's), otherwise built into a heap.
-  void adopt_written(int32_t n);
+  // The same for pairs written in the positions of a saved queue: the
+  // number pairs kept in their positions when they are a heap in the
+  // queue's order, otherwise built into one.
+  Room adopt_written(int32_t n);
 
-  // Takes the smallest pair out by heap_del_min and gives it.  Requires
-  // count() >= 1.  Does not shrink the storage (see trim).
+  // Takes the first pair out and gives it.  Requires count() >= 1.  Does
+  // not shrink the storage (see trim).
   void pop(double *key, double *value);
 
-  // The pairs popped since the queue held `held` (they stay behind the
-  // heap until a push or a trim) join it again by heap_build.  Requires no
-  // push or trim since, and held >= count().
-  void restore(int32_t held);
+  // What restore() needs to take back the pops made since.
+  struct Mark {
+    int32_t heap;
+    int32_t nan_head;
+  };
+  Mark mark() const { return {heap_.count, nan_.head}; }
 
-  // Halves the capacity while three quarters of it are unused (never below
+  // The pairs popped since mark (they stay behind the heap and before the
+  // waiting NaN pairs until a push or a trim) join the queue again, the
+  // numbers by one build.  Requires no push or trim since.
+  void restore(Mark mark);
+
+  // Halves each capacity while three quarters of it are unused (never below
   // a small floor); a failed shrink keeps the storage as it is.
   void trim();
 
-  // This queue becomes a copy of other, same pairs in the same positions.
-  // kMemory leaves this queue as it was.
+  // This queue becomes a copy of other: same pairs, same positions, same
+  // ties.  kMemory leaves this queue as it was.
   Room assign(const Queue &other);
 
  private:
-  bool resize(int32_t capacity);
+  // Arrays of one capacity, grown and shrunk together.
+  struct Arrays {
+    double *x = nullptr;
+    double *y = nullptr;
+    uint64_t *s = nullptr;  // kArrival's heap only
+    int32_t cap_x = 0, cap_y = 0, cap_s = 0;
+    bool with_s = false;
+    int32_t count = 0;  // the heap's pairs
+    int32_t head = 0;   // the NaN pairs wait at [head, end)
+    int32_t end = 0;
 
-  double *x_ = nullptr;
-  double *y_ = nullptr;
-  int32_t count_ = 0;
-  int32_t cap_x_ = 0;
-  int32_t cap_y_ = 0;
+    ~Arrays();
+    int32_t capacity() const;
+    int64_t bytes() const;
+    bool resize(int32_t capacity);
+    // Halves the capacity while `used` is below a quarter of it.
+    void trim(int32_t used);
+    void swap(Arrays &other);
+    // The NaN pairs moved to [0, end - head).
+    void compact();
+  };
+
+  // Room for `more` NaN pairs behind the waiting ones.
+  bool nan_room(int32_t more);
+  // The numbers' heap over [0, n) built, or the pair at n inserted, by the
+  // queue's core.
+  void build(int32_t n);
+  void insert(int32_t n);
+  // Moves the NaN pairs of the `more` slots behind the waiting ones and
+  // packs the others at the slots' start; gives how many are left.
+  int32_t take_nans(int32_t more);
+  void number(int32_t from, int32_t n);
+
+  Arrays heap_;
+  Arrays nan_;
+  uint64_t next_ = 0;  // the arrival number of the next number pair
   int32_t limit_;
+  Ties ties_ = Ties::kAny;
 };
 
 PAIRQUEUE_END

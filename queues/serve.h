@@ -36,6 +36,9 @@ PAIRQUEUE_BEGIN
 //   int given () const;              the number of elements of ARGS (0
 //                                    before arguments() took one)
 //   Arg arg (int j);                 element j of ARGS as an array
+//   bool given_text (int j, const char **chars, std::size_t *length);
+//                                    element j of ARGS as text() gives an
+//                                    argument
 //   double scalar (int j);           its value, once check_k has found it a
 //                                    real numeric scalar
 //   void convert (int j, int32_t n, double *out);
@@ -101,12 +104,43 @@ namespace pairs {
 // pop, so one in 2^16 is free, and 2^16 pops take about 10 ms.
 constexpr int32_t kPopsPerLook = 1 << 16;
 
-// pairqueue (), pairqueue (keys, values): the id of a new queue.
+// The tie order that the user's arguments at and at + 1, an option and its
+// value, choose.
+template <class Call>
+Ties option(Call &c, int at) {
+  // A Call keeps one text at a time: the name's characters are copied.
+  char name[kShownName];
+  const char *chars = nullptr, *value = nullptr;
+  std::size_t name_length = 0, value_length = 0;
+  const bool named = c.given_text(at, &chars, &name_length);
+  if (named)
+    std::memcpy(name, chars,
+                name_length < kShownName ? name_length : kShownName);
+  if (!c.given_text(at + 1, &value, &value_length)) value = nullptr;
+  return check_option(c.arg(at), named ? name : nullptr, name_length,
+                      c.arg(at + 1), value, value_length);
+}
+
+// pairqueue (), pairqueue (keys, values), each followed by "Ties" and its
+// value or not: the id of a new queue.
 template <class Call>
 void make(Call &c, Registry &registry) {
   c.keep_class();
+  // Two arguments are an option when the first names it, or when both are
+  // text (a misspelt name); otherwise keys and values, so that keys of
+  // text are refused as keys.
+  int pairs = c.given();
+  Ties ties = Ties::kAny;
+  const char *chars = nullptr;
+  std::size_t length = 0;
+  if (pairs == 4 ||
+      (pairs == 2 && c.given_text(0, &chars, &length) &&
+       (is_option_name(chars, length) || c.given_text(1, &chars, &length)))) {
+    pairs -= 2;
+    ties = option(c, pairs);
+  }
   int32_t n = 0;
-  if (c.given() == 2) n = check_pairs(c.arg(0), c.arg(1), 0, registry.limit());
+  if (pairs == 2) n = check_pairs(c.arg(0), c.arg(1), 0, registry.limit());
   // The result first: a host that fails to make it leaves no queue behind.
   // The new queue is pending until its id is given: a refusal or a host
   // error on the way leaves it to the shim's release_pending(), as no guard
@@ -114,14 +148,15 @@ void make(Call &c, Registry &registry) {
   double *out = c.give_column(0, kIdLength);
   double id[kIdLength];
   Queue *q = registry.create<Queue>(id);
-  if (q == nullptr) refuse_memory(Class::kPairQueue, n);
+  if (q == nullptr || !q->set_ties(ties)) refuse_memory(Class::kPairQueue, n);
   if (n > 0) {
     // check_pairs has held n to the limit: only memory can fail here.
     if (q->reserve(n, true) != Queue::Room::kOk)
       refuse_memory(Class::kPairQueue, n);
     c.convert(0, n, q->key_slots());
     c.convert(1, n, q->value_slots());
-    q->build_written(n);
+    if (q->build_written(n) != Queue::Room::kOk)
+      refuse_memory(Class::kPairQueue, n);
   }
   std::memcpy(out, id, sizeof id);
   // An interrupt pending now would drop the id with the results: the queue
@@ -140,18 +175,18 @@ void push(Call &c, Queue &q) {
   check_room(q.reserve(n), q, n);
   c.convert(0, n, q.key_slots());
   c.convert(1, n, q.value_slots());
-  q.push_written(n);
+  check_room(q.push_written(n), q, n);
 }
 
 // [key, value] = pop (q), [keys, values] = pop (q, k).  The pair a pop
-// takes is the one at the root, bit for bit.
+// takes is the queue's first, bit for bit.
 template <class Call>
 void pop(Call &c, Queue &q) {
   double key, value;
   if (c.given() == 0) {
     check_not_empty(Class::kPairQueue, Op::kPop, q.count());
-    c.give_scalar(0, q.keys()[0]);
-    c.give_scalar(1, q.values()[0]);
+    c.give_scalar(0, *q.first_key());
+    c.give_scalar(1, *q.first_value());
     q.pop(&key, &value);
   } else {
     check_k(Class::kPairQueue, c.arg(0));
@@ -161,9 +196,11 @@ void pop(Call &c, Queue &q) {
     double *values = c.give_column(1, k);
     // An interrupt, seen during the pops or after the last (the host then
     // drops the results), puts every pair back: they stay in the arrays
-    // behind the heap, which one build takes in again, in linear time.  The
-    // queue then holds all it held, arranged as heapify arranges them.
-    const int32_t held = q.count();
+    // behind the heap and before the waiting NaN pairs, which one build
+    // takes in again, in linear time.  The queue then holds all it held, in
+    // its order (for ties "any" the numbers arranged as heapify arranges
+    // them).
+    const Queue::Mark held = q.mark();
     for (int32_t j = 0; j < k; ++j) {
       if (j % kPopsPerLook == kPopsPerLook - 1 && c.interrupted()) {
         q.restore(held);
@@ -182,12 +219,12 @@ void pop(Call &c, Queue &q) {
 template <class Call>
 void peek(Call &c, const Queue &q) {
   check_not_empty(Class::kPairQueue, Op::kPeek, q.count());
-  c.give_scalar(0, q.keys()[0]);
-  c.give_scalar(1, q.values()[0]);
+  c.give_scalar(0, *q.first_key());
+  c.give_scalar(1, *q.first_value());
 }
 
 // copy (q) into r, the queue argument after ARGS: same pairs, same
-// positions; r is the result.
+// positions, same ties; r is the result.
 template <class Call>
 void copy(Call &c, Registry &registry, const Queue &q) {
   Queue &r = find_queue<Queue>(registry, c.object(3));
@@ -196,8 +233,8 @@ void copy(Call &c, Registry &registry, const Queue &q) {
   c.give_argument(0, 3);
 }
 
-// loadobj: the pairs of a saved queue into the new queue q, in their
-// positions when they are a heap.
+// loadobj: the pairs of a saved queue into the new queue q (made with the
+// saved ties), the numbers in their positions when they are a heap.
 template <class Call>
 void load(Call &c, Queue &q) {
   if (q.count() != 0) refuse_load_into_filled(Class::kPairQueue);
@@ -206,18 +243,27 @@ void load(Call &c, Queue &q) {
     refuse_memory(Class::kPairQueue, n);
   c.convert(0, n, q.key_slots());
   c.convert(1, n, q.value_slots());
-  q.adopt_written(n);
+  if (q.adopt_written(n) != Queue::Room::kOk)
+    refuse_memory(Class::kPairQueue, n);
 }
 
+// The heap of the numbers, then the NaN pairs in arrival order: itself a
+// heap in the queue's order.
 template <class Call>
 void contents(Call &c, const Queue &q) {
-  const int32_t n = q.count();
-  const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(double);
-  double *keys = c.give_column(0, n);
-  double *values = c.give_column(1, n);
+  const int32_t n = q.heap_count(), m = q.nan_count();
+  double *keys = c.give_column(0, n + m);
+  double *values = c.give_column(1, n + m);
   if (n > 0) {
-    std::memcpy(keys, q.keys(), bytes);
-    std::memcpy(values, q.values(), bytes);
+    std::memcpy(keys, q.keys(), static_cast<std::size_t>(n) * sizeof(double));
+    std::memcpy(values, q.values(),
+                static_cast<std::size_t>(n) * sizeof(double));
+  }
+  if (m > 0) {
+    std::memcpy(keys + n, q.nan_keys(),
+                static_cast<std::size_t>(m) * sizeof(double));
+    std::memcpy(values + n, q.nan_values(),
+                static_cast<std::size_t>(m) * sizeof(double));
   }
 }
 
@@ -230,8 +276,8 @@ void describe(Call &c, const Queue *q) {
     c.give_empty(1);
     c.give_empty(2);
   } else {
-    c.give_scalar(1, q->keys()[0]);
-    c.give_scalar(2, q->values()[0]);
+    c.give_scalar(1, *q->first_key());
+    c.give_scalar(2, *q->first_value());
   }
 }
 
@@ -250,6 +296,9 @@ void on_queue(Call &c, Registry &registry, Op op, Queue &q) {
       return;
     case Op::kCount:
       c.give_scalar(0, q.count());
+      return;
+    case Op::kTies:
+      c.give_scalar(0, static_cast<double>(q.ties()));
       return;
     case Op::kIsEmpty:
       c.give_logical(0, q.count() == 0);

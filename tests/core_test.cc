@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "arrival_heap.h"
 #include "double_bits.h"
 #include "heap.h"
 #include "reference_heap.h"
@@ -745,5 +747,85 @@ TEST(HeapInsert, SubnormalsMoveUnchangedUnderDenormalsAreZero) {
   EXPECT_TRUE(same_bits(y, ry));
 }
 #endif
+
+// The heap of arrival_heap.h against a plain model: the triples in a list,
+// whose first in (key, arrival) order each pop must give, bit for bit
+// (signed zeros tie and leave by arrival); heap order and the multiset of
+// triples hold after every build, insertion and pop.
+struct Triple {
+  double x, y;
+  uint64_t s;
+};
+bool in_order(const Triple &a, const Triple &b) {
+  return a.x < b.x || (a.x == b.x && a.s < b.s);
+}
+::testing::AssertionResult arrival_heap_ordered(int32_t n, const double *x,
+                                                const uint64_t *s) {
+  for (int32_t c = 1; c < n; ++c) {
+    const int32_t p = (c - 1) / 2;
+    if (x[c] < x[p] || (x[c] == x[p] && s[c] < s[p]))
+      return ::testing::AssertionFailure()
+             << "child " << c << " before its parent " << p;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ArrivalHeap, MatchesThePlainModel) {
+  const double alphabet[] = {0.0,  -0.0, 1.0,   1.0,    2.0,
+                             -1.5, kInf, -kInf, 1e-310, 3.0};
+  std::mt19937_64 rng(17);
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int32_t n0 = static_cast<int32_t>(rng() % 50);
+    const int32_t room = n0 + 100;
+    std::vector<double> x(room), y(room);
+    std::vector<uint64_t> s(room);
+    std::vector<Triple> model;
+    uint64_t next = 0;
+    for (int32_t j = 0; j < n0; ++j) {
+      x[j] = alphabet[rng() % std::size(alphabet)];
+      y[j] = from_bits(rng());
+      s[j] = next++;
+      model.push_back({x[j], y[j], s[j]});
+    }
+    arrival_heap_build(n0, x.data(), y.data(), s.data());
+    int32_t n = n0;
+    ASSERT_TRUE(arrival_heap_ordered(n, x.data(), s.data()));
+    for (int step = 0; step < 100; ++step) {
+      if (n > 0 && rng() % 2 == 0) {
+        const auto first =
+            std::min_element(model.begin(), model.end(), in_order);
+        ASSERT_EQ(arrival_heap_del_min(n, x.data(), y.data(), s.data()), n - 1);
+        --n;
+        EXPECT_EQ(bits(x[n]), bits(first->x));
+        EXPECT_EQ(bits(y[n]), bits(first->y));
+        EXPECT_EQ(s[n], first->s);
+        model.erase(first);
+      } else if (n < room) {
+        x[n] = alphabet[rng() % std::size(alphabet)];
+        y[n] = from_bits(rng());
+        s[n] = next++;
+        model.push_back({x[n], y[n], s[n]});
+        ASSERT_EQ(arrival_heap_insert(n, x.data(), y.data(), s.data()), n + 1);
+        ++n;
+      }
+      ASSERT_TRUE(arrival_heap_ordered(n, x.data(), s.data()));
+      // The same triples, bit for bit, in whatever positions.
+      std::vector<uint64_t> held, want;
+      for (int32_t p = 0; p < n; ++p) held.push_back(bits(y[p]) ^ s[p]);
+      for (const Triple &t : model) want.push_back(bits(t.y) ^ t.s);
+      std::sort(held.begin(), held.end());
+      std::sort(want.begin(), want.end());
+      ASSERT_EQ(held, want);
+    }
+  }
+  // Counts below one touch nothing.
+  double x = 1, y = 2;
+  uint64_t s = 3;
+  EXPECT_EQ(arrival_heap_del_min(0, &x, &y, &s), 0);
+  EXPECT_EQ(arrival_heap_insert(-1, &x, &y, &s), 0);
+  arrival_heap_build(1, &x, &y, &s);
+  EXPECT_EQ(x + y + static_cast<double>(s), 6);
+}
 
 }  // namespace

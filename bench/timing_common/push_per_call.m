@@ -4,6 +4,8 @@
 ## values pv onto each, made afresh, in `blocks` blocks; the kinds take
 ## turns block by block, in reverse order every other turn.  The kinds:
 ##   "class"  push (q, k, v) on a pairqueue
+##   "class_arrival"
+##            the same on a pairqueue with ties in arrival order
 ##   "idqueue_new"
 ##            update (q, n + v, k) on an idqueue of the ids w(1:n) with the
 ##            keys v(1:n) (w being 1:n): ids that it does not hold, so that
@@ -24,6 +26,9 @@ function s = push_per_call (kinds, v, w, pk, pv, n, calls, blocks)
       case "class"
         q = pairqueue (v(1:n), w(1:n));
         block{j} = @(i0, i1) loop_push (q, pk, pv, i0, i1);
+      case "class_arrival"
+        qa = pairqueue (v(1:n), w(1:n), "Ties", "arrival");
+        block{j} = @(i0, i1) loop_push (qa, pk, pv, i0, i1);
       case {"idqueue_new", "idqueue_held"}
         iq = idqueue (w(1:n), v(1:n));
         ids = pv + n * strcmp (kinds{j}, "idqueue_new");

@@ -3,11 +3,15 @@
 ## made afresh outside the timed loop (in-place heaps from fresh arrays,
 ## x = v + 0).  The kinds:
 ##   "class"      [k, v] = pop (q) on a pairqueue
+##   "class_arrival"
+##                the same on a pairqueue with ties in arrival order
 ##   "dot"        [k, v] = q.pop ()
 ##   "idqueue"    [id, k] = pop (q) on an idqueue of the ids w(1:n) with the
 ##                keys v(1:n)
 ##   "java"       k = jq.poll () on a java.util.PriorityQueue of the keys
 ##   "method"     [k, v] = nothing (h), an empty classdef method (bench_handle)
+##   "compiled"   [k, v] = nothing (h), an empty compiled method of a class
+##                folder (bench_compiled)
 ##   "pass"       [k, v] = pass (h), a method handing its object and its
 ##                arguments' cell to an empty .oct function (bench_handle)
 ##   "mex"        [n, k, v] = popmin_mex (n, x, y), the in-place command
@@ -24,6 +28,9 @@ function t = timed_calls (kind, v, w, n, K)
     case "class"
       q = pairqueue (v(1:n), w(1:n));
       t = loop_pop (q, K);
+    case "class_arrival"
+      q = pairqueue (v(1:n), w(1:n), "Ties", "arrival");
+      t = loop_pop (q, K);
     case "dot"
       q = pairqueue (v(1:n), w(1:n));
       t = loop_dot (q, K);
@@ -35,6 +42,8 @@ function t = timed_calls (kind, v, w, n, K)
       t = loop_poll (jq, K);
     case "method"
       t = loop_method (bench_handle (), K);
+    case "compiled"
+      t = loop_method (bench_compiled (), K);
     case "pass"
       t = loop_pass (bench_handle (), K);
     case "mex"

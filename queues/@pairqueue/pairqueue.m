@@ -4,6 +4,7 @@ classdef (Sealed) pairqueue < handle
   %
   % @deftypefn  {} {@var{q} =} pairqueue ()
   % @deftypefnx {} {@var{q} =} pairqueue (@var{keys}, @var{values})
+  % @deftypefnx {} {@var{q} =} pairqueue (@dots{}, "Ties", @var{order})
   % A priority queue of (key, value) pairs: the pair with the smallest key
   % comes out first, and each value travels with its key.
   %
@@ -12,7 +13,9 @@ classdef (Sealed) pairqueue < handle
   % @var{values}(i)), copied: @var{keys} and @var{values} are real numeric or
   % logical arrays (sparse ones too) with the same number of elements, taken
   % in column-major order and converted to double; doubles are kept bit for
-  % bit.  The heap is built in linear time.
+  % bit.  The heap is built in linear time.  Either form may end with the
+  % option @qcode{"Ties"} and @var{order}, @qcode{"any"} (the default) or
+  % @qcode{"arrival"}, names and values in any case (below).
   %
   % @table @code
   % @item push (@var{q}, @var{key}, @var{value})
@@ -26,12 +29,15 @@ classdef (Sealed) pairqueue < handle
   % gives the smallest pair and leaves it in the queue.
   % @item @var{q}.Count, isempty (@var{q})
   % the number of pairs, and whether it is 0.
+  % @item @var{q}.Ties
+  % the order of equal keys: @qcode{"any"} or @qcode{"arrival"}.
   % @item @var{r} = copy (@var{q})
   % an independent queue with the same pairs in the same positions.
   % @item [@var{keys}, @var{values}] = contents (@var{q})
   % copies of the heap arrays as they stand, Count-by-1 columns.
   % @item disp (@var{q}), or @var{q} without a semicolon
-  % shows the number of pairs and the smallest pair.
+  % shows the number of pairs, the first pair, and the ties when they are
+  % @qcode{"arrival"}.
   % @item delete (@var{q})
   % releases the queue's storage now, not with its last handle.
   % @item @var{s} = saveobj (@var{q}), @var{q} = pairqueue.loadobj (@var{s})
@@ -40,14 +46,14 @@ classdef (Sealed) pairqueue < handle
   % arrays of queues, where the host makes arrays of objects.
   % @end table
   %
-  % Each has help of its own, @code{help pairqueue.pop}, and so has
-  % @code{Count} from Octave 9 on (Octave 7 shows no help of a property).
-  % In Octave, @code{help pairqueue.delete}, @code{.saveobj},
-  % @code{.loadobj} and @code{.repmat} show Octave's own functions of those
-  % names, which its help finds first, and @code{help @@pairqueue/pop}
-  % finds no method of a classdef class: the table says what each does,
-  % and the reference of the project's @file{docs/reference/} holds each
-  % method's help.
+  % Each has help of its own, @code{help pairqueue.pop}, and so have
+  % @code{Count} and @code{Ties} from Octave 9 on (Octave 7 shows no help
+  % of a property).  In Octave, @code{help pairqueue.delete},
+  % @code{.saveobj}, @code{.loadobj} and @code{.repmat} show Octave's own
+  % functions of those names, which its help finds first, and @code{help
+  % @@pairqueue/pop} finds no method of a classdef class: the table says
+  % what each does, and the reference of the project's
+  % @file{docs/reference/} holds each method's help.
   % Method syntax works as well: @code{q.push (k, v)}, @code{q.pop ()}.
   % Each call costs O(log n) for a queue of n pairs (a push of m pairs
   % O(m log (n + m)), or O(n + m) when it rebuilds, a construction O(m)),
@@ -63,21 +69,40 @@ classdef (Sealed) pairqueue < handle
   % A queue holds at most 2^30 pairs.  The class is sealed: it has no
   % subclasses.
   %
-  % The order is the one of the commands @code{heapify}, @code{popmin} and
-  % @code{heappush}, bit for bit, ties and NaN keys included: a queue made by
+  % The order: ascending key, every NaN key after every number (NaN keys
+  % all tie with each other); a NaN never changes the order of the other
+  % keys.  Equal keys, -0 and +0 alike, leave in an order set by their
+  % positions in the heap, unless the queue was made with
+  % @qcode{"Ties"}, @qcode{"arrival"}: then they leave in the order they
+  % came in (a construction's pairs in the order of the arrays, then each
+  % push in turn, the pairs of one push in their order), NaN keys among
+  % themselves too, at a cost of 8 bytes more per pair.
+  %
+  % The pairs with a number key are a heap of their own; with ties
+  % @qcode{"any"} it is kept by the commands' own core, so for keys without
+  % NaN the order is the one of the commands @code{heapify}, @code{popmin}
+  % and @code{heappush}, bit for bit, ties included: a queue made by
   % @code{pairqueue (x, y)} pops the pairs that @code{[x, y] = heapify (x,
-  % y)} and then @code{popmin} give, in the same order, and pushes leave the
-  % arrays that @code{heappush} leaves, one pair at a time; a push of more
-  % than one pair and at least a third as many as the queue holds rebuilds
-  % the heap in linear time instead, leaving the arrays that @code{heapify}
-  % leaves for the old pairs followed by the new ones.  Equal keys leave in an order set by
-  % their positions in the heap, not by their arrival; NaN keys are not
-  % ordered (remove them first when the order matters).
+  % y)} and then @code{popmin} give, in the same order, and pushes leave
+  % the arrays that @code{heappush} leaves, one pair at a time; a push of
+  % more than one pair and at least a third as many as the heap holds
+  % rebuilds it in linear time instead, leaving the arrays that
+  % @code{heapify} leaves for the old pairs followed by the new ones.  With
+  % NaN keys the same holds of the pairs with a number key alone, and the
+  % pairs with a NaN key follow them in the order they came in.  (The
+  % commands themselves order no NaN key.)
+  %
+  % The largest key first: negate the keys, @code{q = pairqueue (-keys,
+  % values)}, and the keys popped, @code{[k, v] = pop (q); k = -k}.
+  % Negation flips only the sign bit, so @code{-(-k)} gives every bit back,
+  % NaN payloads included, and a NaN stays a NaN, so NaN keys still come
+  % last.
   %
   % An interrupt (Ctrl-C) during or right after @code{pop (@var{q},
   % @var{k})} loses no pair in the .oct flavour: the results reach the
-  % caller, or the queue holds every pair it held, arranged anew as
-  % @code{heapify} arranges them.  Octave's MEX host, and MATLAB's, tell a
+  % caller, or the queue holds every pair it held, in its order (with ties
+  % @qcode{"any"} the numbers arranged anew as @code{heapify} arranges
+  % them).  Octave's MEX host, and MATLAB's, tell a
   % plug-in nothing of an interrupt: there a pop of many pairs runs to its
   % end, and an interrupt that comes as it ends drops the results.  In
   % Octave, in either flavour, an interrupt as a queue goes (with its last
@@ -128,8 +153,8 @@ classdef (Sealed) pairqueue < handle
   % no storage, as has one that was deleted: its methods refuse with a
   % message that says so, and its id can never reach another queue.
   %
-  % Saving: MATLAB's @code{save} and @code{load} keep a queue's pairs, in
-  % their positions, through @code{saveobj} and @code{loadobj}.  Octave
+  % Saving: MATLAB's @code{save} and @code{load} keep a queue's pairs and
+  % its ties, through @code{saveobj} and @code{loadobj}.  Octave
   % calls neither, and its @code{save} keeps no pairs of a queue (its own
   % format refuses one; @code{-v7} writes a struct of no use): save the
   % struct that @code{saveobj} gives, and make the queue anew from it,
@@ -165,6 +190,15 @@ classdef (Sealed) pairqueue < handle
     % The number of pairs in the queue @var{q}, a double.
     % @end deftypefn
     Count
+
+    % -*- texinfo -*-
+    % @deftypefn {} {@var{order} =} @var{q}.Ties
+    % The order in which equal keys leave the queue @var{q}: @qcode{"any"}
+    % (by their positions in the heap, the default) or @qcode{"arrival"}
+    % (in the order they came in), as @code{pairqueue (@dots{}, "Ties",
+    % @var{order})} chose it.
+    % @end deftypefn
+    Ties
   end
 
   % The methods that a loop calls once per element, each a file of this
@@ -192,11 +226,18 @@ classdef (Sealed) pairqueue < handle
       n = pairqueue_backend ('count', this);
     end
 
+    function order = get.Ties (this)
+      % By the backend's number of the order, as operations.cc's
+      % kTieOrders lists them.
+      orders = {'any', 'arrival'};
+      order = orders{pairqueue_backend ('ties', this) + 1};
+    end
+
     function varargout = copy (this, varargin)
       % -*- texinfo -*-
       % @deftypefn {} {@var{r} =} copy (@var{q})
       % A new queue with the pairs of the queue @var{q} in the same
-      % positions, independent of @var{q} from then on (@code{r = q} gives
+      % positions and its ties, independent of @var{q} from then on (@code{r = q} gives
       % the same queue instead).
       % @end deftypefn
       [varargout{1:max (1, nargout)}] = ...
@@ -206,10 +247,12 @@ classdef (Sealed) pairqueue < handle
     function varargout = contents (this, varargin)
       % -*- texinfo -*-
       % @deftypefn {} {[@var{keys}, @var{values}] =} contents (@var{q})
-      % Copies of the heap arrays of the queue @var{q} as they stand:
-      % Count-by-1 columns in heap order (@code{keys(1)} is a smallest key),
-      % the arrays that @code{heapify}, @code{popmin} and @code{heappush}
-      % would hold.
+      % Copies of the arrays of the queue @var{q} as they stand, Count-by-1
+      % columns: the heap of the pairs with a number key (@code{keys(1)} is
+      % a smallest key), then the pairs with a NaN key in the order they
+      % came in, which together are in heap order.  For keys without NaN
+      % and ties @qcode{"any"}, the arrays that @code{heapify},
+      % @code{popmin} and @code{heappush} would hold.
       % @end deftypefn
       [varargout{1:max (1, nargout)}] = ...
           pairqueue_backend ('contents', this, varargin);
@@ -218,8 +261,9 @@ classdef (Sealed) pairqueue < handle
     function varargout = disp (this, varargin)
       % -*- texinfo -*-
       % @deftypefn {} {} disp (@var{q})
-      % Shows the class, the number of pairs and the smallest pair of the
-      % queue @var{q}, or that it has no storage.
+      % Shows the class, the number of pairs and the first pair of the
+      % queue @var{q}, and its ties when they are @qcode{"arrival"}; or
+      % that it has no storage.
       % @end deftypefn
       pairqueue_backend ('check', 'disp', varargin, nargout);
       if (numel (this) ~= 1)
@@ -232,14 +276,20 @@ classdef (Sealed) pairqueue < handle
       if (n < 0)
         fprintf (['  pairqueue without storage (it was deleted, or its ' ...
                   'backend was unloaded)\n']);
-      elseif (n == 0)
-        fprintf ('  pairqueue, empty\n');
+        return;
+      end
+      shown = 'pairqueue';
+      if (~ strcmp (this.Ties, 'any'))
+        shown = sprintf ('pairqueue (Ties "%s")', this.Ties);
+      end
+      if (n == 0)
+        fprintf ('  %s, empty\n', shown);
       elseif (n == 1)
-        fprintf ('  pairqueue of 1 pair: key %s, value %s\n', ...
+        fprintf ('  %s of 1 pair: key %s, value %s\n', shown, ...
                  num2str (key), num2str (value));
       else
-        fprintf ('  pairqueue of %d pairs; smallest key %s, its value %s\n', ...
-                 n, num2str (key), num2str (value));
+        fprintf ('  %s of %d pairs; smallest key %s, its value %s\n', ...
+                 shown, n, num2str (key), num2str (value));
       end
     end
 
@@ -247,13 +297,29 @@ classdef (Sealed) pairqueue < handle
       % -*- texinfo -*-
       % @deftypefn {} {@var{s} =} saveobj (@var{q})
       % The pairs of the queue @var{q} as a struct that @code{save} keeps:
-      % @code{Format} (1), and @code{Keys} and @code{Values}, its heap arrays
-      % in their positions, Count-by-1 columns.  MATLAB calls it when it
-      % saves a queue; Octave does not (see @code{help pairqueue}).
+      % @code{Format} (1), and @code{Keys} and @code{Values}, Count-by-1
+      % columns.  With ties @qcode{"any"} they are the arrays of
+      % @code{contents} in their positions.  With ties @qcode{"arrival"} they
+      % are the pairs in pop order, and a field @code{Ties}
+      % (@qcode{"arrival"}) follows: @code{pairqueue (s.Keys, s.Values,
+      % "Ties", "arrival")} is the same queue (the pops are made on a copy,
+      % O(n log n), which holds the pairs twice for the while).  A struct of
+      % 0.1.0 (no @code{Ties}) loads with ties @qcode{"any"}.  MATLAB calls
+      % it when it saves a queue; Octave does not (see @code{help
+      % pairqueue}).
       % @end deftypefn
       pairqueue_backend ('check', 'saveobj', varargin, nargout);
-      [keys, values] = pairqueue_backend ('contents', this, {});
-      varargout{1} = struct ('Format', 1, 'Keys', keys, 'Values', values);
+      % The backend's ties judge the queue first (one, with storage).
+      if (pairqueue_backend ('ties', this) == 0)    % "any"
+        [keys, values] = pairqueue_backend ('contents', this, {});
+        varargout{1} = struct ('Format', 1, 'Keys', keys, 'Values', values);
+        return;
+      end
+      r = copy (this);
+      [keys, values] = pop (r, r.Count);
+      delete (r);
+      varargout{1} = struct ('Format', 1, 'Keys', keys, 'Values', values, ...
+                             'Ties', this.Ties);
     end
 
     function delete (this)
@@ -330,18 +396,36 @@ classdef (Sealed) pairqueue < handle
       % -*- texinfo -*-
       % @deftypefn {} {@var{q} =} pairqueue.loadobj (@var{s})
       % A new queue with the pairs of @var{s}, a struct that @code{saveobj}
-      % made, in their positions, bit for bit.  Arrays that are not in heap
-      % order (no key greater than a child's) are arranged into a heap, as
-      % @code{pairqueue (keys, values)} arranges them.  A struct that holds
-      % no such pairs is refused, never trusted, and so is a queue
-      % (@code{copy} makes a new one).  MATLAB calls it when it loads a
-      % queue; in Octave call it yourself.
+      % made, bit for bit, with its ties (@qcode{"any"} when @var{s} has no
+      % field @code{Ties}).  The pairs with a number key stay in their
+      % positions when they are in heap order (no key greater than a
+      % child's; with ties @qcode{"arrival"}, which arrive in the order of
+      % the arrays, none equal to a later child's), and are arranged into a
+      % heap otherwise, as @code{pairqueue (keys, values)} arranges them;
+      % the pairs with a NaN key follow in the order of the arrays.  So a
+      % struct that 0.1.0 saved, whose heap held NaN keys anywhere, loads
+      % in the queue's order.  A struct that holds no such pairs is
+      % refused, never trusted, and so is a queue (@code{copy} makes a new
+      % one).  MATLAB calls it when it loads a queue; in Octave call it
+      % yourself.
       % @end deftypefn
       pairqueue_backend ('check', 'loadobj', varargin, nargout);
       s = varargin{1};
       [keys, values] = saved_arrays ('pairqueue', s, {'Keys', 'Values'}, ...
                                      'pairs');
-      q = pairqueue ();
+      order = 'any';
+      if (isfield (s, 'Ties'))
+        order = s.Ties;
+      end
+      try
+        q = pairqueue ('Ties', order);
+      catch err
+        if (~ strcmp (err.identifier, 'pairqueue:arguments'))
+          rethrow (err);
+        end
+        error ('pairqueue:badSaved', 'pairqueue: the struct''s %s', ...
+               err.message(numel ('pairqueue: ') + 1:end));
+      end
       pairqueue_backend ('load', q, {keys, values});
       varargout{1} = q;
     end
@@ -411,52 +495,78 @@ end
 %!  values(rand (n, 1) < 0.1) = -0;
 %!endfunction
 
-% Pops from pairqueue (x, y) give, bit for bit, what heapify and popmin
-% give, in the same order; after each step the queue's arrays are the
-% commands' first n elements.
+% The pairs with a NaN key of keys and values, and the others.
+%!function [x, y, nk, nv] = split_nans (keys, values)
+%!  nan = isnan (keys(:));
+%!  x = keys(! nan);  y = values(! nan);
+%!  nk = keys(nan);  nv = values(nan);
+%!endfunction
+
+% Pops from pairqueue (keys, values) give, bit for bit, what heapify and
+% popmin give of the pairs with a number key, in the same order, and then
+% the pairs with a NaN key in the order of the arrays; after each step the
+% queue's arrays are the commands' first n elements followed by the NaN
+% pairs still held.
 %!test
 %! rand ("seed", 11);  randn ("seed", 11);
 %! for n = [0 1 2 3 7 50 257]
 %!   [keys, values] = random_pairs (n);
 %!   q = pairqueue (keys, values);
-%!   [x, y] = cmd_heapify (keys, values);
-%!   [qx, qy] = contents (q);
-%!   assert ({bits(qx), bits(qy)}, {bits(x), bits(y)});
-%!   m = n;
-%!   while (m > 0)
-%!     k = min (m, randi (3) - 1);
+%!   [x, y, nk, nv] = split_nans (keys, values);
+%!   [x, y] = cmd_heapify (x, y);
+%!   m = numel (x);                  # the numbers held, then the NaN pairs
+%!   gone = 0;                       # NaN pairs popped
+%!   left = n;
+%!   while (true)
+%!     [qx, qy] = contents (q);
+%!     assert ({bits(qx), bits(qy)}, {bits([x(1:m); nk(gone+1:end)]), ...
+%!                                    bits([y(1:m); nv(gone+1:end)])});
+%!     assert (q.Count, left);
+%!     if (left == 0)
+%!       break;
+%!     endif
+%!     k = min (left, randi (3) - 1);
 %!     if (k == 0)
-%!       [key, value] = pop (q);
-%!       [m, ck, cv, x, y] = cmd_popmin (m, x, y);
-%!       assert (bits ([key, value]), bits ([ck, cv]));
+%!       [ks, vs] = pop (q);
+%!       k = 1;
 %!     else
 %!       [ks, vs] = pop (q, k);
 %!       assert (size (ks), [k, 1]);
-%!       for j = 1:k
-%!         [m, ck, cv, x, y] = cmd_popmin (m, x, y);
-%!         assert (bits ([ks(j), vs(j)]), bits ([ck, cv]));
-%!       endfor
 %!     endif
-%!     [qx, qy] = contents (q);
-%!     assert ({bits(qx), bits(qy)}, {bits(x(1:m)), bits(y(1:m))});
-%!     assert (q.Count, m);
+%!     for j = 1:k
+%!       if (m > 0)
+%!         [m, ck, cv, x, y] = cmd_popmin (m, x, y);
+%!       else
+%!         gone += 1;
+%!         [ck, cv] = deal (nk(gone), nv(gone));
+%!       endif
+%!       assert (bits ([ks(j), vs(j)]), bits ([ck, cv]));
+%!     endfor
+%!     left -= k;
 %!   endwhile
 %!   assert (isempty (q));
 %! endfor
 
-% Pushes leave the arrays heappush leaves, one pair at a time, or, for a
-% block of at least a third as many pairs as the queue holds, the arrays
-% heapify leaves for the old pairs and the new ones behind them; pops in
-% between as popmin gives them.
+% Pushes leave the arrays heappush leaves of the pairs with a number key,
+% one pair at a time, or, for a block of at least a third as many such
+% pairs as the heap holds, the arrays heapify leaves for the old pairs and
+% the new ones behind them; the pairs with a NaN key wait behind, in the
+% order they came in; pops in between as popmin gives them.
 %!test
 %! rand ("seed", 12);
 %! q = pairqueue ();
 %! x = zeros (0, 1);  y = x;  n = 0;
+%! nk = x;  nv = x;
 %! for step = 1:150
-%!   if (n > 0 && rand () < 0.3)
+%!   if (n + numel (nk) > 0 && rand () < 0.3)
 %!     [key, value] = pop (q);
-%!     [n, ck, cv, x, y] = cmd_popmin (n, x, y);
-%!     x = x(1:n);  y = y(1:n);
+%!     if (n > 0)
+%!       [n, ck, cv, x, y] = cmd_popmin (n, x, y);
+%!       x = x(1:n);  y = y(1:n);
+%!     else
+%!       [ck, cv] = deal (nk(1), nv(1));
+%!       nk(1) = [];  nv(1) = [];
+%!     endif
 %!     assert (bits ([key, value]), bits ([ck, cv]));
 %!   else
 %!     m = randi (4) - 1;
@@ -469,6 +579,8 @@ end
 %!     else
 %!       q.push (keys, values);
 %!     endif
+%!     [keys, values, pk, pv] = split_nans (keys, values);
+%!     nk = [nk; pk];  nv = [nv; pv];
 %!     if (numel (keys) > 1 && 3 * numel (keys) >= n)
 %!       [x, y] = cmd_heapify ([x; keys], [y; values]);
 %!       n = numel (x);
@@ -479,9 +591,71 @@ end
 %!     endif
 %!   endif
 %!   [qx, qy] = contents (q);
-%!   assert ({bits(qx), bits(qy)}, {bits(x), bits(y)});
+%!   assert ({bits(qx), bits(qy)}, {bits([x; nk]), bits([y; nv])});
 %! endfor
 
+% The order against a plain model: the pairs in a list in arrival order,
+% sorted stably by key with NaN after every number (-0 equal to 0).  With
+% ties in arrival order every pop, pop of k and peek gives the model's
+% first pairs bit for bit; with ties "any" the keys come in the model's
+% order of values, and every pair pushed comes out once, bit for bit.
+% Copies keep the order, and an interrupted pop of many (restored) does
+% too.
+%!function b = bits2 (m)
+%!  b = reshape (typecast (m(:), "uint64"), size (m));
+%!endfunction
+%!function [keys, values] = model_first (model, k)
+%!  [~, order] = sort (model(:,1));   # stable; NaN last
+%!  keys = model(order(1:k),1);
+%!  values = model(order(1:k),2);
+%!endfunction
+%!test
+%! rand ("seed", 13);
+%! for ties = {"any", "arrival"}
+%!   arrival = strcmp (ties{1}, "arrival");
+%!   [keys, values] = random_pairs (40);
+%!   q = pairqueue (keys, values, "Ties", ties{1});
+%!   assert (q.Ties, ties{1});
+%!   model = [keys, values];
+%!   pushed = model;
+%!   popped = zeros (0, 2);
+%!   for step = 1:120
+%!     r = rand ();
+%!     if (r < 0.15)
+%!       q = copy (q);
+%!       assert (q.Ties, ties{1});
+%!     elseif (r < 0.5 && rows (model) > 0)
+%!       k = randi (rows (model));
+%!       [ks, vs] = pop (q, k);
+%!       [mk, mv] = model_first (model, k);
+%!       if (arrival)
+%!         assert (bits ([ks, vs]), bits ([mk, mv]));
+%!       else
+%!         assert (ks, mk);
+%!       endif
+%!       popped = [popped; ks, vs];
+%!       [~, order] = sort (model(:,1));
+%!       model = model(sort (order(k+1:end)),:);
+%!     elseif (r < 0.6 && rows (model) > 0)
+%!       [key, value] = peek (q);
+%!       [mk, mv] = model_first (model, 1);
+%!       if (arrival)
+%!         assert (bits ([key, value]), bits ([mk, mv]));
+%!       endif
+%!       assert (key, mk);
+%!     else
+%!       [keys, values] = random_pairs (randi (5) - 1);
+%!       values += 1000 * step;
+%!       push (q, keys, values);
+%!       model = [model; keys, values];
+%!       pushed = [pushed; keys, values];
+%!     endif
+%!     assert (q.Count, rows (model));
+%!   endfor
+%!   [ks, vs] = pop (q, q.Count);
+%!   popped = [popped; ks, vs];
+%!   assert (sortrows (bits2 (popped)), sortrows (bits2 (pushed)));
+%! endfor
 % Keys and values of every real numeric class, logical and sparse ones,
 % ranges and N-d arrays, in column-major order, converted to double as
 % double () converts them.
@@ -693,6 +867,8 @@ end
 %! if (compare_versions (OCTAVE_VERSION, "9.0.0", ">="))
 %!   s = evalc ("help pairqueue.Count");
 %!   assert (! isempty (strfind (s, "The number of pairs in the queue")));
+%!   s = evalc ("help pairqueue.Ties");
+%!   assert (! isempty (strfind (s, "The order in which equal keys leave")));
 %! endif
 
 % An array of queues holds the queues themselves: made by indexed
@@ -722,6 +898,99 @@ end
 %! endfor
 %! assert (isempty (strfind (listed, "shown_class")));
 
+% NaN keys after every number, and the numbers in order around them (the
+% cases of the issue that found them out of order); ties in arrival order
+% across a construction and pushes, -0 and +0 alike, NaN with NaN.
+%!test
+%! [k, v] = pop (pairqueue ([5 NaN 1 4 2], 1:5), 5);
+%! assert ({k, v}, {[1; 2; 4; 5; NaN], [3; 5; 4; 1; 2]});
+%! q = pairqueue ();
+%! for key = [NaN 3 1 2]
+%!   push (q, key, key);
+%! endfor
+%! [k, ~] = pop (q, 4);
+%! assert (k, [1; 2; 3; NaN]);
+%! p = typecast (uint64 (0x7FF8000000001234), "double");
+%! q = pairqueue ([0 p 1 -0 NaN 0], 1:6, "TIES", "Arrival");
+%! push (q, [-0 1 NaN], 7:9);
+%! push (q, 0, 10);
+%! [k, v] = pop (q, q.Count);
+%! assert (v', [1 4 6 7 10 3 8 2 5 9]);
+%! assert (bits (k), bits ([0 -0 0 -0 0 1 1 p NaN NaN]));
+%! q = pairqueue ("ties", "ANY");
+%! assert (q.Ties, "any");
+
+%!test
+%! q = pairqueue ("Ties", "arrival");
+%! assert (strtrim (evalc ("disp (q)")), 'pairqueue (Ties "arrival"), empty');
+%! push (q, [2 1 1], [20 10 11]);
+%! assert (strtrim (evalc ("disp (q)")),
+%!         'pairqueue (Ties "arrival") of 3 pairs; smallest key 1, its value 10');
+%! r = copy (q);
+%! assert (r.Ties, "arrival");
+%! delete (q);
+%! assert (strtrim (evalc ("disp (q)")),
+%!         "pairqueue without storage (it was deleted, or its backend was unloaded)");
+
+% A queue with ties in arrival order saves its pairs in pop order, with
+% Ties, and loads as the same queue, through a file too; a struct whose
+% Ties is no tie order is refused.
+%!test
+%! p = typecast (uint64 (0x7FF8000000001234), "double");
+%! q = pairqueue ([1 NaN 0 1 p -0 1], 1:7, "Ties", "arrival");
+%! s = saveobj (q);
+%! assert (fieldnames (s), {"Format"; "Keys"; "Values"; "Ties"});
+%! assert ({s.Format, s.Ties, s.Values'}, {1, "arrival", [3 6 1 4 7 2 5]});
+%! f = [tempname() ".mat"];
+%! save ("-v7", f, "s");
+%! t = load (f);
+%! unlink (f);
+%! for r = {pairqueue.loadobj(s), pairqueue.loadobj(t.s)}
+%!   assert (r{1}.Ties, "arrival");
+%!   [k, v] = pop (r{1}, 7);
+%!   assert (bits ([k, v]), bits ([s.Keys, s.Values]));
+%! endfor
+%! [k, v] = pop (q, 7);
+%! assert (bits ([k, v]), bits ([s.Keys, s.Values]));
+%! for bad = {"fifo", 3, {"any"}}
+%!   fail ("pairqueue.loadobj (setfield (s, 'Ties', bad{1}))",
+%!         "^pairqueue: the struct's Ties must be \"any\" or \"arrival\"");
+%! endfor
+%! try
+%!   pairqueue.loadobj (setfield (s, "Ties", "fifo"));
+%! catch err
+%!   assert (err.identifier, "pairqueue:badSaved");
+%! end_try_catch
+
+% A struct that 0.1.0 saved: its heap arrays held NaN keys anywhere, the
+% root among them; it loads with every pair in the queue's order.
+%!test
+%! p = typecast (uint64 (0x7FF8000000001234), "double");
+%! s = struct ("Format", 1, "Keys", [p; 2; 1; 3; NaN], ...
+%!             "Values", [10; 20; 30; 40; 50]);
+%! q = pairqueue.loadobj (s);
+%! assert (q.Ties, "any");
+%! [k, v] = pop (q, 5);
+%! assert (bits ([k; v]), bits ([1; 2; 3; p; NaN; 30; 20; 40; 10; 50]));
+
+% The largest key first by negated keys: every bit of the keys comes back
+% (NaN payloads, signed zeros, infinities), and NaN keys still come last;
+% with ties in arrival order the pairs come in exactly one order.
+%!test
+%! p = typecast (uint64 (0x7FF8000000001234), "double");
+%! keys = [3 p -0 Inf 0 -2.5 NaN 1e-310];
+%! q = pairqueue (-keys, 1:8, "Ties", "arrival");
+%! [k, v] = pop (q, 8);
+%! k = -k;
+%! assert (bits (k), bits ([Inf 3 1e-310 -0 0 -2.5 p NaN]));
+%! assert (v', [4 1 8 3 5 6 2 7]);
+%! q = pairqueue (-keys, 1:8);
+%! [k, v] = pop (q, 8);
+%! k = -k;
+%! assert (sort (bits (k)), sort (bits (keys)));
+%! assert (k, [Inf 3 1e-310 0 0 -2.5 NaN NaN]');
+%! assert (bits (k(7:8)), bits ([p; NaN]));
+
 % The save formats that keep every bit of a saved queue, and those that
 % do not, as the help says.
 %!test
@@ -741,8 +1010,14 @@ end
 %!   assert (kept, formats{k,2}, formats{k,1});
 %! endfor
 
-%!error <^pairqueue: pairqueue takes no argument, or keys and values\.$> pairqueue (1)
-%!error <^pairqueue: pairqueue takes no argument, or keys and values\.$> pairqueue (1, 2, 3)
+%!error <^pairqueue: pairqueue takes no argument, or keys and values; either may be followed by "Ties" and its value\.$> pairqueue (1)
+%!error <^pairqueue: pairqueue takes no argument, or keys and values; either may be followed by "Ties" and its value\.$> pairqueue (1, 2, 3)
+%!error <^pairqueue: pairqueue takes no argument, or keys and values; either may be followed by "Ties" and its value\.$> pairqueue (1, 2, "Ties")
+%!error <^pairqueue: 'Order' is no option of pairqueue; it takes "Ties"\.$> pairqueue ("Order", "arrival")
+%!error <^pairqueue: an option name must be a row of characters \("Ties"\), not cell\.$> pairqueue (1, 2, {"Ties"}, "any")
+%!error <^pairqueue: Ties must be "any" or "arrival", not 'fifo'\.$> pairqueue (1, 2, "ties", "fifo")
+%!error <^pairqueue: Ties must be "any" or "arrival", not numeric\.$> pairqueue ("Ties", 1)
+%!error <^pairqueue: Ties takes no argument\.$> pairqueue_backend ("ties", pairqueue (), {1})
 %!error <^pairqueue: keys must be a real numeric or logical array, not cell\.$> pairqueue ({1}, 2)
 %!error <^pairqueue: values must be a real numeric or logical array, not char\.$> pairqueue (1, "a")
 %!error <^pairqueue: values must be a real numeric or logical array, not struct\.$> pairqueue (1, struct ())

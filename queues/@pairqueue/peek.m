@@ -1,8 +1,8 @@
 function varargout = peek (this, varargin)
   % -*- texinfo -*-
   % @deftypefn {} {[@var{key}, @var{value}] =} peek (@var{q})
-  % The smallest pair of the queue @var{q}, left in it: the pair the
-  % next @code{pop} takes.  An empty queue refuses a peek.
+  % The first pair of the queue @var{q}, left in it: the pair the next
+  % @code{pop} takes.  An empty queue refuses a peek.
   % @end deftypefn
 
   % A method of the pairqueue class over its MEX backend, where no compiled

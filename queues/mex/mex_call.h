@@ -77,7 +77,14 @@ class MexCall {
   // (MATLAB's characters are UTF-16, Octave's MEX host's bytes).  Only as
   // many as a refusal shows are kept: a longer name is none.
   bool text(int k, const char **chars, std::size_t *length) {
-    const mxArray *a = m_prhs[k];
+    return text_of(m_prhs[k], chars, length);
+  }
+
+  bool given_text(int j, const char **chars, std::size_t *length) {
+    return text_of(element(j), chars, length);
+  }
+
+  bool text_of(const mxArray *a, const char **chars, std::size_t *length) {
     if (!mxIsChar(a) || mxGetM(a) != 1) return false;
     const std::size_t n = static_cast<std::size_t>(mxGetN(a));
     const mxChar *c = mxGetChars(a);

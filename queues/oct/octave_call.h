@@ -70,7 +70,16 @@ public:
 
   bool text (int k, const char **chars, std::size_t *length)
   {
-    const octave_value& v = m_args (k);
+    return text_of (m_args (k), chars, length);
+  }
+
+  bool given_text (int j, const char **chars, std::size_t *length)
+  {
+    return text_of (given_value (j), chars, length);
+  }
+
+  bool text_of (const octave_value& v, const char **chars, std::size_t *length)
+  {
     if (! v.is_string () || v.rows () != 1)
       return false;
     m_name = v.char_array_value ();

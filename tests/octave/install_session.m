@@ -25,5 +25,5 @@ push (q, 2, 5);
 [keys, values] = pop (q, 3);
 assert ({keys, values, q.Count, isempty(q)}, {[1; 2; 3], [3; 5; 2], 2, false});
 assert (! isempty (strfind (evalc ("help pairqueue.pop"),
-                            "Takes the smallest pair out of the queue")));
+                            "Takes the first pair out of the queue")));
 printf ("install (%s): a session from %s\n", flavour, dir);

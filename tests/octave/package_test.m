@@ -139,7 +139,7 @@ endif
 assert (! isempty (strfind (evalc ("help pairqueue"),
                             "A priority queue of (key, value) pairs")));
 assert (! isempty (strfind (evalc ("help pairqueue.pop"),
-                            "Takes the smallest pair out of the queue")));
+                            "Takes the first pair out of the queue")));
 
 ## pkg unload takes the class and the commands off the path; pkg load gives
 ## them back, and the queues made before live on in the library.  Until

@@ -18,6 +18,9 @@
 ##           the one q holds, and no delete was interrupted (an interrupt
 ##           that lands in m-code of a destructor is dropped, so the
 ##           signal comes again until the loop ends)
+## A pairqueue's keys hold NaN too (one in 1000), and its ties are
+## "arrival" for "after": what it holds afterwards pops in its order, by key
+## with NaN last, then by arrival (its values).
 ## The interrupt ends the script; the claim is checked on the way out and
 ## printed only when it holds ("interrupt: ... holds").
 args = argv ();
@@ -78,7 +81,9 @@ endif
 ## gives the numbers and the keys of what a queue gives as (a, b).
 keys = rand (n, 1);
 if (strcmp (cls, "pairqueue"))
-  q = pairqueue (keys, (1:n)');
+  keys(1:1000:end) = NaN;
+  ties = {"any", "arrival"}{1 + strcmp (mode, "after")};
+  q = pairqueue (keys, (1:n)', "Ties", ties);
   held = @(a, b) deal (b, a);
 else
   q = idqueue ((1:n)', keys);
@@ -112,7 +117,13 @@ unwind_protect_cleanup
     seen(numbers) = true;
     each = nan (n, 1);
     each(numbers) = got;
-    ok = all (seen) && isequal (each, keys);
+    ok = all (seen) && isequaln (each, keys);
+  endif
+  if (ok && strcmp (cls, "pairqueue"))
+    ## The first 1e6 of what it holds pop in its order.
+    [k, v] = pop (q, min (q.Count, 1e6));
+    [~, order] = sortrows ([isnan(k), k, v]);
+    ok = isequal (order, (1:numel (k))');
   endif
   if (ok)
     printf ("interrupt: %s %s: %s: the claim holds\n", cls, mode, what);

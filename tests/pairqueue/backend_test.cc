@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -45,25 +46,43 @@ const double kKeys[] = {kNaN,  from_bits(0x7FF8000000000123ull),
                         2.0,   kInf,
                         -kInf, 1e-310};
 
+// Text as the class passes an option.
+ArrayPtr Text(const std::u16string &t) {
+  return standin::char_matrix(1, static_cast<int32_t>(t.size()), t);
+}
+
 // A construction, then pushes of blocks and pops of one or of k pairs,
-// against the reference: every popped pair and the arrays after every call
-// bit for bit.
+// against the reference: the pairs with a number key are its heap, those
+// with a NaN key wait behind it in arrival order; every popped pair and the
+// arrays after every call bit for bit.
 TEST(PairqueueBackend, MatchesTheReference) {
   Backend b;
   std::mt19937_64 rng(3);
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const int32_t n = static_cast<int32_t>(rng() % 30);
-    std::vector<double> x(n), y(n);
+    std::vector<double> keys(n), values(n), x, y, nan_x, nan_y;
     for (int32_t j = 0; j < n; ++j) {
-      x[j] = kKeys[rng() % std::size(kKeys)];
-      y[j] = rng() % 3 == 0 ? from_bits(0xFFF800000000BEEFull) : j;
+      keys[j] = kKeys[rng() % std::size(kKeys)];
+      values[j] = rng() % 3 == 0 ? from_bits(0xFFF800000000BEEFull) : j;
     }
-    const ArrayPtr q = b.make(Args(Col(x), Col(y)));
-    reference::build(n, x.data(), y.data());
+    // The pairs of a call into the reference, in their order.
+    const auto arrive = [&](const std::vector<double> &k,
+                            const std::vector<double> &v) {
+      for (size_t j = 0; j < k.size(); ++j) {
+        auto &to_x = std::isnan(k[j]) ? nan_x : x;
+        auto &to_y = std::isnan(k[j]) ? nan_y : y;
+        to_x.push_back(k[j]);
+        to_y.push_back(v[j]);
+      }
+    };
+    const ArrayPtr q = b.make(Args(Col(keys), Col(values)));
+    arrive(keys, values);
+    reference::build(static_cast<int32_t>(x.size()), x.data(), y.data());
     for (int step = 0; step < 30; ++step) {
-      if (!x.empty() && rng() % 2 == 0) {
-        const int32_t k = static_cast<int32_t>(rng() % (x.size() + 1));
+      const size_t held = x.size() + nan_x.size();
+      if (held > 0 && rng() % 2 == 0) {
+        const int32_t k = static_cast<int32_t>(rng() % (held + 1));
         const bool one = rng() % 2 == 0;
         const Outcome out = one ? b.call(2, "pop", q.get(), {})
                                 : b.call(2, "pop", q.get(), Args(Num(k)));
@@ -73,6 +92,13 @@ TEST(PairqueueBackend, MatchesTheReference) {
         ASSERT_EQ(out.result(0)->rows, taken);
         ASSERT_EQ(out.result(0)->cols, 1);
         for (int32_t j = 0; j < taken; ++j) {
+          if (x.empty()) {
+            ASSERT_EQ(bits(out.result(0)->re[j]), bits(nan_x[0]));
+            ASSERT_EQ(bits(out.result(1)->re[j]), bits(nan_y[0]));
+            nan_x.erase(nan_x.begin());
+            nan_y.erase(nan_y.begin());
+            continue;
+          }
           ASSERT_EQ(bits(out.result(0)->re[j]), bits(x[0]));
           ASSERT_EQ(bits(out.result(1)->re[j]), bits(y[0]));
           const int32_t m = reference::del_min(static_cast<int32_t>(x.size()),
@@ -82,21 +108,82 @@ TEST(PairqueueBackend, MatchesTheReference) {
         }
       } else {
         const int32_t more = static_cast<int32_t>(rng() % 4);
-        std::vector<double> keys(more), values(more);
+        std::vector<double> pushed(more), paired(more);
         const int32_t n = static_cast<int32_t>(x.size());
         for (int32_t j = 0; j < more; ++j) {
-          keys[j] = kKeys[rng() % std::size(kKeys)];
-          values[j] = 100 + step;
-          x.push_back(keys[j]);
-          y.push_back(values[j]);
+          pushed[j] = kKeys[rng() % std::size(kKeys)];
+          paired[j] = 100 + step;
         }
-        reference::push_block(n, more, x.data(), y.data());
-        ExpectClean(b.call(0, "push", q.get(),
-                           Args(standin::matrix(1, more, keys), Col(values))));
+        arrive(pushed, paired);
+        reference::push_block(n, static_cast<int32_t>(x.size()) - n, x.data(),
+                              y.data());
+        ExpectClean(
+            b.call(0, "push", q.get(),
+                   Args(standin::matrix(1, more, pushed), Col(paired))));
       }
+      std::vector<double> want_x = x, want_y = y;
+      want_x.insert(want_x.end(), nan_x.begin(), nan_x.end());
+      want_y.insert(want_y.end(), nan_y.begin(), nan_y.end());
       const auto arrays = b.contents(q.get());
-      ASSERT_EQ(bits(arrays.first), bits(x));
-      ASSERT_EQ(bits(arrays.second), bits(y));
+      ASSERT_EQ(bits(arrays.first), bits(want_x));
+      ASSERT_EQ(bits(arrays.second), bits(want_y));
+    }
+  }
+}
+
+// With ties in arrival order, the pops against a plain model: the pairs in
+// arrival order, sorted stably by key with NaN after every number (-0
+// equal to 0); each pop gives the model's first, bit for bit.  q.Ties reads
+// the choice, and a copy keeps it.
+TEST(PairqueueBackend, ArrivalTiesMatchThePlainModel) {
+  Backend b;
+  std::mt19937_64 rng(31);
+  const auto later = [](double a, double b) {
+    return std::isnan(a) ? false : std::isnan(b) || a < b;
+  };
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int32_t n = static_cast<int32_t>(rng() % 30);
+    std::vector<double> keys(n), values(n);
+    for (int32_t j = 0; j < n; ++j) {
+      keys[j] = kKeys[rng() % std::size(kKeys)];
+      values[j] = j;
+    }
+    const ArrayPtr q = b.make(
+        n == 0 ? Args(Text(u"Ties"), Text(u"arrival"))
+               : Args(Col(keys), Col(values), Text(u"TIES"), Text(u"Arrival")));
+    const Outcome ties = b.call(1, "ties", q.get(), {});
+    ExpectClean(ties);
+    ASSERT_EQ(ties.result(0)->re[0], 1);
+    // The model: (key, value) in arrival order.
+    std::vector<std::pair<double, double>> model;
+    for (int32_t j = 0; j < n; ++j) model.emplace_back(keys[j], values[j]);
+    for (int step = 0; step < 30; ++step) {
+      if (!model.empty() && rng() % 2 == 0) {
+        const int32_t k = static_cast<int32_t>(rng() % (model.size() + 1));
+        const Outcome out = b.call(2, "pop", q.get(), Args(Num(k)));
+        ExpectClean(out);
+        std::stable_sort(model.begin(), model.end(),
+                         [&](const auto &l, const auto &r) {
+                           return later(l.first, r.first);
+                         });
+        for (int32_t j = 0; j < k; ++j) {
+          ASSERT_EQ(bits(out.result(0)->re[j]), bits(model[j].first));
+          ASSERT_EQ(bits(out.result(1)->re[j]), bits(model[j].second));
+        }
+        model.erase(model.begin(), model.begin() + k);
+      } else {
+        const int32_t more = static_cast<int32_t>(rng() % 4);
+        std::vector<double> pushed(more), paired(more);
+        for (int32_t j = 0; j < more; ++j) {
+          pushed[j] = kKeys[rng() % std::size(kKeys)];
+          paired[j] = 1000 * round + 10 * step + j;
+          model.emplace_back(pushed[j], paired[j]);
+        }
+        ExpectClean(
+            b.call(0, "push", q.get(),
+                   Args(standin::matrix(1, more, pushed), Col(paired))));
+      }
     }
   }
 }
@@ -547,7 +634,20 @@ TEST(PairqueueBackend, Refusals) {
       {"isempty of an argument", "isempty", q.get(),
        [&] { return args({one}); }, "pairqueue: isempty takes no argument."},
       {"new of one argument", "new", nullptr, [&] { return args({one}); },
-       "pairqueue: pairqueue takes no argument, or keys and values."},
+       "pairqueue: pairqueue takes no argument, or keys and values; either "
+       "may be followed by \"Ties\" and its value."},
+      {"new with an option of no name", "new", nullptr,
+       [&] {
+         return args({one, one, one, one});
+       },
+       "pairqueue: an option name must be a row of characters (\"Ties\"), "
+       "not numeric."},
+      {"new with a tie order that is none", "new", nullptr,
+       [&] {
+         return args(
+             {[] { return Text(u"Ties"); }, [] { return Text(u"stable"); }});
+       },
+       "pairqueue: Ties must be \"any\" or \"arrival\", not 'stable'."},
       {"an operation that is none", "popp", q.get(), [] { return List(); },
        "pairqueue: 'popp' is no operation of the backend."},
       {"the arguments where the queue belongs", "pop", nullptr,

@@ -40,12 +40,34 @@ endfunction
 ## pairqueue (keys, values) with keys and values of every kind.
 function c = construction_rows ()
   make = @(q, varargin) pairqueue (varargin{:});
-  count = fails ("pairqueue:arguments", "pairqueue: pairqueue takes no argument, or keys and values.");
+  count = fails ("pairqueue:arguments", "pairqueue: pairqueue takes no argument, or keys and values; either may be followed by \"Ties\" and its value.");
+  name = @(c) fails ("pairqueue:arguments", sprintf ("pairqueue: an option name must be a row of characters (\"Ties\"), not %s.", c));
+  order = @(v) fails ("pairqueue:arguments", sprintf ("pairqueue: Ties must be \"any\" or \"arrival\", not %s.", v));
+  none = zeros (0, 1);
   c = {
-    "no argument", {}, ok_after(zeros(0, 1), zeros(0, 1));
+    "no argument", {}, ok_after(none, none);
     "one argument", {[1 2]}, count;
     "three arguments", {1, 2, 3}, count;
-    "four arguments", {1, 2, 3, 4}, count;
+    "five arguments", {1, 2, "Ties", "any", 5}, count;
+    "an option without its value", {1, 2, "Ties"}, count;
+    ## The option "Ties", name and value in any case.
+    "Ties arrival, no pairs", {"Ties", "arrival"}, ok_after(none, none);
+    "Ties any in capitals", {"TIES", "ANY"}, ok_after(none, none);
+    "pairs and Ties arrival", {[2 1 1], [20 10 11], "ties", "Arrival"}, ...
+        ok_after([1; 2; 1], [10; 20; 11]);
+    "pairs and Ties any", {[2 1], [20 10], "Ties", "any"}, ok_after([1; 2], [10; 20]);
+    "an option name that is none", {"Tie", "arrival"}, ...
+        fails("pairqueue:arguments", "pairqueue: 'Tie' is no option of pairqueue; it takes \"Ties\".");
+    "an option name that is none, after pairs", {1, 2, "order", "arrival"}, ...
+        fails("pairqueue:arguments", "pairqueue: 'order' is no option of pairqueue; it takes \"Ties\".");
+    "an option name of a number", {1, 2, 3, 4}, name("numeric");
+    "an option name of a cell", {1, 2, {"Ties"}, "any"}, name("cell");
+    "an option name as a column", {1, 2, "Ties"', "any"}, name("char");
+    "a tie order that is none", {"Ties", "fifo"}, order("'fifo'");
+    "a tie order of a number", {"Ties", 1}, order("numeric");
+    "a tie order of a cell", {[1 2], [1 2], "Ties", {"any"}}, order("cell");
+    "a tie order of logical", {"Ties", true}, order("logical");
+    "an empty tie order, 0x0", {"Ties", ""}, order("char");
   };
   c = [c; kinds_of_pairs("construction", {})];
   c = [c(:,1), repmat({"none", 1, make}, rows (c), 1), c(:,2:end)];
@@ -134,6 +156,9 @@ function c = kinds_of_pairs (what, base)
     "NaN payloads, a signalling NaN, signed zeros, infinities", ...
         {[p; -0; Inf; -Inf; 0], [sn; -0; p; 1; 2]}, ...
         after([p; -0; Inf; -Inf; 0], [sn; -0; p; 1; 2]);
+    "NaN keys behind every number, in their order", ...
+        {[NaN; 4; p; -1; NaN], [1; 2; 3; 4; 5]}, ...
+        after([NaN; 4; p; -1; NaN], [1; 2; 3; 4; 5]);
   };
   c(:,1) = strcat ({[what ": "]}, c(:,1));
 endfunction
@@ -145,6 +170,10 @@ endfunction
 ## (pairheap_ref_*), independent of the plug-ins.
 function e = expected (base, keys, values)
   keys = double (full (keys(:)));  values = double (full (values(:)));
+  ## The pairs with a NaN key wait behind the heap, in their order.
+  nan = isnan (keys);
+  nk = keys(nan);  nv = values(nan);
+  keys = keys(! nan);  values = values(! nan);
   if (isempty (base))
     [x, y] = pairheap_ref_build (keys, values);
   elseif (numel (keys) > 1 && 3 * numel (keys) >= numel (base{1}))
@@ -155,7 +184,7 @@ function e = expected (base, keys, values)
       [x, y] = pairheap_ref_push (numel (x), x, y, keys(j), values(j));
     endfor
   endif
-  e = ok_after (x, y);
+  e = ok_after ([x; nk], [y; nv]);
 endfunction
 
 ## pop (q) and pop (q, k) on the queue [5 3 1] with values [50 30 10].

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capped_memory.h"
@@ -47,19 +50,44 @@ const double kKeys[] = {kNaN, from_bits(0x7FF8000000000123ull),
                         3.0,  1e-310};
 const double kPayload = from_bits(0xFFF800000000BEEFull);
 
-// The queue's arrays are the reference's first n entries, bit for bit.
+// The pairs with a NaN key, in arrival order.
+using Waiting = std::deque<std::pair<double, double>>;
+
+// The queue's heap is the reference's first n entries and its NaN pairs
+// are `nans`, bit for bit.
 ::testing::AssertionResult same_as(const Queue &q, const std::vector<double> &x,
-                                   const std::vector<double> &y) {
-  if (static_cast<size_t>(q.count()) != x.size())
+                                   const std::vector<double> &y,
+                                   const Waiting &nans = {}) {
+  if (static_cast<size_t>(q.heap_count()) != x.size() ||
+      static_cast<size_t>(q.nan_count()) != nans.size())
     return ::testing::AssertionFailure()
-           << "count " << q.count() << ", reference " << x.size();
-  for (int32_t p = 0; p < q.count(); ++p)
+           << "count " << q.heap_count() << " and " << q.nan_count()
+           << " NaN, reference " << x.size() << " and " << nans.size();
+  for (int32_t p = 0; p < q.heap_count(); ++p)
     if (bits(q.keys()[p]) != bits(x[p]) || bits(q.values()[p]) != bits(y[p]))
       return ::testing::AssertionFailure()
              << "position " << p << ": (" << q.keys()[p] << ", "
              << q.values()[p] << "), reference (" << x[p] << ", " << y[p]
              << ")";
+  for (int32_t p = 0; p < q.nan_count(); ++p)
+    if (bits(q.nan_keys()[p]) != bits(nans[p].first) ||
+        bits(q.nan_values()[p]) != bits(nans[p].second))
+      return ::testing::AssertionFailure() << "NaN pair " << p << " differs";
   return ::testing::AssertionSuccess();
+}
+
+// The pairs with a number key of keys and values, in order, behind x and
+// y; the others behind nans.
+void split(const std::vector<double> &keys, const std::vector<double> &values,
+           std::vector<double> &x, std::vector<double> &y, Waiting &nans) {
+  for (size_t j = 0; j < keys.size(); ++j) {
+    if (std::isnan(keys[j])) {
+      nans.emplace_back(keys[j], values[j]);
+    } else {
+      x.push_back(keys[j]);
+      y.push_back(values[j]);
+    }
+  }
 }
 
 // Writes pairs to the slots behind the heap, as the shims do.
@@ -71,57 +99,192 @@ void write(Queue &q, const std::vector<double> &keys,
   }
 }
 
-// Random constructions, block pushes and pops against the reference: a
-// construction is heap_build, a block push is reference::push_block (a
-// build when it brings at least as many pairs as the heap holds, otherwise
-// one insertion per pair in order), a pop is heap_del_min and gives the
-// pair from the root.
+// Random constructions, block pushes and pops against the reference: the
+// pairs with a number key are the reference heap (a construction is
+// heap_build, a block push is reference::push_block of those pairs, a pop
+// heap_del_min and gives the pair from the root), those with a NaN key wait
+// in arrival order and leave once no number is left.
 TEST(Queue, MatchesTheReferenceBitForBit) {
   std::mt19937_64 rng(7);
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const int32_t n = static_cast<int32_t>(rng() % 40);
-    std::vector<double> x(n), y(n);
+    std::vector<double> keys(n), values(n);
     for (int32_t j = 0; j < n; ++j) {
-      x[j] = kKeys[rng() % std::size(kKeys)];
-      y[j] = rng() % 4 == 0 ? kPayload : j;
+      keys[j] = kKeys[rng() % std::size(kKeys)];
+      values[j] = rng() % 4 == 0 ? kPayload : j;
     }
     Queue q;
     ASSERT_EQ(q.reserve(n, true), Queue::Room::kOk);
-    write(q, x, y);
-    q.build_written(n);
-    reference::build(n, x.data(), y.data());
-    ASSERT_TRUE(same_as(q, x, y));
+    write(q, keys, values);
+    ASSERT_EQ(q.build_written(n), Queue::Room::kOk);
+    std::vector<double> x, y;
+    Waiting nans;
+    split(keys, values, x, y, nans);
+    reference::build(static_cast<int32_t>(x.size()), x.data(), y.data());
+    ASSERT_TRUE(same_as(q, x, y, nans));
     for (int step = 0; step < 60; ++step) {
       if (q.count() > 0 && rng() % 2 == 0) {
         double key, value;
-        const double want_key = x[0], want_value = y[0];
         q.pop(&key, &value);
         if (rng() % 3 == 0) q.trim();
-        const int32_t m = reference::del_min(static_cast<int32_t>(x.size()),
-                                             x.data(), y.data());
-        x.resize(m);
-        y.resize(m);
+        double want_key, want_value;
+        if (x.empty()) {
+          want_key = nans.front().first;
+          want_value = nans.front().second;
+          nans.pop_front();
+        } else {
+          want_key = x[0];
+          want_value = y[0];
+          const int32_t m = reference::del_min(static_cast<int32_t>(x.size()),
+                                               x.data(), y.data());
+          x.resize(m);
+          y.resize(m);
+        }
         ASSERT_EQ(bits(key), bits(want_key));
         ASSERT_EQ(bits(value), bits(want_value));
       } else {
         const int32_t more = static_cast<int32_t>(rng() % 5);
-        std::vector<double> keys(more), values(more);
+        std::vector<double> pushed(more), paired(more);
         for (int32_t j = 0; j < more; ++j) {
-          keys[j] = kKeys[rng() % std::size(kKeys)];
-          values[j] = -static_cast<double>(step);
+          pushed[j] = kKeys[rng() % std::size(kKeys)];
+          paired[j] = -static_cast<double>(step);
         }
         ASSERT_EQ(q.reserve(more), Queue::Room::kOk);
-        write(q, keys, values);
-        q.push_written(more);
-        const int32_t n = static_cast<int32_t>(x.size());
-        x.insert(x.end(), keys.begin(), keys.end());
-        y.insert(y.end(), values.begin(), values.end());
-        reference::push_block(n, more, x.data(), y.data());
+        write(q, pushed, paired);
+        ASSERT_EQ(q.push_written(more), Queue::Room::kOk);
+        const int32_t before = static_cast<int32_t>(x.size());
+        split(pushed, paired, x, y, nans);
+        reference::push_block(before, static_cast<int32_t>(x.size()) - before,
+                              x.data(), y.data());
       }
-      ASSERT_TRUE(same_as(q, x, y));
+      ASSERT_TRUE(same_as(q, x, y, nans));
     }
   }
+}
+
+// The order with ties in arrival order, against a plain model: the pairs
+// in a list, each with its arrival number, sorted by key (NaN after every
+// number, -0 equal to 0) and then by arrival.  Every pop gives the model's
+// first pair bit for bit; a mark and restore (an interrupted pop of many)
+// and a copy keep the order; a load of the pairs in pop order keeps it.
+struct Arrived {
+  double key, value;
+  uint64_t order;
+};
+bool precedes(const Arrived &a, const Arrived &b) {
+  const bool an = std::isnan(a.key), bn = std::isnan(b.key);
+  if (an != bn) return bn;
+  if (!an && a.key != b.key) return a.key < b.key;
+  return a.order < b.order;
+}
+
+TEST(Queue, ArrivalTiesMatchThePlainModel) {
+  std::mt19937_64 rng(29);
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Queue q;
+    ASSERT_TRUE(q.set_ties(pairqueue::Ties::kArrival));
+    std::vector<Arrived> model;
+    uint64_t arrivals = 0;
+    for (int step = 0; step < 80; ++step) {
+      const int what = static_cast<int>(rng() % 8);
+      if (what < 3 && !model.empty()) {
+        const auto first =
+            std::min_element(model.begin(), model.end(), precedes);
+        double key, value;
+        ASSERT_EQ(bits(*q.first_key()), bits(first->key));
+        q.pop(&key, &value);
+        ASSERT_EQ(bits(key), bits(first->key));
+        ASSERT_EQ(bits(value), bits(first->value));
+        model.erase(first);
+        if (rng() % 3 == 0) q.trim();
+      } else if (what == 3 && !model.empty()) {
+        // Pops taken back: the order is as it was.
+        const Queue::Mark mark = q.mark();
+        const int32_t k = static_cast<int32_t>(rng() % q.count()) + 1;
+        for (int32_t j = 0; j < k; ++j) {
+          double key, value;
+          q.pop(&key, &value);
+        }
+        q.restore(mark);
+        ASSERT_EQ(q.count(), static_cast<int32_t>(model.size()));
+      } else if (what == 4) {
+        Queue r;
+        ASSERT_EQ(r.assign(q), Queue::Room::kOk);
+        ASSERT_EQ(r.ties(), pairqueue::Ties::kArrival);
+        ASSERT_EQ(q.assign(r), Queue::Room::kOk);
+      } else {
+        const int32_t more = static_cast<int32_t>(rng() % 6);
+        ASSERT_EQ(q.reserve(more), Queue::Room::kOk);
+        for (int32_t j = 0; j < more; ++j) {
+          const double key = kKeys[rng() % std::size(kKeys)];
+          const double value = static_cast<double>(arrivals);
+          q.key_slots()[j] = key;
+          q.value_slots()[j] = value;
+          model.push_back({key, value, arrivals++});
+        }
+        ASSERT_EQ(q.push_written(more), Queue::Room::kOk);
+      }
+      ASSERT_EQ(q.count(), static_cast<int32_t>(model.size()));
+    }
+    // The rest in pop order, loaded into a new queue, pops the same.
+    std::sort(model.begin(), model.end(), precedes);
+    Queue loaded;
+    ASSERT_TRUE(loaded.set_ties(pairqueue::Ties::kArrival));
+    ASSERT_EQ(loaded.reserve(static_cast<int64_t>(model.size()), true),
+              Queue::Room::kOk);
+    for (size_t j = 0; j < model.size(); ++j) {
+      loaded.key_slots()[j] = model[j].key;
+      loaded.value_slots()[j] = model[j].value;
+    }
+    ASSERT_EQ(loaded.adopt_written(static_cast<int32_t>(model.size())),
+              Queue::Room::kOk);
+    for (const Arrived &a : model) {
+      double key, value;
+      q.pop(&key, &value);
+      ASSERT_EQ(bits(key), bits(a.key));
+      ASSERT_EQ(bits(value), bits(a.value));
+      loaded.pop(&key, &value);
+      ASSERT_EQ(bits(key), bits(a.key));
+      ASSERT_EQ(bits(value), bits(a.value));
+    }
+  }
+}
+
+// The NaN pairs' storage follows what they hold: it grows from nothing,
+// and once they are popped it shrinks back to the floor; a queue that never
+// held a NaN holds no storage for them, and one with ties "any" none for
+// arrival numbers.
+TEST(Queue, NanPairsStorageFollowsWhatIsHeld) {
+  Queue q;
+  const double one = 1;
+  ASSERT_EQ(q.reserve(1), Queue::Room::kOk);
+  q.key_slots()[0] = one;
+  q.value_slots()[0] = one;
+  ASSERT_EQ(q.push_written(1), Queue::Room::kOk);
+  EXPECT_EQ(q.bytes(), 16 * 16);
+  for (int j = 0; j < 1000; ++j) {
+    ASSERT_EQ(q.reserve(1), Queue::Room::kOk);
+    q.key_slots()[0] = kNaN;
+    q.value_slots()[0] = j;
+    ASSERT_EQ(q.push_written(1), Queue::Room::kOk);
+  }
+  EXPECT_EQ(q.nan_count(), 1000);
+  EXPECT_LE(q.bytes(), 16 * 16 + 16 * 2048);
+  double key, value;
+  q.pop(&key, &value);
+  EXPECT_EQ(key, 1);
+  for (int j = 0; j < 1000; ++j) {
+    q.pop(&key, &value);
+    ASSERT_EQ(value, j);
+    q.trim();
+  }
+  EXPECT_EQ(q.bytes(), 16 * 16 + 16 * 16);
+  Queue a;
+  ASSERT_TRUE(a.set_ties(pairqueue::Ties::kArrival));
+  ASSERT_EQ(a.reserve(100, true), Queue::Room::kOk);
+  EXPECT_EQ(a.bytes(), 24 * 100);
 }
 
 // Pushes one at a time from empty: the capacity at least doubles, starts
@@ -455,9 +618,10 @@ TEST(Checks, KMustBeAWholeNumberUpToCount) {
 // them, with the counts of arguments and results each takes.
 TEST(Checks, OperationsAndTheirCounts) {
   const OperationCounts cases[] = {
-      {"new", true, 0, 2,
-       "pairqueue: pairqueue takes no argument, or keys and values.", 1,
-       "pairqueue: pairqueue gives at most 1 result, not %d."},
+      {"new", true, 0, 4,
+       "pairqueue: pairqueue takes no argument, or keys and values; either may "
+       "be followed by \"Ties\" and its value.",
+       1, "pairqueue: pairqueue gives at most 1 result, not %d."},
       {"free", true, 0, 0, "pairqueue: delete takes no argument.", 0,
        "pairqueue: delete gives no result."},
       {"push", true, 2, 2, "pairqueue: push takes keys and values.", 0,
@@ -468,6 +632,8 @@ TEST(Checks, OperationsAndTheirCounts) {
        "pairqueue: peek gives at most 2 results, not %d."},
       {"count", true, 0, 0, "pairqueue: Count takes no argument.", 1,
        "pairqueue: Count gives at most 1 result, not %d."},
+      {"ties", true, 0, 0, "pairqueue: Ties takes no argument.", 1,
+       "pairqueue: Ties gives at most 1 result, not %d."},
       {"isempty", true, 0, 0, "pairqueue: isempty takes no argument.", 1,
        "pairqueue: isempty gives at most 1 result, not %d."},
       {"copy", true, 0, 0, "pairqueue: copy takes no argument.", 1,
@@ -490,6 +656,65 @@ TEST(Checks, OperationsAndTheirCounts) {
        "pairqueue: loadobj gives at most 1 result, not %d."},
   };
   for (const auto &c : cases) expect_counts(Class::kPairQueue, c);
+}
+
+// The option of a construction: its name and value in any case, every
+// other refused naming the argument; the tie order chosen.
+TEST(Checks, TheTiesOption) {
+  const Arg text{Arg::Kind::kOther, "char", false, 1, 4, 4};
+  const Arg number{Arg::Kind::kNumeric, nullptr, false, 1, 1, 1};
+  const Arg cell{Arg::Kind::kOther, "cell", false, 1, 1, 1};
+  const struct {
+    const char *what;
+    const Arg *name_arg;
+    const char *name;
+    const Arg *value_arg;
+    const char *value;
+    const char *want;  // the refusal, or "any" or "arrival"
+  } cases[] = {
+      {"arrival", &text, "Ties", &text, "arrival", "arrival"},
+      {"any case", &text, "tIES", &text, "ARRIVAL", "arrival"},
+      {"any", &text, "ties", &text, "Any", "any"},
+      {"a name of no option", &text, "Tie", &text, "any",
+       "pairqueue: 'Tie' is no option of pairqueue; it takes \"Ties\"."},
+      {"a longer name", &text, "Tiess", &text, "any",
+       "pairqueue: 'Tiess' is no option of pairqueue; it takes \"Ties\"."},
+      {"a number for the name", &number, nullptr, &text, "any",
+       "pairqueue: an option name must be a row of characters (\"Ties\"), "
+       "not numeric."},
+      {"a cell for the name", &cell, nullptr, &text, "any",
+       "pairqueue: an option name must be a row of characters (\"Ties\"), "
+       "not cell."},
+      {"a value of no order", &text, "Ties", &text, "stable",
+       "pairqueue: Ties must be \"any\" or \"arrival\", not 'stable'."},
+      {"an empty value", &text, "Ties", &text, "",
+       "pairqueue: Ties must be \"any\" or \"arrival\", not ''."},
+      {"a number for the value", &text, "Ties", &number, nullptr,
+       "pairqueue: Ties must be \"any\" or \"arrival\", not numeric."},
+      {"a cell for the value", &text, "Ties", &cell, nullptr,
+       "pairqueue: Ties must be \"any\" or \"arrival\", not cell."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    pairqueue::Ties got = pairqueue::Ties::kAny;
+    const std::string said = refusal([&] {
+      got = pairqueue::check_option(
+          *c.name_arg, c.name, c.name ? std::strlen(c.name) : 0, *c.value_arg,
+          c.value, c.value ? std::strlen(c.value) : 0);
+    });
+    if (said == "accepted")
+      EXPECT_EQ(got == pairqueue::Ties::kArrival ? "arrival" : "any",
+                std::string(c.want));
+    else
+      EXPECT_EQ(said, c.want);
+  }
+  // The identifier of every refusal of the option.
+  try {
+    pairqueue::check_option(text, "x", 1, text, "any", 3);
+    ADD_FAILURE() << "accepted";
+  } catch (const Refusal &r) {
+    EXPECT_EQ(r.id(), "pairqueue:arguments");
+  }
 }
 
 // Names are judged by their bytes, whatever follows a NUL, and shown as far

@@ -43,8 +43,8 @@ inline void expect_counts(pairqueue::Class c, const OperationCounts &k) {
               prefix + k.name + "' is no operation of the backend.");
   }
   for (int given = 0; given <= 4; ++given) {
-    const bool fits =
-        given >= k.fewest && given <= k.most && !(op == Op::kNew && given == 1);
+    const bool fits = given >= k.fewest && given <= k.most &&
+                      !(op == Op::kNew && given % 2 == 1);
     EXPECT_EQ(refusal([&] { pairqueue::check_argument_count(c, op, given); }),
               fits ? "accepted" : k.takes)
         << given << " arguments";

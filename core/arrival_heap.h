@@ -1,0 +1,188 @@
+/* Paired-vector binary min-heap whose equal keys leave in arrival order.
+ *
+ * A heap of n elements is the triples (x[p], y[p], s[p]) at positions
+ * 0 <= p < n of three separate arrays: x holds the keys, y the companion
+ * values, s the arrival numbers.  The children of position p are 2p+1 and
+ * 2p+2, as far as they are below n.
+ *
+ * Order: (x, s) lexicographically, keys by IEEE comparison (so -0 and +0
+ * tie) and ties by the smaller arrival number:
+ *
+ *     before(a, b)  =  x[a] < x[b]  or  (x[a] == x[b] and s[a] < s[b])
+ *
+ * Invariant: no child is before its parent, so position 0 holds the first
+ * element in this order.  When no key is NaN and the arrival numbers are
+ * distinct the order is total: the pops come out in exactly one sequence,
+ * ascending key and, among equal keys, ascending arrival number, whatever
+ * the positions.  (The queue keeps NaN keys apart; with a NaN key or a
+ * repeated number every call still ends and keeps every triple.)
+ *
+ * Triples move whole and bit for bit, as heap.h moves its pairs (plain
+ * assignments of doubles through SSE2 or general registers); the multiset
+ * of triples never changes, only their positions.  The three arrays must
+ * not overlap.
+ *
+ * Counts and positions are signed 32-bit, at most HEAP_MAX_COUNT; no
+ * function reads or writes a position at or beyond its count, allocates,
+ * or reports an error.
+ */
+#ifndef PAIRHEAP_ARRIVAL_HEAP_H
+#define PAIRHEAP_ARRIVAL_HEAP_H
+
+#include <stdint.h>
+
+#include "heap.h"
+
+namespace arrival_heap_detail {
+
+// Without a branch: the build's child choice is a coin toss on random keys.
+inline bool before(double xa, uint64_t sa, double xb, uint64_t sb) {
+  return (xa < xb) | ((xa == xb) & (sa < sb));
+}
+
+// The triple (k, v, a) into the hole at r of the heap [0, n), moving the
+// earlier child up while it is before the triple.
+inline void sift_hole(int32_t r, int32_t n, double *x, double *y, uint64_t *s,
+                      double k, double v, uint64_t a) {
+  for (;;) {
+    int32_t c = 2 * r + 1;
+    if (c >= n) break;
+    if (c + 1 < n && before(x[c + 1], s[c + 1], x[c], s[c])) ++c;
+    if (!before(x[c], s[c], k, a)) break;
+    x[r] = x[c];
+    y[r] = y[c];
+    s[r] = s[c];
+    r = c;
+  }
+  x[r] = k;
+  y[r] = v;
+  s[r] = a;
+}
+
+}  // namespace arrival_heap_detail
+
+namespace arrival_heap_detail {
+
+// Depth of position p >= 0: floor(log2(p + 1)).
+inline int depth(int32_t p) {
+  int d = 0;
+  for (uint32_t q = static_cast<uint32_t>(p) + 1u; q > 1; q >>= 1) ++d;
+  return d;
+}
+
+// Sift-down of r through a complete subtree h >= 1 levels deep, without a
+// branch, as heap.cc's: after the triple stops, the remaining levels
+// choose the same child again and stay, and the triple is written last.
+inline void sift_complete(int32_t r, int h, double *x, double *y, uint64_t *s) {
+  const double k = x[r], v = y[r];
+  const uint64_t a = s[r];
+  for (; h > 0; --h) {
+    const int32_t l = 2 * r + 1;
+    const double xl = x[l], xr = x[l + 1];
+    const uint64_t sl = s[l], sr = s[l + 1];
+    const int32_t right = before(xr, sr, xl, sl);
+    const int32_t c = l + right;
+    // Loaded again by index rather than chosen: a choice between two
+    // doubles compiles to a branch.
+    const double key = x[c];
+    const uint64_t seq = s[c];
+    x[r] = key;
+    y[r] = y[c];
+    s[r] = seq;
+    const int32_t stay = !before(key, seq, k, a);
+    r = c + ((r - c) & -stay);
+  }
+  x[r] = k;
+  y[r] = v;
+  s[r] = a;
+}
+
+// Height of the subtrees built one at a time: 2^14 triples, 384 KiB.
+const int kBlock = 13;
+
+// Sifts the positions [lo, hi] of depth d, from hi down, in a heap of n
+// whose last position lies at depth bottom.
+inline void build_level(int d, int32_t lo, int32_t hi, int32_t n, int bottom,
+                        double *x, double *y, uint64_t *s) {
+  const int32_t last_parent = (n - 2) / 2;
+  if (hi > last_parent) hi = last_parent;
+  // Left of the ancestor of the last position the subtrees reach the
+  // bottom, right of it they end one level higher; the ancestor's own one
+  // may be incomplete.
+  const int32_t ancestor = (n >> (bottom - d)) - 1;
+  for (int32_t k = hi; k >= lo; --k) {
+    if (k > ancestor)
+      sift_complete(k, bottom - d - 1, x, y, s);
+    else if (k < ancestor)
+      sift_complete(k, bottom - d, x, y, s);
+    else
+      sift_hole(k, n, x, y, s, x[k], y[k], s[k]);
+  }
+}
+
+}  // namespace arrival_heap_detail
+
+/* Arranges [0, n) into heap order: a bottom-up build, one subtree of cache
+ * size at a time, complete subtrees sifted without a branch (about as fast
+ * as heap.cc's build, which does the same).  n <= 1 changes nothing.
+ * O(n). */
+inline void arrival_heap_build(int32_t n, double *x, double *y, uint64_t *s) {
+  using namespace arrival_heap_detail;
+  if (n <= 1) return;
+  const int bottom = depth(n - 1);
+  const int top = bottom > kBlock ? bottom - kBlock : 0;
+  const int32_t last_parent = (n - 2) / 2;
+  for (int32_t t = (int32_t{2} << top) - 2; t >= (int32_t{1} << top) - 1; --t) {
+    if (t > last_parent) continue;
+    for (int d = bottom - 1; d >= top; --d) {
+      const int sh = d - top;
+      build_level(d, ((t + 1) << sh) - 1, ((t + 2) << sh) - 2, n, bottom, x, y,
+                  s);
+    }
+  }
+  for (int d = top - 1; d >= 0; --d)
+    build_level(d, (int32_t{1} << d) - 1, (int32_t{2} << d) - 2, n, bottom, x,
+                y, s);
+}
+
+/* Requires [0, n) to be a heap of n >= 1 elements.  Moves its first triple
+ * to position n-1 and leaves [0, n-1) a heap; returns n-1.  n < 1 touches
+ * nothing and returns 0.  O(log n). */
+inline int32_t arrival_heap_del_min(int32_t n, double *x, double *y,
+                                    uint64_t *s) {
+  if (n < 1) return 0;
+  --n;
+  const double k = x[0], v = y[0];
+  const uint64_t a = s[0];
+  arrival_heap_detail::sift_hole(0, n, x, y, s, x[n], y[n], s[n]);
+  x[n] = k;
+  y[n] = v;
+  s[n] = a;
+  return n;
+}
+
+/* Requires [0, n) to be a heap and 0 <= n < HEAP_MAX_COUNT.  The triple at
+ * position n joins it by sift-up (it passes each parent it is before),
+ * which leaves [0, n] a heap; returns n+1.  n < 0 touches nothing and
+ * returns 0.  O(log n). */
+inline int32_t arrival_heap_insert(int32_t n, double *x, double *y,
+                                   uint64_t *s) {
+  if (n < 0) return 0;
+  const double k = x[n], v = y[n];
+  const uint64_t a = s[n];
+  int32_t c = n;
+  while (c > 0) {
+    const int32_t p = (c - 1) / 2;
+    if (!arrival_heap_detail::before(k, a, x[p], s[p])) break;
+    x[c] = x[p];
+    y[c] = y[p];
+    s[c] = s[p];
+    c = p;
+  }
+  x[c] = k;
+  y[c] = v;
+  s[c] = a;
+  return n + 1;
+}
+
+#endif
