@@ -76,13 +76,14 @@ function check_found_help ()
 endfunction
 
 ## What help shows of CLASS.METHOD.  From Octave 9 on, help reads the help
-## of a method that has a file of its own in the class folder only once
+## of a method that has a file of its own in a class folder only once
 ## the method has run in the session, and finds none before (the class's
 ## help says so): such a method runs once first, on an empty queue, which
 ## most of them refuse.
 function text = method_help (class, method)
+  files = strcat (["@" class filesep() method], {".m", ".oct", ".mex"});
   if (compare_versions (OCTAVE_VERSION, "9.0.0", ">=")
-      && ! isempty (dir (fullfile (fileparts (which (class)), [method ".*"]))))
+      && ! isempty (file_in_loadpath (files)))
     try
       feval (method, feval (class));
     end_try_catch
