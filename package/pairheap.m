@@ -25,7 +25,8 @@
 % @end table
 %
 % Each has help of its own, @code{help heapify}, @code{help pairqueue},
-% and so has each method, @code{help pairqueue.pop}; @code{lookfor queue}
+% and so has each method, @code{help pairqueue.pop} (from Octave 9 on once
+% the method has run in the session); @code{lookfor queue}
 % and @code{lookfor heap} find them.  The .oct flavour (@code{pkg load
 % pairheap}, or the folder @file{build/oct}) gives the commands' results
 % as new arrays; the MEX flavour (the folder @file{build/mex}, or the one

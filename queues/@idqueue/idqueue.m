@@ -51,10 +51,12 @@ classdef (Sealed) idqueue < handle
   % arrays of queues, where the host makes arrays of objects.
   % @end table
   %
-  % Each has help of its own, @code{help idqueue.decrease}, and so has
-  % @code{Count} from Octave 9 on.  In Octave, @code{help idqueue.delete},
-  % @code{.saveobj}, @code{.loadobj} and @code{.repmat} show Octave's own
-  % functions of those names, which its help finds first, and @code{help
+  % Each has help of its own, @code{help idqueue.decrease} (from Octave 9
+  % on once the method has run in the session: Octave reads the help of a
+  % method's own file only when it loads it), and so has @code{Count} from
+  % Octave 9 on.  In Octave 7, @code{help idqueue.delete}, @code{.saveobj},
+  % @code{.loadobj} and @code{.repmat} show Octave's own functions of those
+  % names, which its help finds first, and in Octave @code{help
   % @@idqueue/update} finds no method of a classdef class: the table says
   % what each does, and the reference of the project's
   % @file{docs/reference/} holds each method's help.  Method syntax works

@@ -46,14 +46,16 @@ classdef (Sealed) pairqueue < handle
   % arrays of queues, where the host makes arrays of objects.
   % @end table
   %
-  % Each has help of its own, @code{help pairqueue.pop}, and so have
-  % @code{Count} and @code{Ties} from Octave 9 on (Octave 7 shows no help
-  % of a property).  In Octave, @code{help pairqueue.delete},
-  % @code{.saveobj}, @code{.loadobj} and @code{.repmat} show Octave's own
-  % functions of those names, which its help finds first, and @code{help
-  % @@pairqueue/pop} finds no method of a classdef class: the table says
-  % what each does, and the reference of the project's
-  % @file{docs/reference/} holds each method's help.
+  % Each has help of its own, @code{help pairqueue.pop} (from Octave 9 on
+  % once the method has run in the session: Octave reads the help of a
+  % method's own file only when it loads it), and so have @code{Count}
+  % and @code{Ties} from Octave 9 on (Octave 7 shows no help of a
+  % property).  In Octave 7, @code{help pairqueue.delete},
+  % @code{.saveobj}, @code{.loadobj} and @code{.repmat} show Octave's
+  % own functions of those names, which its help finds first, and in
+  % Octave @code{help @@pairqueue/pop} finds no method of a classdef
+  % class: the table says what each does, and the reference of the
+  % project's @file{docs/reference/} holds each method's help.
   % Method syntax works as well: @code{q.push (k, v)}, @code{q.pop ()}.
   % Each call costs O(log n) for a queue of n pairs (a push of m pairs
   % O(m log (n + m)), or O(n + m) when it rebuilds, a construction O(m)),

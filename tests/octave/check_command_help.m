@@ -2,8 +2,8 @@
 ## @deftypefn {} {} check_command_help (@var{dir})
 ## Checks the help texts of heapify, popmin and heappush, which must come
 ## from @var{dir}, as @code{help} shows them: the first line is the
-## command's one-line summary (the texinfo paragraph before its
-## @code{@@deftypefn}), the calling form and a See also line follow, and the
+## command's one-line summary (the texinfo paragraph before its calling
+## form), the calling form and a See also line follow, and the
 ## example runs as written and gives what the comments on its lines say
 ## ("% x = [1;3;5;4], y = [3;2;1;4]").  Errors on the first mismatch.
 ## @end deftypefn

@@ -94,11 +94,12 @@ function [blocks, indents] = help_blocks (lines)
   endwhile
 endfunction
 
-## Text as both renderings write it: makeinfo quotes code ('x'), writes
-## "See also:" and fills lines; the MATLAB help names a calling form's
-## arguments in capitals as makeinfo does, but quotes nothing.
+## Text as both renderings write it: makeinfo quotes code (code_quotes),
+## writes "See also:" and fills lines; the MATLAB help names a calling
+## form's arguments in capitals as makeinfo does, but quotes nothing.
 function s = normal (s)
-  s = lower (s);
+  [open, close] = code_quotes ();
+  s = lower (strrep (strrep (s, open, ""), close, ""));
   s = regexprep (s, "['\"`]", "");
   s = strrep (s, "see also:", "see also");
   s = strtrim (regexprep (s, '\s+', " "));
