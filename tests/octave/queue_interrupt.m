@@ -60,8 +60,10 @@ elseif (strcmp (mode, "once"))
       q = feval (cls, 1, 1);
     endwhile
   unwind_protect_cleanup
-    live = feval ([cls "_backend"], "live");
+    ## The warning first: Octave 11 warns of mixing argv's quoted strings
+    ## with others in a concatenation.
     warned = lastwarn ();
+    live = feval (sprintf ("%s_backend", cls), "live");
     what = sprintf ("%d queues live, warned '%s'", live, warned);
     if (live == 1 && isempty (warned))
       printf ("interrupt: %s once: %s: the claim holds\n", cls, what);

@@ -52,8 +52,8 @@ function cap (bytes)
   endif
 endfunction
 
-## f () is refused as out of memory by the class cls, with this text when
-## one is given.
+## f () is refused as out of memory by the class cls, with this text (or
+## one of these texts) when one is given.
 function refused (cls, f, what, text = "")
   id = "accepted";
   try
@@ -63,7 +63,8 @@ function refused (cls, f, what, text = "")
     msg = err.message;
   end_try_catch
   assert (strcmp (id, [cls ":outOfMemory"]), "%s gave %s", what, id);
-  assert (isempty (text) || strcmp (msg, text), "%s gave '%s'", what, msg);
+  assert (isempty (text) || any (strcmp (msg, text)), "%s gave '%s'", what,
+          msg);
   printf ("  %-40s %s\n", what, msg);
 endfunction
 
@@ -186,10 +187,11 @@ else
     refused (cls, @() decrease (q, [5 2^30], [-Inf 1]),
              "decrease of ids 5 and 2^30", table);
     ## An update of n ids takes 16 bytes of working memory per id; remove,
-    ## has and key take 8, which fit here beside the arguments, but not
-    ## their results as well.
+    ## has and key take 8, which fit here beside the arguments in Octave 7
+    ## and 9, but not their results as well; in Octave 11, under the same
+    ## cap, their working memory does not fit either.
     call = gone (sprintf ("the working memory of a call of %d ids", n));
-    results = gone (sprintf ("results of %d ids", n));
+    results = {gone(sprintf ("results of %d ids", n)), call};
     refused (cls, @() update (q, ids, ids), "update of n ids", call);
     refused (cls, @() remove (q, ids), "remove of n ids", results);
     refused (cls, @() has (q, ids), "has of n ids", results);
