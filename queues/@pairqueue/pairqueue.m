@@ -203,7 +203,8 @@ classdef (Sealed) pairqueue < handle
 
   % The methods that a loop calls once per element, each a file of this
   % folder: compiled (pop.oct, or pop.mex in Octave's MEX host), or over
-  % the backend (pop.m, for MATLAB).
+  % the backend (pop.m, for MATLAB).  The help of each is its .m file's in
+  % every flavour: the compiled method's is made from it.
   methods
     varargout = push (this, varargin)
     varargout = pop (this, varargin)
