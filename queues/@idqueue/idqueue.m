@@ -185,22 +185,12 @@ classdef (Sealed) idqueue < handle
       % Shows the class, the number of ids and the first id with its key
       % of the queue @var{q}, or that it has no storage.
       % @end deftypefn
-      idqueue_backend ('check', 'disp', varargin, nargout);
-      if (numel (this) ~= 1)
-        fprintf ('  %s array of idqueue\n', ...
-                 strjoin (arrayfun (@num2str, size (this), ...
-                                    'UniformOutput', false), 'x'));
-        return;
-      end
-      [n, id, key] = idqueue_backend ('describe', this);
-      if (n < 0)
-        fprintf (['  idqueue without storage (it was deleted, or its ' ...
-                  'backend was unloaded)\n']);
-      elseif (n == 0)
+      [n, id, key] = shown_queue ('idqueue', this, varargin, nargout);
+      if (n == 0)
         fprintf ('  idqueue, empty\n');
       elseif (n == 1)
         fprintf ('  idqueue of 1 id: id %d, key %s\n', id, num2str (key));
-      else
+      elseif (n > 1)
         fprintf ('  idqueue of %d ids; first id %d, its key %s\n', ...
                  n, id, num2str (key));
       end

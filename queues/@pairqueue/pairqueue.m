@@ -266,17 +266,8 @@ classdef (Sealed) pairqueue < handle
       % queue @var{q}, and its ties when they are @qcode{"arrival"}; or
       % that it has no storage.
       % @end deftypefn
-      pairqueue_backend ('check', 'disp', varargin, nargout);
-      if (numel (this) ~= 1)
-        fprintf ('  %s array of pairqueue\n', ...
-                 strjoin (arrayfun (@num2str, size (this), ...
-                                    'UniformOutput', false), 'x'));
-        return;
-      end
-      [n, key, value] = pairqueue_backend ('describe', this);
+      [n, key, value] = shown_queue ('pairqueue', this, varargin, nargout);
       if (n < 0)
-        fprintf (['  pairqueue without storage (it was deleted, or its ' ...
-                  'backend was unloaded)\n']);
         return;
       end
       shown = 'pairqueue';
