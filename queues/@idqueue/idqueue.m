@@ -888,8 +888,11 @@ end
 %! for m = {"update", "decrease", "remove", "has", "key", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "delete"}
 %!   assert (! isempty (regexp (listed, ['\<' m{1} '\>'], "once")), m{1});
 %! endfor
-%! assert (isempty (strfind (listed, "shown_class")));
-%! assert (isempty (strfind (listed, "saved_arrays")));
+%! helpers = dir (fullfile (fileparts (which ("idqueue")), "private", "*.m"));
+%! assert (numel (helpers) > 0);
+%! for h = {helpers.name}
+%!   assert (isempty (strfind (listed, h{1}(1:end-2))), h{1});
+%! endfor
 
 % An array of queues holds the queues themselves: made by indexed
 % assignment everywhere, by concatenation where the host makes arrays of

@@ -888,7 +888,11 @@ end
 %! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "delete"}
 %!   assert (! isempty (regexp (listed, ['\<' m{1} '\>'], "once")), m{1});
 %! endfor
-%! assert (isempty (strfind (listed, "shown_class")));
+%! helpers = dir (fullfile (fileparts (which ("pairqueue")), "private", "*.m"));
+%! assert (numel (helpers) > 0);
+%! for h = {helpers.name}
+%!   assert (isempty (strfind (listed, h{1}(1:end-2))), h{1});
+%! endfor
 
 % NaN keys after every number, and the numbers in order around them (the
 % cases of the issue that found them out of order); ties in arrival order
