@@ -245,11 +245,10 @@ function c = lookup_rows (t)
   endfor
 endfunction
 
-## A queue without storage (deleted) refuses every method but disp and
-## delete, before its arguments are judged.
+## A queue without storage (deleted) refuses the methods of this class
+## alone too, before their arguments are judged.
 function c = storage_rows (t)
-  [ok, fails] = deal (t.ok, t.fails);
-  gone = fails ("idqueue:noStorage", "idqueue: the queue has no storage (it was deleted, or its backend was unloaded).");
+  gone = t.fails ("idqueue:noStorage", "idqueue: the queue has no storage (it was deleted, or its backend was unloaded).");
   c = {
     "update of a deleted queue", 0, @(q) update (q, 2, 20), gone;
     "update of a deleted queue with bad ids", 0, @(q) update (q, "ab", 20), gone;
@@ -257,20 +256,9 @@ function c = storage_rows (t)
     "remove of a deleted queue", 1, @(q) remove (q, 1), gone;
     "has of a deleted queue", 1, @(q) has (q, 1), gone;
     "key of a deleted queue", 1, @(q) key (q, 1), gone;
-    "pop of a deleted queue", 2, @(q) pop (q), gone;
-    "pop of m of a deleted queue", 2, @(q) pop (q, 0), gone;
-    "peek of a deleted queue", 2, @(q) peek (q), gone;
-    "isempty of a deleted queue", 1, @(q) isempty (q), gone;
-    "Count of a deleted queue", 1, @(q) q.Count, gone;
-    "contents of a deleted queue", 2, @(q) contents (q), gone;
-    "copy of a deleted queue", 1, @(q) copy (q), gone;
-    "saveobj of a deleted queue", 1, @(q) saveobj (q), gone;
     "update by method syntax of a deleted queue", 0, @(q) q.update (2, 20), gone;
-    "disp of a deleted queue", 0, @(q) disp (q), ok();
-    "delete of a deleted queue", 0, @(q) delete (q), ok();
   };
-  c = [c(:,1), repmat({"deleted"}, rows (c), 1), c(:,2:3), ...
-       repmat({{}}, rows (c), 1), c(:,4)];
+  c = t.deleted (c);
 endfunction
 
 ## Objects of another class where the queue goes.  A pairqueue first

@@ -33,7 +33,8 @@
 ## @end table
 ##
 ## The tools @var{t} hold those makers and @code{twice} (@var{q}), an
-## array of two handles of @var{q}; @code{three}, the arrays of the queue
+## array of two handles of @var{q}; @code{deleted} (@var{rows}), rows of
+## name, nout, call and want made rows of the deleted queue; @code{three}, the arrays of the queue
 ## "three"; @code{cls}, the class; and what the class's texts name:
 ## @code{a} (the class with its article), @code{k} (the argument of
 ## @code{pop}), @code{badK} (its identifier), @code{noun} (what the
@@ -48,8 +49,8 @@
 
 function cases = queue_bad_inputs (cls, own)
   t = tools (cls);
-  c = [own(t); pop_rows(t); other_rows(t); mfile_rows(t); array_rows(t); ...
-       backend_rows(t)];
+  c = [own(t); pop_rows(t); other_rows(t); mfile_rows(t); ...
+       storage_rows(t); array_rows(t); backend_rows(t)];
   cases = cell2struct (c, {"name", "state", "nout", "call", "args", "want"}, 2);
 endfunction
 
@@ -63,6 +64,7 @@ function t = tools (cls)
   t.the_queue = @() struct (marker, "queue");
   t.same_as = @(k) struct (marker, k);
   t.twice = @twice;
+  t.deleted = @deleted;
   switch (cls)
     case "pairqueue"
       [t.a, t.k, t.badK, t.noun] = deal ("a pairqueue", "k", "pairqueue:badK", "pairs");
@@ -79,6 +81,13 @@ endfunction
 function c = twice (q)
   c = q;
   c(2) = q;
+endfunction
+
+## Rows {name, nout, call, want} of calls without arguments on the
+## deleted queue, as rows of the table.
+function c = deleted (c)
+  c = [c(:,1), repmat({"deleted"}, rows (c), 1), c(:,2:3), ...
+       repmat({{}}, rows (c), 1), c(:,4)];
 endfunction
 
 ## pop (q) and pop (q, k) on the queue of three, in pop order 1, 3, 5.
@@ -233,6 +242,26 @@ function c = mfile_rows (t)
     [cls " with two results"], "none", 2, @(q) feval (cls), {}, ...
         host("^(some elements|element number 2) undefined in return list$");
   };
+endfunction
+
+## A queue without storage (deleted) refuses every method but disp and
+## delete, before its arguments are judged.
+function c = storage_rows (t)
+  gone = t.fails ([t.cls ":noStorage"], [t.cls ": the queue has no storage (it was deleted, or its backend was unloaded)."]);
+  c = {
+    "pop of a deleted queue", 2, @(q) pop (q), gone;
+    sprintf("pop of %s of a deleted queue", t.k), 2, @(q) pop (q, 0), gone;
+    "pop by method syntax of a deleted queue", 2, @(q) q.pop (), gone;
+    "peek of a deleted queue", 2, @(q) peek (q), gone;
+    "isempty of a deleted queue", 1, @(q) isempty (q), gone;
+    "Count of a deleted queue", 1, @(q) q.Count, gone;
+    "contents of a deleted queue", 2, @(q) contents (q), gone;
+    "copy of a deleted queue", 1, @(q) copy (q), gone;
+    "saveobj of a deleted queue", 1, @(q) saveobj (q), gone;
+    "disp of a deleted queue", 0, @(q) disp (q), t.ok();
+    "delete of a deleted queue", 0, @(q) delete (q), t.ok();
+  };
+  c = t.deleted (c);
 endfunction
 
 ## Arrays of queues: every method but delete and disp refuses one;

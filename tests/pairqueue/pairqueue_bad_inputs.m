@@ -11,7 +11,7 @@ endfunction
 
 ## The rows of this class alone, made with the table's tools T.
 function c = own_rows (t)
-  c = [construction_rows(t); push_rows(t); other_rows(t)];
+  c = [construction_rows(t); push_rows(t); storage_rows(t); other_rows(t)];
 endfunction
 
 ## pairqueue (keys, values) with keys and values of every kind.
@@ -165,6 +165,19 @@ function e = expected (t, base, keys, values)
     endfor
   endif
   e = t.ok_after ([x; nk], [y; nv]);
+endfunction
+
+## A queue without storage (deleted) refuses a push, and Ties, before the
+## arguments are judged.
+function c = storage_rows (t)
+  gone = t.fails ("pairqueue:noStorage", "pairqueue: the queue has no storage (it was deleted, or its backend was unloaded).");
+  c = {
+    "push of a deleted queue", 0, @(q) push (q, 2, 20), gone;
+    "push of a deleted queue with bad keys", 0, @(q) push (q, "ab", 20), gone;
+    "push by method syntax of a deleted queue", 0, @(q) q.push (2, 20), gone;
+    "Ties of a deleted queue", 1, @(q) q.Ties, gone;
+  };
+  c = t.deleted (c);
 endfunction
 
 ## The calls of push, and of the backend, that the other class has not.
