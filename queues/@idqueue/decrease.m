@@ -9,9 +9,5 @@ function varargout = decrease (this, varargin)
   % bits it had, and a NaN never replaces a number.  Arguments, costs
   % and refusals are those of @code{update}.
   % @end deftypefn
-
-  % A method of the idqueue class over its MEX backend, where no compiled
-  % method file serves (the MATLAB plug-ins).  Its help is the method's in
-  % every flavour: the compiled methods' is made from it.
   [varargout{1:nargout}] = idqueue_backend ('decrease', this, varargin);
 end

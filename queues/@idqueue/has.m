@@ -4,9 +4,5 @@ function varargout = has (this, varargin)
   % True where an id of @var{ids} is in the queue @var{q}: a logical
   % array of the size of @var{ids}.  O(1) per id.
   % @end deftypefn
-
-  % A method of the idqueue class over its MEX backend, where no compiled
-  % method file serves (the MATLAB plug-ins).  Its help is the method's in
-  % every flavour: the compiled methods' is made from it.
   [varargout{1:max (1, nargout)}] = idqueue_backend ('has', this, varargin);
 end

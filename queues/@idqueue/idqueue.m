@@ -136,7 +136,8 @@ classdef (Sealed) idqueue < handle
 
   % The methods that a loop calls once per element, each a file of this
   % folder: compiled (pop.oct, or pop.mex in Octave's MEX host), or over
-  % the backend (pop.m, for MATLAB).
+  % the backend (pop.m, for MATLAB).  The help of each is its .m file's in
+  % every flavour: the compiled method's is made from it.
   methods
     varargout = update (this, varargin)
     varargout = decrease (this, varargin)
@@ -186,22 +187,12 @@ classdef (Sealed) idqueue < handle
       % Shows the class, the number of ids and the first id with its key
       % of the queue @var{q}, or that it has no storage.
       % @end deftypefn
-      idqueue_backend ('check', 'disp', varargin, nargout);
-      if (numel (this) ~= 1)
-        fprintf ('  %s array of idqueue\n', ...
-                 strjoin (arrayfun (@num2str, size (this), ...
-                                    'UniformOutput', false), 'x'));
-        return;
-      end
-      [n, id, key] = idqueue_backend ('describe', this);
-      if (n < 0)
-        fprintf (['  idqueue without storage (it was deleted, or its ' ...
-                  'backend was unloaded)\n']);
-      elseif (n == 0)
+      [n, id, key] = shown_queue ('idqueue', this, varargin, nargout);
+      if (n == 0)
         fprintf ('  idqueue, empty\n');
       elseif (n == 1)
         fprintf ('  idqueue of 1 id: id %d, key %s\n', id, num2str (key));
-      else
+      elseif (n > 1)
         fprintf ('  idqueue of %d ids; first id %d, its key %s\n', ...
                  n, id, num2str (key));
       end
@@ -899,8 +890,11 @@ end
 %! for m = {"update", "decrease", "remove", "has", "key", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "delete"}
 %!   assert (! isempty (regexp (listed, ['\<' m{1} '\>'], "once")), m{1});
 %! endfor
-%! assert (isempty (strfind (listed, "shown_class")));
-%! assert (isempty (strfind (listed, "saved_arrays")));
+%! helpers = dir (fullfile (fileparts (which ("idqueue")), "private", "*.m"));
+%! assert (numel (helpers) > 0);
+%! for h = {helpers.name}
+%!   assert (isempty (strfind (listed, h{1}(1:end-2))), h{1});
+%! endfor
 
 % An array of queues holds the queues themselves: made by indexed
 % assignment everywhere, by concatenation where the host makes arrays of

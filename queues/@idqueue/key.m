@@ -6,9 +6,5 @@ function varargout = key (this, varargin)
   % in the queue refuses the call (@code{idqueue:absent}, naming the
   % first such id).  O(1) per id.
   % @end deftypefn
-
-  % A method of the idqueue class over its MEX backend, where no compiled
-  % method file serves (the MATLAB plug-ins).  Its help is the method's in
-  % every flavour: the compiled methods' is made from it.
   [varargout{1:max (1, nargout)}] = idqueue_backend ('key', this, varargin);
 end

@@ -8,9 +8,5 @@ function varargout = remove (this, varargin)
   % that is no whole number from 1 to 2^30 refuses the call, which then
   % takes nothing out.  O(log n) per id.
   % @end deftypefn
-
-  % A method of the idqueue class over its MEX backend, where no compiled
-  % method file serves (the MATLAB plug-ins).  Its help is the method's in
-  % every flavour: the compiled methods' is made from it.
   [varargout{1:max (1, nargout)}] = idqueue_backend ('remove', this, varargin);
 end

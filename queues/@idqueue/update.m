@@ -11,9 +11,5 @@ function varargout = update (this, varargin)
   % are so many that it costs less, one build of the whole queue in
   % linear time.  All change, or, when an argument is refused, none.
   % @end deftypefn
-
-  % A method of the idqueue class over its MEX backend, where no compiled
-  % method file serves (the MATLAB plug-ins).  Its help is the method's in
-  % every flavour: the compiled methods' is made from it.
   [varargout{1:nargout}] = idqueue_backend ('update', this, varargin);
 end

@@ -205,7 +205,8 @@ classdef (Sealed) pairqueue < handle
 
   % The methods that a loop calls once per element, each a file of this
   % folder: compiled (pop.oct, or pop.mex in Octave's MEX host), or over
-  % the backend (pop.m, for MATLAB).
+  % the backend (pop.m, for MATLAB).  The help of each is its .m file's in
+  % every flavour: the compiled method's is made from it.
   methods
     varargout = push (this, varargin)
     varargout = pop (this, varargin)
@@ -267,17 +268,8 @@ classdef (Sealed) pairqueue < handle
       % queue @var{q}, and its ties when they are @qcode{"arrival"}; or
       % that it has no storage.
       % @end deftypefn
-      pairqueue_backend ('check', 'disp', varargin, nargout);
-      if (numel (this) ~= 1)
-        fprintf ('  %s array of pairqueue\n', ...
-                 strjoin (arrayfun (@num2str, size (this), ...
-                                    'UniformOutput', false), 'x'));
-        return;
-      end
-      [n, key, value] = pairqueue_backend ('describe', this);
+      [n, key, value] = shown_queue ('pairqueue', this, varargin, nargout);
       if (n < 0)
-        fprintf (['  pairqueue without storage (it was deleted, or its ' ...
-                  'backend was unloaded)\n']);
         return;
       end
       shown = 'pairqueue';
@@ -898,7 +890,11 @@ end
 %! for m = {"push", "pop", "peek", "isempty", "copy", "contents", "disp", "saveobj", "delete"}
 %!   assert (! isempty (regexp (listed, ['\<' m{1} '\>'], "once")), m{1});
 %! endfor
-%! assert (isempty (strfind (listed, "shown_class")));
+%! helpers = dir (fullfile (fileparts (which ("pairqueue")), "private", "*.m"));
+%! assert (numel (helpers) > 0);
+%! for h = {helpers.name}
+%!   assert (isempty (strfind (listed, h{1}(1:end-2))), h{1});
+%! endfor
 
 % NaN keys after every number, and the numbers in order around them (the
 % cases of the issue that found them out of order); ties in arrival order

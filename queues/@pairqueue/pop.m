@@ -15,9 +15,5 @@ function varargout = pop (this, varargin)
   % pop of many runs to its end, and an interrupt that comes as it ends
   % drops the results.
   % @end deftypefn
-
-  % A method of the pairqueue class over its MEX backend, where no compiled
-  % method file serves (the MATLAB plug-ins).  Its help is the method's in
-  % every flavour: the compiled methods' is made from it.
   [varargout{1:max (1, nargout)}] = pairqueue_backend ('pop', this, varargin);
 end

@@ -14,9 +14,5 @@ function varargout = push (this, varargin)
   % converted to double.  All pairs go in, or, when one argument is
   % refused or the 2^30 pairs would be exceeded, none.
   % @end deftypefn
-
-  % A method of the pairqueue class over its MEX backend, where no compiled
-  % method file serves (the MATLAB plug-ins).  Its help is the method's in
-  % every flavour: the compiled methods' is made from it.
   [varargout{1:nargout}] = pairqueue_backend ('push', this, varargin);
 end

@@ -1,51 +1,24 @@
 ## -*- texinfo -*-
 ## @deftypefn {} {@var{cases} =} idqueue_bad_inputs ()
-## The table of bad and borderline calls of the idqueue class, one row per
-## call, with the outcome expected of it.  Both backends give the same
-## outcome, so there is one column for both.
-##
-## Each element of the struct array @var{cases} has the fields
-## @table @code
-## @item name
-## what the row is about; unique;
-## @item state
-## the queue the call is made on: @code{"three"} (ids [5 3 1], keys
-## [50 30 10]), @code{"empty"}, @code{"deleted"} (three, then deleted), or
-## @code{"none"} for a construction;
-## @item nout
-## the number of results asked for;
-## @item call
-## a function of the queue and the arguments that makes the call;
-## @item args
-## the arguments; @code{the_queue ()} stands for the queue the call is made
-## on, @code{same_as (k)} for the very variable passed as argument k;
-## @item want
-## made by @code{ok} (results...), @code{ok_after} (ids, keys, results...)
-## for a call that changes the queue (its contents afterwards, by ascending
-## id), @code{fails} (id, text) for a refusal of the class with its
-## identifier, or @code{host} (pattern) for one of the host's own (a count
-## of results, or a property set from outside).
-## @end table
-##
-## tests/octave/run_bad_inputs.m runs the table; idqueue_bad_inputs_judge.m
-## judges each case, and says what it demands of every case besides the
-## outcome written here.
+## The table of bad and borderline calls of the idqueue class: the rows of
+## both queue classes (tests/octave/queue_bad_inputs.m, which says what a
+## row holds) and those of this class alone.
 ## @end deftypefn
 
 function cases = idqueue_bad_inputs ()
-  c = [construction_rows(); change_rows("update"); change_rows("decrease"); ...
-       lookup_rows(); pop_rows(); other_rows(); mfile_rows(); ...
-       storage_rows(); other_class_rows(); array_rows(); backend_rows()];
-  cases = cell2struct (c, {"name", "state", "nout", "call", "args", "want"}, 2);
+  cases = queue_bad_inputs ("idqueue", @own_rows);
 endfunction
 
-## The queue "three" by ascending id.
-function h = three ()
-  h = {[1; 3; 5], [10; 30; 50]};
+## The rows of this class alone, made with the table's tools T.
+function c = own_rows (t)
+  c = [construction_rows(t); change_rows(t, "update"); ...
+       change_rows(t, "decrease"); lookup_rows(t); storage_rows(t); ...
+       other_class_rows(t); other_rows(t)];
 endfunction
 
 ## idqueue (ids, keys) with ids and keys of every kind.
-function c = construction_rows ()
+function c = construction_rows (t)
+  [ok_after, fails] = deal (t.ok_after, t.fails);
   make = @(q, varargin) idqueue (varargin{:});
   count = fails ("idqueue:arguments", "idqueue: idqueue takes no argument, or ids and keys.");
   c = {
@@ -56,17 +29,18 @@ function c = construction_rows ()
     "ids given twice: the last key wins", {[4 2 4], [1 2 3]}, ok_after([2; 4], [2; 3]);
   };
   nothing = {zeros(0, 1), zeros(0, 1)};
-  c = [c; kinds_of_pairs("construction", @(ids, keys) added (nothing, ids, keys))];
+  c = [c; kinds_of_pairs(t, "construction", @(ids, keys) added (t, nothing, ids, keys))];
   c = [c(:,1), repmat({"none", 1, make}, rows (c), 1), c(:,2:end)];
 endfunction
 
 ## update (q, ids, keys) and decrease (q, ids, keys) on the queue of three.
-function c = change_rows (method)
+function c = change_rows (t, method)
+  [ok_after, fails] = deal (t.ok_after, t.fails);
   call = @(q, varargin) feval (method, q, varargin{:});
   count = fails ("idqueue:arguments", sprintf ("idqueue: %s takes ids and keys.", method));
-  h = three ();
+  h = t.three;
   ## The queue of three after ids (none of 1, 3, 5) with keys went in.
-  after = @(ids, keys) added (h, ids, keys);
+  after = @(ids, keys) added (t, h, ids, keys);
   if (strcmp (method, "update"))
     twice = ok_after([1; 3; 5], [10; 7; 50]);
     lower = ok_after([1; 3; 5], [10; 60; 4]);
@@ -78,32 +52,33 @@ function c = change_rows (method)
     "of nothing", {}, count;
     "of ids alone", {1}, count;
     "of three arguments", {1, 2, 3}, count;
-    "of the queue itself as ids", {the_queue(), 1}, ...
+    "of the queue itself as ids", {t.the_queue(), 1}, ...
         fails("idqueue:badIds", "idqueue: ids must be a real numeric array, not idqueue.");
-    "of the queue itself as keys", {1, the_queue()}, ...
+    "of the queue itself as keys", {1, t.the_queue()}, ...
         fails("idqueue:badKeys", "idqueue: keys must be a real numeric or logical array, not idqueue.");
-    "of one variable as ids and keys", {[2; 4], same_as(1)}, ...
+    "of one variable as ids and keys", {[2; 4], t.same_as(1)}, ...
         ok_after([1; 2; 3; 4; 5], [10; 2; 30; 4; 50]);
     "of an id given twice", {[3 3], [2 7]}, twice;
     "of held ids to larger and smaller keys", {[3 5], [60 4]}, lower;
   };
   c(:,1) = strcat ({[method " "]}, c(:,1));
-  c = [c; kinds_of_pairs(method, after)];
+  c = [c; kinds_of_pairs(t, method, after)];
   c = [c(:,1), repmat({"three", 0, call}, rows (c), 1), c(:,2:end)];
 endfunction
 
 ## h, the contents {ids, keys} of a queue, with the ids and keys of
 ## absent ids added once each: the outcome of update or decrease.
-function e = added (h, ids, keys)
+function e = added (t, h, ids, keys)
   [ids, order] = sort ([h{1}; double(full (ids(:)))]);
   keys = [h{2}; double(full (keys(:)))];
-  e = ok_after (ids, keys(order));
+  e = t.ok_after (ids, keys(order));
 endfunction
 
 ## The same ids and keys offered to a construction, an update and a
 ## decrease: refused alike, or accepted as `after` (ids, keys) says.  None
 ## of the accepted ids is 1, 3 or 5.
-function c = kinds_of_pairs (what, after)
+function c = kinds_of_pairs (t, what, after)
+  fails = t.fails;
   bits = @(u) typecast (uint64 (u), "double");
   p = bits (0x7FF8000000001234);
   sn = bits (0x7FF0000000000001);
@@ -198,8 +173,9 @@ function c = kinds_of_pairs (what, after)
 endfunction
 
 ## remove, has and key on the queue of three (ids 1, 3, 5).
-function c = lookup_rows ()
-  h = three ();
+function c = lookup_rows (t)
+  [ok, ok_after, fails] = deal (t.ok, t.ok_after, t.fails);
+  h = t.three;
   c = {};
   for m = {"remove", "has", "key"}
     method = m{1};
@@ -218,7 +194,7 @@ function c = lookup_rows ()
       "of ids struct", 1, {struct()}, cls("struct");
       "of ids function handle", 1, {@sin}, cls("function_handle");
       "of ids logical", 1, {true}, cls("logical");
-      "of the queue itself", 1, {the_queue()}, cls("idqueue");
+      "of the queue itself", 1, {t.the_queue()}, cls("idqueue");
       "of ids complex", 1, {[1 3i]}, cplx;
       "of ids sparse complex", 1, {sparse(1i)}, cplx;
       "of id 0", 1, {0}, whole("0");
@@ -269,163 +245,10 @@ function c = lookup_rows ()
   endfor
 endfunction
 
-## pop (q) and pop (q, m) on the queue of three, in pop order ids 1, 3, 5.
-function c = pop_rows ()
-  pop1 = @(q, varargin) pop (q, varargin{:});
-  whole = @(v) fails ("idqueue:badM", sprintf ("idqueue: m must be a whole number from 0 to Count, not %s.", v));
-  beyond = @(v) fails ("idqueue:badM", sprintf ("idqueue: m is %s, but the queue holds 3 ids.", v));
-  scalar = @(r, c) fails ("idqueue:badM", sprintf ("idqueue: m must be a scalar, not %dx%d.", r, c));
-  numeric = @(c) fails ("idqueue:badM", sprintf ("idqueue: m must be a real numeric scalar, not %s.", c));
-  cplx = fails ("idqueue:badM", "idqueue: m must be real, not complex.");
-  h = three ();
-  rest = {[3; 5], [30; 50]};
-  none = {zeros(0, 1), zeros(0, 1)};
-  c = {
-    "pop", "three", 2, {}, ok_after(rest{:}, 1, 10);
-    "pop of an empty queue", "empty", 2, {}, fails("idqueue:empty", "idqueue: pop of an empty queue.");
-    "pop with one result asked for", "three", 1, {}, ok_after(rest{:}, 1);
-    "pop with no result asked for", "three", 0, {}, ok_after(rest{:});
-    "pop with three results asked for", "three", 3, {}, ...
-        fails("idqueue:results", "idqueue: pop gives at most 2 results, not 3.");
-    "pop of two arguments", "three", 2, {1, 1}, ...
-        fails("idqueue:arguments", "idqueue: pop takes at most one argument, m.");
-    "pop of m with three results asked for", "three", 3, {1}, ...
-        fails("idqueue:results", "idqueue: pop gives at most 2 results, not 3.");
-    "pop of m = 0", "three", 2, {0}, ok_after(h{:}, none{:});
-    "pop of m = -0", "three", 2, {-0}, ok_after(h{:}, none{:});
-    "pop of m = 0 from an empty queue", "empty", 2, {0}, ok_after(none{:}, none{:});
-    "pop of m = 1 from an empty queue", "empty", 2, {1}, ...
-        fails("idqueue:badM", "idqueue: m is 1, but the queue holds 0 ids.");
-    "pop of m = 1", "three", 2, {1}, ok_after(rest{:}, 1, 10);
-    "pop of m = Count", "three", 2, {3}, ok_after(none{:}, h{:});
-    "pop of m = Count with no result asked for", "three", 0, {3}, ok_after(none{:});
-    "pop of m int8", "three", 2, {int8(2)}, ok_after(5, 50, [1; 3], [10; 30]);
-    "pop of m single", "three", 2, {single(2)}, ok_after(5, 50, [1; 3], [10; 30]);
-    "pop of m uint64", "three", 2, {uint64(2)}, ok_after(5, 50, [1; 3], [10; 30]);
-    "pop of m sparse", "three", 2, {sparse(2)}, ok_after(5, 50, [1; 3], [10; 30]);
-    "pop of m = Count + 1", "three", 2, {4}, beyond("4");
-    "pop of m = Inf", "three", 2, {Inf}, beyond("Inf");
-    "pop of m = 2^31", "three", 2, {2^31}, beyond("2147483648");
-    "pop of m uint64 max", "three", 2, {intmax("uint64")}, beyond("18446744073709551615");
-    "pop of m int64 2^53 + 1", "three", 2, {int64(9007199254740993)}, beyond("9007199254740993");
-    "pop of m int64 min", "three", 2, {intmin("int64")}, whole("-9223372036854775808");
-    "pop of m = -1", "three", 2, {-1}, whole("-1");
-    "pop of m = -Inf", "three", 2, {-Inf}, whole("-Inf");
-    "pop of m = 0.5", "three", 2, {0.5}, whole("0.5");
-    "pop of m = 2.5", "three", 2, {2.5}, whole("2.5");
-    "pop of m = NaN", "three", 2, {NaN}, whole("NaN");
-    "pop of m int8 -1", "three", 2, {int8(-1)}, whole("-1");
-    "pop of m = []", "three", 2, {[]}, scalar(0, 0);
-    "pop of m = [1 2]", "three", 2, {[1 2]}, scalar(1, 2);
-    "pop of m 2x2x2", "three", 2, {ones(2, 2, 2)}, scalar(2, 4);
-    "pop of m logical", "three", 2, {true}, numeric("logical");
-    "pop of m char", "three", 2, {"1"}, numeric("char");
-    "pop of m cell", "three", 2, {{1}}, numeric("cell");
-    "pop of m struct", "three", 2, {struct()}, numeric("struct");
-    "pop of m function handle", "three", 2, {@() 1}, numeric("function_handle");
-    "pop of m the queue", "three", 2, {the_queue()}, numeric("idqueue");
-    "pop of m complex", "three", 2, {1i}, cplx;
-    "pop of m complex with zero imaginary part", "three", 2, {complex(1, 0)}, cplx;
-  };
-  c = [c(:,1:3), repmat({pop1}, rows (c), 1), c(:,4:end)];
-endfunction
-
-## The other methods.
-function c = other_rows ()
-  none = @(m) fails ("idqueue:arguments", sprintf ("idqueue: %s takes no argument.", m));
-  h = three ();
-  c = {
-    "peek", "three", 2, @(q) peek (q), {}, ok_after(h{:}, 1, 10);
-    "peek of an empty queue", "empty", 2, @(q) peek (q), {}, ...
-        fails("idqueue:empty", "idqueue: peek of an empty queue.");
-    "peek of an argument", "three", 2, @(q, varargin) peek (q, varargin{:}), {1}, none("peek");
-    "peek with three results", "three", 3, @(q) peek (q), {}, ...
-        fails("idqueue:results", "idqueue: peek gives at most 2 results, not 3.");
-    "isempty", "three", 1, @(q) isempty (q), {}, ok_after(h{:}, false);
-    "isempty of an empty queue", "empty", 1, @(q) isempty (q), {}, ...
-        ok_after(zeros(0, 1), zeros(0, 1), true);
-    "isempty of an argument", "three", 1, @(q, varargin) isempty (q, varargin{:}), {1}, none("isempty");
-    "isempty with two results", "three", 2, @(q) isempty (q), {}, ...
-        fails("idqueue:results", "idqueue: isempty gives at most 1 result, not 2.");
-    "Count", "three", 1, @(q) q.Count, {}, ok_after(h{:}, 3);
-    "Count set", "three", 0, @(q) set_count (q), {}, ...
-        host("^subsasgn: property 'Count' has private access and cannot be set in this context$");
-    "Id set", "three", 0, @(q) set_id (q), {}, ...
-        host("^subsasgn: property 'Id' has private access and cannot be set in this context$");
-    "contents", "three", 2, @(q) contents (q), {}, ok_after(h{:}, h{:});
-    "contents of an empty queue", "empty", 2, @(q) contents (q), {}, ...
-        ok_after(zeros(0, 1), zeros(0, 1), zeros(0, 1), zeros(0, 1));
-    "contents of an argument", "three", 2, @(q, varargin) contents (q, varargin{:}), {1}, none("contents");
-    "copy of an argument", "three", 1, @(q, varargin) copy (q, varargin{:}), {1}, none("copy");
-    "copy", "three", 1, @(q) copy (q).Count, {}, ok_after(h{:}, 3);
-    "disp of an argument", "three", 0, @(q, varargin) disp (q, varargin{:}), {1}, none("disp");
-    "update with a result asked for", "three", 1, @(q, varargin) update (q, varargin{:}), {2, 20}, ...
-        fails("idqueue:results", "idqueue: update gives no result.");
-    "decrease with a result asked for", "three", 1, @(q, varargin) decrease (q, varargin{:}), {2, 20}, ...
-        fails("idqueue:results", "idqueue: decrease gives no result.");
-    "update with the queue last", "three", 0, @(q) update (1, 2, q), {}, ...
-        fails("idqueue:notQueue", "idqueue: q must be an idqueue, not double.");
-    "pop with the queue second", "three", 2, @(q) pop (3, q), {}, ...
-        fails("idqueue:notQueue", "idqueue: q must be an idqueue, not double.");
-    "remove with the queue second", "three", 1, @(q) remove ([1 3], q), {}, ...
-        fails("idqueue:notQueue", "idqueue: q must be an idqueue, not double.");
-    "isempty with the queue second", "three", 1, @(q) isempty ([], q), {}, ...
-        fails("idqueue:arguments", "idqueue: isempty takes no argument.");
-  };
-endfunction
-
-## The counts of the methods that m-code serves, judged with the texts of
-## the compiled ones.
-function c = mfile_rows ()
-  args = @(m) fails ("idqueue:arguments", sprintf ("idqueue: %s takes no argument.", m));
-  most = @(m, n, k) fails ("idqueue:results", sprintf ("idqueue: %s gives at most %d result%s, not %d.", m, n, repmat ("s", 1, n > 1), k));
-  none = @(m) fails ("idqueue:results", sprintf ("idqueue: %s gives no result.", m));
-  saved = struct ("Format", 1, "Ids", [2; 4], "Keys", [20; 40]);
-  load_ = @(q, varargin) idqueue.loadobj (varargin{:});
-  h = three ();
-  c = {
-    "contents with three results", "three", 3, @(q) contents (q), {}, most("contents", 2, 3);
-    "copy with two results", "three", 2, @(q) copy (q), {}, most("copy", 1, 2);
-    "disp with a result", "three", 1, @(q) disp (q), {}, none("disp");
-    "disp of an argument with a result", "three", 1, @(q, varargin) disp (q, varargin{:}), {1}, none("disp");
-    "saveobj", "three", 1, @(q) saveobj (q), {}, ok_after(h{:}, struct("Format", 1, "Ids", h{1}, "Keys", h{2}));
-    "saveobj of an argument", "three", 1, @(q, varargin) saveobj (q, varargin{:}), {1}, args("saveobj");
-    "saveobj with two results", "three", 2, @(q) saveobj (q), {}, most("saveobj", 1, 2);
-    ## In Octave delete runs compiled, as the destructor too
-    ## (queues/oct/keep_class.cc).
-    "delete of an argument", "three", 0, @(q, varargin) delete (q, varargin{:}), {1}, args("delete");
-    "delete with a result", "three", 1, @(q) delete (q), {}, none("delete");
-    "loadobj of no argument", "three", 1, load_, {}, ...
-        fails("idqueue:arguments", "idqueue: loadobj takes one argument, s.");
-    "loadobj of two arguments", "three", 1, load_, {saved, 1}, ...
-        fails("idqueue:arguments", "idqueue: loadobj takes one argument, s.");
-    "loadobj with two results", "three", 2, load_, {saved}, most("loadobj", 1, 2);
-    "loadobj of a bad struct with two results", "three", 2, load_, {3}, most("loadobj", 1, 2);
-    "loadobj of the queue", "three", 1, load_, {the_queue()}, ...
-        fails("idqueue:badSaved", "idqueue: loadobj takes a struct that saveobj made, not idqueue.");
-    "loadobj of Format true", "three", 1, load_, {setfield(saved, "Format", true)}, ...
-        fails("idqueue:badSaved", "idqueue: the struct is of no format this class reads.");
-    "loadobj", "three", 1, @(q, s) idqueue.loadobj (s).Count, {saved}, ok_after(h{:}, 2);
-    "loadobj of repeated ids", "three", 1, load_, {setfield(saved, "Ids", [4; 4])}, ...
-        fails("idqueue:badSaved", "idqueue: the saved Ids hold 4 more than once.");
-    "loadobj of a bad id at the end of a long array", "three", 1, load_, ...
-        {struct("Format", 1, "Ids", [(1:1000)'; 0], "Keys", ones(1001, 1))}, ...
-        fails("idqueue:badSaved", "idqueue: the saved Ids must be whole numbers from 1 to 1073741824, not 0.");
-    "loadobj of a pairqueue", "three", 1, load_, {pairqueue(1, 2)}, ...
-        fails("idqueue:badSaved", "idqueue: loadobj takes a struct that saveobj made, not pairqueue.");
-    ## The interpreter gives the constructor and a property one result,
-    ## and refuses more before any code of the class runs.
-    "Count with two results", "three", 2, @(q) q.Count, {}, ...
-        host("^some elements undefined in return list$");
-    "idqueue with two results", "none", 2, @(q) idqueue (), {}, ...
-        host("^(some elements|element number 2) undefined in return list$");
-  };
-endfunction
-
-## A queue without storage (deleted) refuses every method but disp and
-## delete, before its arguments are judged.
-function c = storage_rows ()
-  gone = fails ("idqueue:noStorage", "idqueue: the queue has no storage (it was deleted, or its backend was unloaded).");
+## A queue without storage (deleted) refuses the methods of this class
+## alone too, before their arguments are judged.
+function c = storage_rows (t)
+  gone = t.fails ("idqueue:noStorage", "idqueue: the queue has no storage (it was deleted, or its backend was unloaded).");
   c = {
     "update of a deleted queue", 0, @(q) update (q, 2, 20), gone;
     "update of a deleted queue with bad ids", 0, @(q) update (q, "ab", 20), gone;
@@ -433,20 +256,9 @@ function c = storage_rows ()
     "remove of a deleted queue", 1, @(q) remove (q, 1), gone;
     "has of a deleted queue", 1, @(q) has (q, 1), gone;
     "key of a deleted queue", 1, @(q) key (q, 1), gone;
-    "pop of a deleted queue", 2, @(q) pop (q), gone;
-    "pop of m of a deleted queue", 2, @(q) pop (q, 0), gone;
-    "peek of a deleted queue", 2, @(q) peek (q), gone;
-    "isempty of a deleted queue", 1, @(q) isempty (q), gone;
-    "Count of a deleted queue", 1, @(q) q.Count, gone;
-    "contents of a deleted queue", 2, @(q) contents (q), gone;
-    "copy of a deleted queue", 1, @(q) copy (q), gone;
-    "saveobj of a deleted queue", 1, @(q) saveobj (q), gone;
     "update by method syntax of a deleted queue", 0, @(q) q.update (2, 20), gone;
-    "disp of a deleted queue", 0, @(q) disp (q), ok();
-    "delete of a deleted queue", 0, @(q) delete (q), ok();
   };
-  c = [c(:,1), repmat({"deleted"}, rows (c), 1), c(:,2:3), ...
-       repmat({{}}, rows (c), 1), c(:,4)];
+  c = t.deleted (c);
 endfunction
 
 ## Objects of another class where the queue goes.  A pairqueue first
@@ -454,7 +266,8 @@ endfunction
 ## own error); a method of this class reached by an idqueue among the later
 ## arguments, and the backend, refuse any other first argument before
 ## anything else.
-function c = other_class_rows ()
+function c = other_class_rows (t)
+  [fails, host] = deal (t.fails, t.host);
   not = @(c) fails ("idqueue:notQueue", sprintf ("idqueue: q must be an idqueue, not %s.", c));
   undefined = @(m) host (sprintf ("^'%s' undefined", m));
   c = {
@@ -479,114 +292,48 @@ function c = other_class_rows ()
        repmat({{}}, rows (c), 1), c(:,4)];
 endfunction
 
-## Arrays of queues: every method but delete and disp refuses one;
-## concatenation makes one where the host makes arrays of objects
-## (Octave 11), and is refused before (by the class, or by Octave's own
-## text for brackets).
-function c = array_rows ()
+## The calls of update, decrease, remove, has, key, loadobj and the
+## backend that the other class has not.
+function c = other_rows (t)
+  [ok_after, fails] = deal (t.ok_after, t.fails);
+  h = t.three;
+  load_ = @(q, varargin) idqueue.loadobj (varargin{:});
   one = fails ("idqueue:notQueue", "idqueue: q must be one idqueue, not an array of 2.");
-  if (compare_versions (OCTAVE_VERSION, "11.0.0", "<"))
-    made = @(how, sz) fails ("idqueue:concatenate", sprintf ("idqueue: Octave %s makes no array of objects by %s (Octave 11 does); keep queues in a cell, {q, r}.", OCTAVE_VERSION, how));
-    bracket = @(how, sz) host (sprintf ("^idqueue/%s method failed$", how));
-    mixed = made ("horzcat");
-  else
-    made = @(how, sz) ok (sz);
-    bracket = made;
-    mixed = fails ("idqueue:concatenate", "idqueue: queues concatenate with queues only, not with double.");
-  endif
-  c = {
-    "update of an array of queues", 0, @(q) update (twice (q), 1, 2), one;
-    "decrease of an array of queues", 0, @(q) decrease (twice (q), 1, 2), one;
-    "remove of an array of queues", 1, @(q) remove (twice (q), 1), one;
-    "has of an array of queues", 1, @(q) has (twice (q), 1), one;
-    "key of an array of queues", 1, @(q) key (twice (q), 1), one;
-    "pop of an array of queues", 2, @(q) pop (twice (q)), one;
-    "peek of an array of queues", 2, @(q) peek (twice (q)), one;
-    "contents of an array of queues", 2, @(q) contents (twice (q)), one;
-    "copy of an array of queues", 1, @(q) copy (twice (q)), one;
-    "saveobj of an array of queues", 1, @(q) saveobj (twice (q)), one;
-    "isempty of an array of queues", 1, @(q) isempty (twice (q)), one;
-    "horzcat of queues", 1, @(q) size (horzcat (q, q)), made("horzcat", [1 2]);
-    "vertcat of queues", 1, @(q) size (vertcat (q, q)), made("vertcat", [2 1]);
-    "cat of queues", 1, @(q) size (cat (3, q, q)), made("cat", [1 1 2]);
-    "repmat of a queue", 1, @(q) size (repmat (q, 2, 2)), made("repmat", [2 2]);
-    "[q, q]", 1, @(q) size ([q, q]), bracket("horzcat", [1 2]);
-    "[q; q]", 1, @(q) size ([q; q]), bracket("vertcat", [2 1]);
-    "[q, q; q, q]", 1, @(q) size ([q, q; q, q]), bracket("horzcat", [2 2]);
-    "horzcat of a queue and a number", 1, @(q) horzcat (q, 1), mixed;
-  };
-  c = [c(:,1), repmat({"three"}, rows (c), 1), c(:,2:3), ...
-       repmat({{}}, rows (c), 1), c(:,4)];
-endfunction
-
-## An array of two handles of q.
-function c = twice (q)
-  c = q;
-  c(2) = q;
-endfunction
-
-## idqueue_backend called otherwise than the class calls it: refused before
-## anything changes, with one text in both flavours.
-function c = backend_rows ()
-  b = @(q, varargin) idqueue_backend (varargin{:});
   name = @(shown) fails ("idqueue:backend", sprintf ("idqueue: '%s' is no operation of the backend.", shown));
   c = {
-    "backend pop with four results", "three", 4, @(q) idqueue_backend ("pop", q, {}), {}, ...
-        fails("idqueue:results", "idqueue: pop gives at most 2 results, not 4.");
+    "update with a result asked for", "three", 1, @(q, varargin) update (q, varargin{:}), {2, 20}, ...
+        fails("idqueue:results", "idqueue: update gives no result.");
+    "decrease with a result asked for", "three", 1, @(q, varargin) decrease (q, varargin{:}), {2, 20}, ...
+        fails("idqueue:results", "idqueue: decrease gives no result.");
+    "update with the queue last", "three", 0, @(q) update (1, 2, q), {}, ...
+        fails("idqueue:notQueue", "idqueue: q must be an idqueue, not double.");
+    "remove with the queue second", "three", 1, @(q) remove ([1 3], q), {}, ...
+        fails("idqueue:notQueue", "idqueue: q must be an idqueue, not double.");
+    "saveobj", "three", 1, @(q) saveobj (q), {}, ok_after(h{:}, struct("Format", 1, "Ids", h{1}, "Keys", h{2}));
+    "loadobj of repeated ids", "three", 1, load_, {setfield(t.saved, "Ids", [4; 4])}, ...
+        fails("idqueue:badSaved", "idqueue: the saved Ids hold 4 more than once.");
+    "loadobj of a bad id at the end of a long array", "three", 1, load_, ...
+        {struct("Format", 1, "Ids", [(1:1000)'; 0], "Keys", ones(1001, 1))}, ...
+        fails("idqueue:badSaved", "idqueue: the saved Ids must be whole numbers from 1 to 1073741824, not 0.");
+    "loadobj of a pairqueue", "three", 1, load_, {pairqueue(1, 2)}, ...
+        fails("idqueue:badSaved", "idqueue: loadobj takes a struct that saveobj made, not pairqueue.");
+    "update of an array of queues", "three", 0, @(q) update (t.twice (q), 1, 2), {}, one;
+    "decrease of an array of queues", "three", 0, @(q) decrease (t.twice (q), 1, 2), {}, one;
+    "remove of an array of queues", "three", 1, @(q) remove (t.twice (q), 1), {}, one;
+    "has of an array of queues", "three", 1, @(q) has (t.twice (q), 1), {}, one;
+    "key of an array of queues", "three", 1, @(q) key (t.twice (q), 1), {}, one;
     "backend key with two results", "three", 2, @(q) idqueue_backend ("key", q, {1}), {}, ...
         fails("idqueue:results", "idqueue: key gives at most 1 result, not 2.");
-    "backend new with two results", "three", 2, b, {"new", {1:3, 1:3}}, ...
-        fails("idqueue:results", "idqueue: idqueue gives at most 1 result, not 2.");
     "backend update with a result", "three", 1, @(q) idqueue_backend ("update", q, {7, 70}), {}, ...
         fails("idqueue:results", "idqueue: update gives no result.");
     "backend update without the cell", "three", 0, @(q) idqueue_backend ("update", q, 7, 70), {}, ...
         fails("idqueue:backend", "idqueue: the backend's update takes the method's arguments as one cell.");
     "backend push, the other class's", "three", 0, @(q) idqueue_backend ("push", q, {7, 70}), {}, name("push");
-    "backend name with a NUL", "three", 2, @(q) idqueue_backend (["pop" char(0)], q, {}), {}, name("pop?");
-    "backend name of 40 characters", "three", 2, @(q) idqueue_backend (repmat ("x", 1, 40), q, {}), {}, name(repmat ("x", 1, 32));
-    "backend name in capitals", "three", 2, @(q) idqueue_backend ("POP", q, {}), {}, name("POP");
     "backend load into a queue with ids", "three", 0, @(q) idqueue_backend ("load", q, {7, 70}), {}, ...
         fails("idqueue:backend", "idqueue: the backend's load takes a new queue, not one with ids.");
     "backend load of repeated ids", "three", 0, @(q) idqueue_backend ("load", idqueue (), {[2 2], [1 2]}), {}, ...
         fails("idqueue:badSaved", "idqueue: the saved Ids hold 2 more than once.");
-    "backend check of no method", "three", 0, b, {"check", "push", {}, 0}, ...
+    "backend check of no method", "three", 0, @(q, varargin) idqueue_backend (varargin{:}), {"check", "push", {}, 0}, ...
         fails("idqueue:backend", "idqueue: 'push' is no method of the class.");
-    "backend check without the results", "three", 0, b, {"check", "disp", {}}, ...
-        fails("idqueue:backend", "idqueue: the backend's check takes a method's name, its arguments as one cell and the number of results asked.");
   };
-endfunction
-
-function set_count (q)
-  q.Count = 5;
-endfunction
-
-function set_id (q)
-  q.Id = [1 2];
-endfunction
-
-## Markers of arguments: the queue the call is made on, and the very
-## variable passed as argument k.
-function m = the_queue ()
-  m = struct ("idqueue_marker", "queue");
-endfunction
-
-function m = same_as (k)
-  m = struct ("idqueue_marker", k);
-endfunction
-
-## Outcomes (queue_outcome.m says what each demands).
-function e = ok (varargin)
-  e = queue_outcome ("ok", varargin{:});
-endfunction
-
-function e = ok_after (ids, keys, varargin)
-  e = queue_outcome ("ok_after", ids, keys, varargin{:});
-endfunction
-
-function e = fails (id, text)
-  e = queue_outcome ("fails", id, text);
-endfunction
-
-function e = host (pattern)
-  e = queue_outcome ("host", pattern);
 endfunction

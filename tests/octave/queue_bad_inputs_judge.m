@@ -1,10 +1,9 @@
-## judge = queue_bad_inputs_judge (CLASS, FLAVOUR, DIR, MAKE): what
+## judge = queue_bad_inputs_judge (CLASS, FLAVOUR, DIR): what
 ## run_bad_inputs.m needs to run a queue class's table of bad inputs
 ## (tests/CLASS/CLASS_bad_inputs.m) against the class with one flavour's
 ## backend, after it checked that the class and the backend found are
-## DIR's, the backend FLAVOUR's file.  MAKE (STATE) makes the queue of a
-## case's state, or gives [] for "none" (a construction).  Each class's
-## CLASS_bad_inputs_judge.m is this with its states.
+## DIR's, the backend FLAVOUR's file.  Each class's CLASS_bad_inputs_judge.m
+## is this for its class.
 ##
 ## Every case is checked for the outcome the table writes down, and always:
 ## a refused call leaves the queue (its arrays, bit for bit, and its count,
@@ -14,7 +13,7 @@
 ## and none is left live at the end.  In the table, a struct with the field
 ## CLASS_marker stands for the queue the call is made on (a text) or for
 ## the very variable passed as argument k (the number k).
-function judge = queue_bad_inputs_judge (cls, flavour, dir, make)
+function judge = queue_bad_inputs_judge (cls, flavour, dir)
   backend = [cls "_backend"];
   for f = {cls, fullfile(dir, ["@" cls]); backend, dir}'
     where = fileparts (which (f{1}));
@@ -29,16 +28,16 @@ function judge = queue_bad_inputs_judge (cls, flavour, dir, make)
   endif
   judge = struct ("title", [cls " bad inputs"],
                   "names", @(cases) {cases.name},
-                  "one", @(cs) run_live_case (cls, make, cs),
+                  "one", @(cs) run_live_case (cls, cs),
                   "counts", @(cases) "", "left", @() left_live (cls));
 endfunction
 
 ## No call, refused or not, leaves a queue or storage behind once its queue
 ## and results are gone.
-function [status, detail] = run_live_case (cls, make, cs)
+function [status, detail] = run_live_case (cls, cs)
   backend = [cls "_backend"];
   [live, bytes] = feval (backend, "live");
-  [status, detail] = run_case (cls, make, cs);
+  [status, detail] = run_case (cls, cs);
   [live_after, bytes_after] = feval (backend, "live");
   if (strcmp (status, "pass") && (live_after != live || bytes_after != bytes))
     status = "fail";
@@ -63,9 +62,26 @@ function s = state_of (q)
   end_try_catch
 endfunction
 
-function [status, detail] = run_case (cls, make, cs)
+## The queue of a case's state: "three" (CLASS ([5 3 1], [50 30 10])),
+## "empty", "deleted" (three, then deleted), or [] for "none" (a
+## construction).
+function q = make_queue (cls, state)
+  switch (state)
+    case "three"
+      q = feval (cls, [5 3 1], [50 30 10]);
+    case "empty"
+      q = feval (cls);
+    case "deleted"
+      q = feval (cls, [5 3 1], [50 30 10]);
+      delete (q);
+    otherwise
+      q = [];
+  endswitch
+endfunction
+
+function [status, detail] = run_case (cls, cs)
   marker = [cls "_marker"];
-  q = make (cs.state);
+  q = make_queue (cls, cs.state);
   args = cs.args;
   for k = 1:numel (args)
     a = args{k};
