@@ -1,0 +1,316 @@
+// Selection of the k first elements of each lane of an array, in a total
+// order: the core of mink and maxk.  It knows no host.
+//
+// A lane is the n elements x[base + t*inner], t = 0..n-1, with base = a +
+// o*inner*n for 0 <= a < inner and 0 <= o < outer: the vectors along one
+// dimension of a column-major array whose dimensions before it multiply to
+// inner and after it to outer.
+//
+// An order ranks each element by a key (order.key (v), of a type with <
+// and ==), smaller first; of two equal keys the element at the smaller t
+// comes first.  That makes the order total, so the k first of a lane are
+// one set in one sequence: exactly the first k of a stable sort of the
+// lane by key.  Every order below sends NaN to one greatest key, so NaN
+// comes after every number in both directions, NaNs in their own order of
+// t.
+//
+// select_lanes writes, for every lane and j < min (k, n), the t of the
+// lane's j-th element to out[a + j*inner + o*inner*min (k, n)]: the
+// layout of the result along the dimension.  It reads every element once
+// and never writes x.
+//
+// How: per lane, a buffer of candidates (key, t) and a bar, the key of the
+// k-th candidate after the last compaction.  An element that does not beat
+// the bar is rejected by one comparison (order.beats, on the element as it
+// is: no key is made for it); one that does joins the buffer, and a full
+// buffer is cut back to its k first (nth_element), which raises the bar.
+// At the end the k first are sorted.  A buffer of k + max (k, SLACK) keeps
+// the cost of a cut per joined element constant, so that even the worst
+// order (every element joins: maxk of ascending data) costs O(n) per lane
+// plus O(k log k); memory is O(k) per lane.  Lanes along a dimension past
+// the first (inner > 1) are scanned INNER_BLOCK lanes at a time, element t
+// of each in turn, so that memory is read in the order it lies.
+#ifndef PAIRHEAP_SELECT_H
+#define PAIRHEAP_SELECT_H
+
+#include <stdint.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+namespace pairheap {
+
+// Which end of the order the k come from.
+enum class Extreme { smallest, largest };
+
+// A key of two parts, compared first by hi, then by lo.
+struct Key2 {
+  uint64_t hi;
+  uint64_t lo;
+  bool operator<(const Key2& b) const {
+    return hi < b.hi || (hi == b.hi && lo < b.lo);
+  }
+  bool operator==(const Key2& b) const { return hi == b.hi && lo == b.lo; }
+};
+
+namespace select_detail {
+
+constexpr uint64_t kNaNKey = std::numeric_limits<uint64_t>::max();
+
+// Keys of numbers stay below kNaNKey; reversal maps them onto [0,
+// kNaNKey) backwards, so that NaN stays last.
+inline uint64_t reversed(uint64_t key) { return kNaNKey - 1 - key; }
+
+// The bits of a float or double, as an unsigned integer of its width.
+template <class F>
+using Bits =
+    typename std::conditional<sizeof(F) == 8, uint64_t, uint32_t>::type;
+
+// A key rising with the value of a number, -0 and +0 one key; NaN gives
+// kNaNKey.
+template <class F>
+uint64_t float_key(F v) {
+  if (std::isnan(v)) return kNaNKey;
+  if (v == 0) v = 0;  // -0 ties with +0
+  Bits<F> b;
+  std::memcpy(&b, &v, sizeof b);
+  constexpr Bits<F> sign = Bits<F>(1) << (8 * sizeof(F) - 1);
+  return (b & sign) ? Bits<F>(~b) : Bits<F>(b | sign);
+}
+
+// The angle of a complex number in (-pi, pi]: atan2's -pi is pi.
+template <class F>
+F angle(const std::complex<F>& z) {
+  F a = std::arg(z);
+  return a == -static_cast<F>(M_PI) ? static_cast<F>(M_PI) : a;
+}
+
+}  // namespace select_detail
+
+// The orders.  Each has key (v), the element's rank, and a bar made from
+// the current k-th candidate (its value and key) with beats (v, bar): key
+// (v) < that key, the one test every element gets, made on the value where
+// the order allows.
+
+// Real numbers by value: floats, doubles, integers, bool and char as the
+// platform compares them.
+template <class T, Extreme E>
+struct ValueOrder {
+  static constexpr bool is_float = std::is_floating_point<T>::value;
+  using Key = uint64_t;
+  Key key(T v) const {
+    uint64_t k;
+    if constexpr (is_float) {
+      k = select_detail::float_key(v);
+      if (k == select_detail::kNaNKey) return k;
+    } else if constexpr (std::is_signed<T>::value) {
+      k = static_cast<uint64_t>(static_cast<int64_t>(v)) ^ (uint64_t(1) << 63);
+    } else {
+      k = static_cast<uint64_t>(v);
+    }
+    if (E == Extreme::smallest) return k;
+    return is_float ? select_detail::reversed(k) : ~k;
+  }
+  // For integers the value itself; for floats the nearest value that
+  // beats the k-th (x <= bar, or x >= bar for the largest), or +-Inf when
+  // the k-th is NaN, or NaN when nothing beats it: a comparison false for
+  // NaN elements, so that they never join a full buffer of numbers.
+  using Bar = T;
+  Bar bar(T worst, Key) const {
+    if constexpr (is_float) {
+      constexpr T inf = std::numeric_limits<T>::infinity();
+      const T toward = E == Extreme::smallest ? -inf : inf;
+      if (std::isnan(worst)) return -toward;
+      if (worst == toward) return std::numeric_limits<T>::quiet_NaN();
+      return std::nextafter(worst, toward);
+    } else {
+      return worst;
+    }
+  }
+  bool beats(T v, Bar b) const {
+    if constexpr (is_float)
+      return E == Extreme::smallest ? v <= b : v >= b;
+    else
+      return E == Extreme::smallest ? v < b : v > b;
+  }
+};
+
+// Real numbers by magnitude, of equal magnitude the positive (angle 0)
+// before the negative (angle pi); -0 is +0.
+template <class T, Extreme E>
+struct MagnitudeOrder {
+  using Key = Key2;
+  Key key(T v) const {
+    Key k;
+    if constexpr (std::is_floating_point<T>::value) {
+      if (std::isnan(v))
+        return {select_detail::kNaNKey, select_detail::kNaNKey};
+      k = {select_detail::float_key(std::fabs(v)), uint64_t(v < 0)};
+    } else if constexpr (std::is_signed<T>::value) {
+      const int64_t w = static_cast<int64_t>(v);
+      const uint64_t m =
+          w < 0 ? uint64_t(0) - static_cast<uint64_t>(w) : uint64_t(w);
+      k = {m, uint64_t(w < 0)};
+    } else {
+      k = {static_cast<uint64_t>(v), 0};
+    }
+    if (E == Extreme::largest) {
+      // Integer magnitudes fill all 64 bits: no key is left for NaN.
+      constexpr bool f = std::is_floating_point<T>::value;
+      k.hi = f ? select_detail::reversed(k.hi) : ~k.hi;
+      k.lo = f ? select_detail::reversed(k.lo) : ~k.lo;
+    }
+    return k;
+  }
+  using Bar = Key;
+  Bar bar(T, Key worst) const { return worst; }
+  bool beats(T v, const Bar& b) const { return key(v) < b; }
+};
+
+// Complex numbers.  By magnitude, then angle in (-pi, pi] (as sort orders
+// them), or by real part, then imaginary part.  A NaN in either part makes
+// the element NaN.
+enum class ComplexBy { magnitude, real_part };
+
+template <class F, Extreme E, ComplexBy By>
+struct ComplexOrder {
+  using T = std::complex<F>;
+  using Key = Key2;
+  Key key(const T& v) const {
+    if (std::isnan(v.real()) || std::isnan(v.imag()))
+      return {select_detail::kNaNKey, select_detail::kNaNKey};
+    Key k;
+    if (By == ComplexBy::magnitude)
+      k = {select_detail::float_key(std::abs(v)),
+           select_detail::float_key(select_detail::angle(v))};
+    else
+      k = {select_detail::float_key(v.real()),
+           select_detail::float_key(v.imag())};
+    if (E == Extreme::largest) {
+      k.hi = select_detail::reversed(k.hi);
+      k.lo = select_detail::reversed(k.lo);
+    }
+    return k;
+  }
+  using Bar = Key;
+  Bar bar(const T&, Key worst) const { return worst; }
+  bool beats(const T& v, const Bar& b) const { return key(v) < b; }
+};
+
+namespace select_detail {
+
+// Tuned on 10^7 doubles (bench/octave_timing/mink_against_min.m): a
+// smaller slack cuts the buffer more often in the worst order, a larger
+// one reads more of a buffer that stays cold.
+constexpr int64_t SLACK = 64;
+// Lanes scanned together along a later dimension: element t of 256 lanes
+// is 2 KiB of doubles in a row.
+constexpr int64_t INNER_BLOCK = 256;
+// Elements tested per step of the scan of one lane before any is looked
+// at alone: the test of a block compiles to a few vector instructions.
+constexpr int64_t SCAN_BLOCK = 16;
+
+template <class Order>
+struct Lane {
+  using T_key = typename Order::Key;
+  struct Candidate {
+    T_key key;
+    int64_t t;
+    bool operator<(const Candidate& b) const {
+      return key < b.key || (key == b.key && t < b.t);
+    }
+  };
+  std::vector<Candidate> buffer;
+  typename Order::Bar bar{};  // valid once the buffer has been cut
+};
+
+}  // namespace select_detail
+
+// See the top of the file.  Requires n >= 0, inner >= 1, outer >= 0,
+// k >= 0; out has room for inner * min (k, n) * outer positions.
+template <class T, class Order>
+void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
+                  int64_t k, const Order& order, int64_t* out) {
+  using Lane = select_detail::Lane<Order>;
+  using Candidate = typename Lane::Candidate;
+  const int64_t kk = std::min(k, n);
+  if (kk == 0 || inner == 0 || outer == 0) return;
+  // Capacity of a buffer: every element when that is no more.
+  const int64_t cap = n - kk <= std::max(kk, select_detail::SLACK)
+                          ? n
+                          : kk + std::max(kk, select_detail::SLACK);
+  const int64_t block =
+      inner == 1
+          ? 1
+          : std::max<int64_t>(1, std::min<int64_t>(select_detail::INNER_BLOCK,
+                                                   (int64_t(1) << 22) / cap));
+  std::vector<Lane> lanes(std::min(block, inner));
+  for (Lane& lane : lanes) lane.buffer.reserve(cap);
+
+  // Cuts a full buffer back to its kk first and raises its bar.
+  auto cut = [&](Lane& lane, const T* lane_x) {
+    auto& b = lane.buffer;
+    std::nth_element(b.begin(), b.begin() + (kk - 1), b.end());
+    b.resize(kk);
+    const Candidate& worst = b[kk - 1];
+    lane.bar = order.bar(lane_x[worst.t * inner], worst.key);
+  };
+  auto join = [&](Lane& lane, const T* lane_x, int64_t t) {
+    lane.buffer.push_back({order.key(lane_x[t * inner]), t});
+    if (static_cast<int64_t>(lane.buffer.size()) == cap) cut(lane, lane_x);
+  };
+  auto finish = [&](Lane& lane, int64_t* lane_out) {
+    auto& b = lane.buffer;
+    if (static_cast<int64_t>(b.size()) > kk) {
+      std::nth_element(b.begin(), b.begin() + (kk - 1), b.end());
+      b.resize(kk);
+    }
+    std::sort(b.begin(), b.end());
+    for (int64_t j = 0; j < kk; ++j) lane_out[j * inner] = b[j].t;
+    b.clear();
+  };
+
+  for (int64_t o = 0; o < outer; ++o) {
+    const T* xo = x + o * inner * n;
+    int64_t* oo = out + o * inner * kk;
+    for (int64_t a0 = 0; a0 < inner; a0 += block) {
+      const int64_t m = std::min(block, inner - a0);
+      const int64_t first = std::min(cap, n);  // joined without a test
+      for (int64_t t = 0; t < first; ++t)
+        for (int64_t a = 0; a < m; ++a) join(lanes[a], xo + a0 + a, t);
+      if (inner == 1) {
+        Lane& lane = lanes[0];
+        const T* lx = xo + a0;
+        int64_t t = first;
+        constexpr int64_t S = select_detail::SCAN_BLOCK;
+        for (; t + S <= n; t += S) {
+          bool any = false;
+          for (int64_t j = 0; j < S; ++j)
+            any |= order.beats(lx[t + j], lane.bar);
+          if (!any) continue;
+          for (int64_t j = 0; j < S; ++j)
+            if (order.beats(lx[t + j], lane.bar)) join(lane, lx, t + j);
+        }
+        for (; t < n; ++t)
+          if (order.beats(lx[t], lane.bar)) join(lane, lx, t);
+      } else {
+        for (int64_t t = first; t < n; ++t) {
+          const T* xt = xo + a0 + t * inner;
+          for (int64_t a = 0; a < m; ++a)
+            if (order.beats(xt[a], lanes[a].bar))
+              join(lanes[a], xo + a0 + a, t);
+        }
+      }
+      for (int64_t a = 0; a < m; ++a) finish(lanes[a], oo + a0 + a);
+    }
+  }
+}
+
+}  // namespace pairheap
+
+#endif
