@@ -87,7 +87,9 @@ uint64_t float_key(F v) {
 template <class F>
 F angle(const std::complex<F>& z) {
   F a = std::arg(z);
-  return a == -static_cast<F>(M_PI) ? static_cast<F>(M_PI) : a;
+  return a == -static_cast<F>(3.14159265358979323846L)
+             ? static_cast<F>(3.14159265358979323846L)
+             : a;
 }
 
 }  // namespace select_detail

@@ -9,10 +9,10 @@
 
 // clang-format off
 DEFUN_DLD(maxk, args, nargout,
-  PAIRHEAP_SELECT_HELP ("maxk", "largest", "descending",
-    "[B, I] = maxk ([4 NaN 1 4 3], 2)            % B = [4 4], I = [1 4]\n"
-    "B = maxk ([3 1; 2 4], 1)                    % B = [3 4]\n"
-    "B = maxk ([-1 1 -2], 2, \"ComparisonMethod\", \"abs\")  % B = [-2 -1]\n"))
+  PAIRHEAP_SELECT_HELP ("maxk", "mink", "largest", "descending",
+    "[B, I] = maxk ([4 NaN 1 4 3], 2);           % B = [4 4], I = [1 4]\n"
+    "B = maxk ([3 1; 2 4], 1);                   % B = [3 4]\n"
+    "B = maxk ([-1 1 -2], 2, \"ComparisonMethod\", \"abs\"); % B = [-2 -1]\n"))
 // clang-format on
 {
   return pairheap::select_command<pairheap::Extreme::largest> ("maxk", args,

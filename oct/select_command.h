@@ -7,6 +7,9 @@
 #define PAIRHEAP_SELECT_COMMAND_H
 
 #include <octave/oct.h>
+#include <octave/ov-cx-mat.h>
+#include <octave/ov-cx-sparse.h>
+#include <octave/ov-flt-cx-mat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,10 +24,11 @@
 
 #include "select.h"
 
-// The help of mink and maxk, written once: NAME, the WHICH end ("smallest",
-// "largest"), the ORDER B comes in, and the worked EXAMPLE.
+// The help of mink and maxk, written once: NAME, the OTHER command, the
+// WHICH end ("smallest", "largest"), the ORDER B comes in, and the worked
+// EXAMPLE.
 // clang-format off
-#define PAIRHEAP_SELECT_HELP(NAME, WHICH, ORDER, EXAMPLE)                    \
+#define PAIRHEAP_SELECT_HELP(NAME, OTHER, WHICH, ORDER, EXAMPLE)                    \
   "-*- texinfo -*-\n"                                                       \
   "the k " WHICH " elements of an array\n"                                  \
   "\n"                                                                      \
@@ -83,7 +87,7 @@
   EXAMPLE                                                                    \
   "@end example\n"                                                          \
   "\n"                                                                      \
-  "@seealso{mink, maxk, sort, min, max, nth_element, pairqueue}\n"          \
+  "@seealso{" OTHER ", sort, min, max, nth_element, pairqueue}\n"          \
   "@end deftypefn"
 // clang-format on
 
@@ -295,6 +299,21 @@ std::vector<int64_t> selected (const T *x, const lanes& g, const Order& order)
   return t;
 }
 
+// B as an octave_value.  Complex B stays complex when its imaginary parts
+// are all zero (the octave_value of a complex array would narrow it to a
+// real one, losing the signs of those zeros).
+template <class ARRAY> octave_value kept (const ARRAY& b)
+{
+  if constexpr (std::is_same<ARRAY, ComplexNDArray>::value)
+    return octave_value (new octave_complex_matrix (b));
+  else if constexpr (std::is_same<ARRAY, FloatComplexNDArray>::value)
+    return octave_value (new octave_float_complex_matrix (b));
+  else if constexpr (std::is_same<ARRAY, SparseComplexMatrix>::value)
+    return octave_value (new octave_sparse_complex_matrix (b));
+  else
+    return octave_value (b);
+}
+
 // B and, when asked for, I of a full array.  RAW is the element type as the
 // core compares it (the integer inside Octave's integer classes).
 template <Extreme E, class RAW, class ARRAY>
@@ -329,7 +348,7 @@ octave_value_list select_full (const char *cmd, const ARRAY& a,
   if constexpr (std::is_same<RAW, char>::value)
     retval (0) = octave_value (b, quote);
   else
-    retval (0) = b;
+    retval (0) = kept (b);
   if (nargout > 1)
     retval (1) = i;
   return retval;
@@ -429,8 +448,14 @@ octave_value_list select_sparse (const char *cmd, const SPARSE& a,
   if (dim > 1)
     {
       const lanes g = lanes_of (cmd, a.dims (), dim, s.k);
-      r (0) = g.kk ? octave_value (a)
-                   : octave_value (a).full_value ().resize (g.result);
+      // A sparse array has two dimensions: an empty one along a third is
+      // full.
+      if (g.kk)
+        r (0) = kept (a);
+      else if constexpr (std::is_same<T, Complex>::value)
+        r (0) = kept (ComplexNDArray (g.result));
+      else
+        r (0) = octave_value (a).full_value ().resize (g.result);
       if (nargout > 1)
         r (1) = NDArray (g.result, 1.0);
       return r;
@@ -439,13 +464,13 @@ octave_value_list select_sparse (const char *cmd, const SPARSE& a,
     {
       sparse_selection<SPARSE> t
         = select_columns<E, T> (SPARSE (a.transpose ()), s, nargout > 1);
-      r (0) = SPARSE (t.b.transpose ());
+      r (0) = kept (SPARSE (t.b.transpose ()));
       if (nargout > 1)
         r (1) = t.i.transpose ();
       return r;
     }
   sparse_selection<SPARSE> t = select_columns<E, T> (a, s, nargout > 1);
-  r (0) = t.b;
+  r (0) = kept (t.b);
   if (nargout > 1)
     r (1) = t.i;
   return r;

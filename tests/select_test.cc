@@ -70,7 +70,8 @@ bool complex_before(Extreme e, ComplexBy by, std::complex<F> a,
   auto parts = [by](std::complex<F> z) {
     if (by == ComplexBy::real_part) return std::make_pair(z.real(), z.imag());
     F angle = std::arg(z);
-    if (angle == -static_cast<F>(M_PI)) angle = static_cast<F>(M_PI);
+    if (angle == -static_cast<F>(3.14159265358979323846L))
+      angle = static_cast<F>(3.14159265358979323846L);
     return std::make_pair(std::abs(z), angle);
   };
   auto pa = parts(a), pb = parts(b);
