@@ -19,17 +19,20 @@
 // layout of the result along the dimension.  It reads every element once
 // and never writes x.
 //
-// How: per lane, a buffer of candidates (key, t) and a bar, the key of the
-// k-th candidate after the last compaction.  An element that does not beat
-// the bar is rejected by one comparison (order.beats, on the element as it
-// is: no key is made for it); one that does joins the buffer, and a full
-// buffer is cut back to its k first (nth_element), which raises the bar.
-// At the end the k first are sorted.  A buffer of k + max (k, SLACK) keeps
-// the cost of a cut per joined element constant, so that even the worst
-// order (every element joins: maxk of ascending data) costs O(n) per lane
-// plus O(k log k); memory is O(k) per lane.  Lanes along a dimension past
-// the first (inner > 1) are scanned INNER_BLOCK lanes at a time, element t
-// of each in turn, so that memory is read in the order it lies.
+// How: per lane, candidates (key, t) and a bar made from the k-th of
+// them.  An element that does not beat the bar is rejected by one
+// comparison (order.beats, on the element as it is: no key is made for it;
+// SSE2 tests a block of elements at once where the order allows); one that
+// does becomes a candidate.  For k up to HEAP_K the candidates are a
+// max-heap of k, whose root is the bar: a new one replaces the root.  For
+// larger k they are a buffer of k + max (k, SLACK), cut back to its k first
+// (nth_element) when full, which raises the bar; a cut costs O(1) per
+// candidate that joined since the last, so that even the worst order
+// (every element joins: maxk of ascending data) costs O(n) per lane.  At
+// the end the k first are sorted: O(n + k log k) per lane, O(k) memory.
+// Lanes along a dimension past the first (inner > 1) are scanned up to
+// INNER_BLOCK lanes at a time, element t of each in turn, so that memory
+// is read in the order it lies.
 #ifndef PAIRHEAP_SELECT_H
 #define PAIRHEAP_SELECT_H
 
@@ -40,8 +43,13 @@
 #include <complex>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pairheap {
 
@@ -83,6 +91,23 @@ uint64_t float_key(F v) {
   return (b & sign) ? Bits<F>(~b) : Bits<F>(b | sign);
 }
 
+// The neighbour of the number v (not NaN, not the infinity it moves to)
+// toward -Inf (DOWN) or +Inf, as std::nextafter gives it, without its call.
+template <bool DOWN, class F>
+F next_toward(F v) {
+  Bits<F> b;
+  std::memcpy(&b, &v, sizeof b);
+  constexpr Bits<F> sign = Bits<F>(1) << (8 * sizeof(F) - 1);
+  if (v == 0)
+    b = DOWN ? Bits<F>(sign | 1) : Bits<F>(1);  // the smallest subnormal
+  else if (DOWN == !(b & sign))
+    --b;  // toward zero
+  else
+    ++b;  // away from zero
+  std::memcpy(&v, &b, sizeof b);
+  return v;
+}
+
 // The angle of a complex number in (-pi, pi]: atan2's -pi is pi.
 template <class F>
 F angle(const std::complex<F>& z) {
@@ -104,6 +129,9 @@ F angle(const std::complex<F>& z) {
 template <class T, Extreme E>
 struct ValueOrder {
   static constexpr bool is_float = std::is_floating_point<T>::value;
+  // beats is one comparison of the element with the bar.
+  static constexpr bool plain = true;
+  static constexpr bool smallest = E == Extreme::smallest;
   using Key = uint64_t;
   Key key(T v) const {
     uint64_t k;
@@ -129,7 +157,7 @@ struct ValueOrder {
       const T toward = E == Extreme::smallest ? -inf : inf;
       if (std::isnan(worst)) return -toward;
       if (worst == toward) return std::numeric_limits<T>::quiet_NaN();
-      return std::nextafter(worst, toward);
+      return select_detail::next_toward<E == Extreme::smallest>(worst);
     } else {
       return worst;
     }
@@ -146,6 +174,8 @@ struct ValueOrder {
 // before the negative (angle pi); -0 is +0.
 template <class T, Extreme E>
 struct MagnitudeOrder {
+  static constexpr bool plain = false;
+  static constexpr bool smallest = E == Extreme::smallest;
   using Key = Key2;
   Key key(T v) const {
     Key k;
@@ -182,6 +212,8 @@ enum class ComplexBy { magnitude, real_part };
 template <class F, Extreme E, ComplexBy By>
 struct ComplexOrder {
   using T = std::complex<F>;
+  static constexpr bool plain = false;
+  static constexpr bool smallest = E == Extreme::smallest;
   using Key = Key2;
   Key key(const T& v) const {
     if (std::isnan(v.real()) || std::isnan(v.imag()))
@@ -206,10 +238,13 @@ struct ComplexOrder {
 
 namespace select_detail {
 
-// Tuned on 10^7 doubles (bench/octave_timing/mink_against_min.m): a
-// smaller slack cuts the buffer more often in the worst order, a larger
-// one reads more of a buffer that stays cold.
+// Measured on 10^7 doubles (k = 5 per column of 1000x10000, k = 10 and
+// 1000 of a vector, maxk of 2*10^6 ascending): the heap took 11.4 ms per
+// column against the buffer's 24.4 ms (its cuts of a buffer of k + SLACK
+// dominate short lanes) and was as fast elsewhere up to k = 64; a slack of
+// 16 instead of 64 took 4.3 ms instead of 3.1 ms for k = 1000.
 constexpr int64_t SLACK = 64;
+constexpr int64_t HEAP_K = 64;
 // Lanes scanned together along a later dimension: element t of 256 lanes
 // is 2 KiB of doubles in a row.
 constexpr int64_t INNER_BLOCK = 256;
@@ -217,18 +252,64 @@ constexpr int64_t INNER_BLOCK = 256;
 // at alone: the test of a block compiles to a few vector instructions.
 constexpr int64_t SCAN_BLOCK = 16;
 
-template <class Order>
-struct Lane {
-  using T_key = typename Order::Key;
-  struct Candidate {
-    T_key key;
-    int64_t t;
-    bool operator<(const Candidate& b) const {
-      return key < b.key || (key == b.key && t < b.t);
+// Whether any of the SCAN_BLOCK elements x[0..) beats its bar: bars[j],
+// or with ONE_BAR the bar *bars for all.  Where the order is a plain
+// comparison of doubles, floats or int32, SSE2 tests several elements per
+// instruction (the compilers do not vectorize the loop below on their own).
+template <bool ONE_BAR, class Order, class T>
+bool any_beats(const Order& order, const T* x,
+               const typename Order::Bar* bars) {
+#if defined(__SSE2__)
+  if constexpr (Order::plain) {
+    constexpr bool down = Order::smallest;
+    if constexpr (std::is_same<T, double>::value) {
+      __m128d hit = _mm_setzero_pd();
+      const __m128d one = _mm_set1_pd(*bars);
+      for (int64_t j = 0; j < SCAN_BLOCK; j += 2) {
+        const __m128d v = _mm_loadu_pd(x + j);
+        const __m128d b = ONE_BAR ? one : _mm_loadu_pd(bars + j);
+        hit = _mm_or_pd(hit, down ? _mm_cmple_pd(v, b) : _mm_cmpge_pd(v, b));
+      }
+      return _mm_movemask_pd(hit) != 0;
+    } else if constexpr (std::is_same<T, float>::value) {
+      __m128 hit = _mm_setzero_ps();
+      const __m128 one = _mm_set1_ps(*bars);
+      for (int64_t j = 0; j < SCAN_BLOCK; j += 4) {
+        const __m128 v = _mm_loadu_ps(x + j);
+        const __m128 b = ONE_BAR ? one : _mm_loadu_ps(bars + j);
+        hit = _mm_or_ps(hit, down ? _mm_cmple_ps(v, b) : _mm_cmpge_ps(v, b));
+      }
+      return _mm_movemask_ps(hit) != 0;
+    } else if constexpr (std::is_same<T, int32_t>::value) {
+      __m128i hit = _mm_setzero_si128();
+      const __m128i one = _mm_set1_epi32(*bars);
+      for (int64_t j = 0; j < SCAN_BLOCK; j += 4) {
+        const __m128i v =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + j));
+        const __m128i b =
+            ONE_BAR
+                ? one
+                : _mm_loadu_si128(reinterpret_cast<const __m128i*>(bars + j));
+        hit = _mm_or_si128(
+            hit, down ? _mm_cmplt_epi32(v, b) : _mm_cmpgt_epi32(v, b));
+      }
+      return _mm_movemask_epi8(hit) != 0;
     }
-  };
-  std::vector<Candidate> buffer;
-  typename Order::Bar bar{};  // valid once the buffer has been cut
+  }
+#endif
+  bool any = false;
+  for (int64_t j = 0; j < SCAN_BLOCK; ++j)
+    any |= order.beats(x[j], ONE_BAR ? *bars : bars[j]);
+  return any;
+}
+
+template <class Order>
+struct Candidate {
+  typename Order::Key key;
+  int64_t t;
+  bool operator<(const Candidate& b) const {
+    return key < b.key || (key == b.key && t < b.t);
+  }
 };
 
 }  // namespace select_detail
@@ -238,36 +319,64 @@ struct Lane {
 template <class T, class Order>
 void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
                   int64_t k, const Order& order, int64_t* out) {
-  using Lane = select_detail::Lane<Order>;
-  using Candidate = typename Lane::Candidate;
+  using Candidate = select_detail::Candidate<Order>;
+  using Bar = typename Order::Bar;
+  constexpr int64_t S = select_detail::SCAN_BLOCK;
   const int64_t kk = std::min(k, n);
   if (kk == 0 || inner == 0 || outer == 0) return;
   // Capacity of a buffer: every element when that is no more.
-  const int64_t cap = n - kk <= std::max(kk, select_detail::SLACK)
-                          ? n
-                          : kk + std::max(kk, select_detail::SLACK);
+  const int64_t slack = std::max(kk, select_detail::SLACK);
+  const int64_t cap = n - kk <= slack ? n : kk + slack;
   const int64_t block =
       inner == 1
           ? 1
           : std::max<int64_t>(1, std::min<int64_t>(select_detail::INNER_BLOCK,
                                                    (int64_t(1) << 22) / cap));
-  std::vector<Lane> lanes(std::min(block, inner));
-  for (Lane& lane : lanes) lane.buffer.reserve(cap);
+  const int64_t lanes = std::min(block, inner);
+  // Lane a's buffer is buffers[a], its bar bars[a]: the bars side by side,
+  // so that one step of the scan tests S lanes at once.
+  std::vector<std::vector<Candidate>> buffers(lanes);
+  for (auto& b : buffers) b.reserve(cap);
+  std::unique_ptr<Bar[]> bars(new Bar[lanes]());  // no std::vector<bool>
 
   // Cuts a full buffer back to its kk first and raises its bar.
-  auto cut = [&](Lane& lane, const T* lane_x) {
-    auto& b = lane.buffer;
+  auto cut = [&](int64_t a, const T* lane_x) {
+    auto& b = buffers[a];
     std::nth_element(b.begin(), b.begin() + (kk - 1), b.end());
     b.resize(kk);
     const Candidate& worst = b[kk - 1];
-    lane.bar = order.bar(lane_x[worst.t * inner], worst.key);
+    bars[a] = order.bar(lane_x[worst.t * inner], worst.key);
   };
-  auto join = [&](Lane& lane, const T* lane_x, int64_t t) {
-    lane.buffer.push_back({order.key(lane_x[t * inner]), t});
-    if (static_cast<int64_t>(lane.buffer.size()) == cap) cut(lane, lane_x);
+  // Small k: the buffer is a max-heap of the kk first once it holds kk.
+  const bool heap = kk <= select_detail::HEAP_K && cap != n;
+  auto join = [&](int64_t a, const T* lane_x, int64_t t) {
+    auto& b = buffers[a];
+    const Candidate c{order.key(lane_x[t * inner]), t};
+    if (heap && static_cast<int64_t>(b.size()) == kk) {
+      // Sift c down from the root, which it replaces.
+      int64_t p = 0;
+      for (;;) {
+        int64_t l = 2 * p + 1;
+        if (l >= kk) break;
+        if (l + 1 < kk && b[l] < b[l + 1]) ++l;
+        if (!(c < b[l])) break;
+        b[p] = b[l];
+        p = l;
+      }
+      b[p] = c;
+      bars[a] = order.bar(lane_x[b[0].t * inner], b[0].key);
+      return;
+    }
+    b.push_back(c);
+    if (heap && static_cast<int64_t>(b.size()) == kk) {
+      std::make_heap(b.begin(), b.end());
+      bars[a] = order.bar(lane_x[b[0].t * inner], b[0].key);
+      return;
+    }
+    if (static_cast<int64_t>(b.size()) == cap) cut(a, lane_x);
   };
-  auto finish = [&](Lane& lane, int64_t* lane_out) {
-    auto& b = lane.buffer;
+  auto finish = [&](int64_t a, int64_t* lane_out) {
+    auto& b = buffers[a];
     if (static_cast<int64_t>(b.size()) > kk) {
       std::nth_element(b.begin(), b.begin() + (kk - 1), b.end());
       b.resize(kk);
@@ -282,33 +391,36 @@ void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
     int64_t* oo = out + o * inner * kk;
     for (int64_t a0 = 0; a0 < inner; a0 += block) {
       const int64_t m = std::min(block, inner - a0);
-      const int64_t first = std::min(cap, n);  // joined without a test
+      const T* xa = xo + a0;
+      // Joined without a test.
+      const int64_t first = heap ? kk : std::min(cap, n);
       for (int64_t t = 0; t < first; ++t)
-        for (int64_t a = 0; a < m; ++a) join(lanes[a], xo + a0 + a, t);
+        for (int64_t a = 0; a < m; ++a) join(a, xa + a, t);
       if (inner == 1) {
-        Lane& lane = lanes[0];
-        const T* lx = xo + a0;
         int64_t t = first;
-        constexpr int64_t S = select_detail::SCAN_BLOCK;
         for (; t + S <= n; t += S) {
-          bool any = false;
+          if (!select_detail::any_beats<true>(order, xa + t, bars.get()))
+            continue;
           for (int64_t j = 0; j < S; ++j)
-            any |= order.beats(lx[t + j], lane.bar);
-          if (!any) continue;
-          for (int64_t j = 0; j < S; ++j)
-            if (order.beats(lx[t + j], lane.bar)) join(lane, lx, t + j);
+            if (order.beats(xa[t + j], bars[0])) join(0, xa, t + j);
         }
         for (; t < n; ++t)
-          if (order.beats(lx[t], lane.bar)) join(lane, lx, t);
+          if (order.beats(xa[t], bars[0])) join(0, xa, t);
       } else {
         for (int64_t t = first; t < n; ++t) {
-          const T* xt = xo + a0 + t * inner;
-          for (int64_t a = 0; a < m; ++a)
-            if (order.beats(xt[a], lanes[a].bar))
-              join(lanes[a], xo + a0 + a, t);
+          const T* xt = xa + t * inner;
+          int64_t a = 0;
+          for (; a + S <= m; a += S) {
+            if (!select_detail::any_beats<false>(order, xt + a, bars.get() + a))
+              continue;
+            for (int64_t j = a; j < a + S; ++j)
+              if (order.beats(xt[j], bars[j])) join(j, xa + j, t);
+          }
+          for (; a < m; ++a)
+            if (order.beats(xt[a], bars[a])) join(a, xa + a, t);
         }
       }
-      for (int64_t a = 0; a < m; ++a) finish(lanes[a], oo + a0 + a);
+      for (int64_t a = 0; a < m; ++a) finish(a, oo + a0 + a);
     }
   }
 }
