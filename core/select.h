@@ -242,7 +242,8 @@ namespace select_detail {
 // 1000 of a vector, maxk of 2*10^6 ascending): the heap took 11.4 ms per
 // column against the buffer's 24.4 ms (its cuts of a buffer of k + SLACK
 // dominate short lanes) and was as fast elsewhere up to k = 64; a slack of
-// 16 instead of 64 took 4.3 ms instead of 3.1 ms for k = 1000.
+// 16 instead of 64 took 4.3 ms instead of 3.1 ms for k = 1000.  Keeping
+// k <= 16 in order instead of in a heap gained nothing measurable.
 constexpr int64_t SLACK = 64;
 constexpr int64_t HEAP_K = 64;
 // Lanes scanned together along a later dimension: element t of 256 lanes
@@ -252,36 +253,40 @@ constexpr int64_t INNER_BLOCK = 256;
 // at alone: the test of a block compiles to a few vector instructions.
 constexpr int64_t SCAN_BLOCK = 16;
 
-// Whether any of the SCAN_BLOCK elements x[0..) beats its bar: bars[j],
-// or with ONE_BAR the bar *bars for all.  Where the order is a plain
-// comparison of doubles, floats or int32, SSE2 tests several elements per
-// instruction (the compilers do not vectorize the loop below on their own).
+// The elements of x[0, SCAN_BLOCK) that beat their bar, as bit j for
+// element j: bars[j], or with ONE_BAR the bar *bars for all.  Where the
+// order is a plain comparison of doubles, floats or int32, SSE2 tests
+// several elements per instruction (the compilers do not vectorize the
+// loop below on their own).
 template <bool ONE_BAR, class Order, class T>
-bool any_beats(const Order& order, const T* x,
-               const typename Order::Bar* bars) {
+uint32_t beating(const Order& order, const T* x,
+                 const typename Order::Bar* bars) {
+  static_assert(SCAN_BLOCK <= 32, "one bit per element");
 #if defined(__SSE2__)
   if constexpr (Order::plain) {
     constexpr bool down = Order::smallest;
+    uint32_t hits = 0;
     if constexpr (std::is_same<T, double>::value) {
-      __m128d hit = _mm_setzero_pd();
       const __m128d one = _mm_set1_pd(*bars);
       for (int64_t j = 0; j < SCAN_BLOCK; j += 2) {
         const __m128d v = _mm_loadu_pd(x + j);
         const __m128d b = ONE_BAR ? one : _mm_loadu_pd(bars + j);
-        hit = _mm_or_pd(hit, down ? _mm_cmple_pd(v, b) : _mm_cmpge_pd(v, b));
+        hits |= uint32_t(_mm_movemask_pd(down ? _mm_cmple_pd(v, b)
+                                              : _mm_cmpge_pd(v, b)))
+                << j;
       }
-      return _mm_movemask_pd(hit) != 0;
+      return hits;
     } else if constexpr (std::is_same<T, float>::value) {
-      __m128 hit = _mm_setzero_ps();
       const __m128 one = _mm_set1_ps(*bars);
       for (int64_t j = 0; j < SCAN_BLOCK; j += 4) {
         const __m128 v = _mm_loadu_ps(x + j);
         const __m128 b = ONE_BAR ? one : _mm_loadu_ps(bars + j);
-        hit = _mm_or_ps(hit, down ? _mm_cmple_ps(v, b) : _mm_cmpge_ps(v, b));
+        hits |= uint32_t(_mm_movemask_ps(down ? _mm_cmple_ps(v, b)
+                                              : _mm_cmpge_ps(v, b)))
+                << j;
       }
-      return _mm_movemask_ps(hit) != 0;
+      return hits;
     } else if constexpr (std::is_same<T, int32_t>::value) {
-      __m128i hit = _mm_setzero_si128();
       const __m128i one = _mm_set1_epi32(*bars);
       for (int64_t j = 0; j < SCAN_BLOCK; j += 4) {
         const __m128i v =
@@ -290,17 +295,17 @@ bool any_beats(const Order& order, const T* x,
             ONE_BAR
                 ? one
                 : _mm_loadu_si128(reinterpret_cast<const __m128i*>(bars + j));
-        hit = _mm_or_si128(
-            hit, down ? _mm_cmplt_epi32(v, b) : _mm_cmpgt_epi32(v, b));
+        const __m128i c = down ? _mm_cmplt_epi32(v, b) : _mm_cmpgt_epi32(v, b);
+        hits |= uint32_t(_mm_movemask_ps(_mm_castsi128_ps(c))) << j;
       }
-      return _mm_movemask_epi8(hit) != 0;
+      return hits;
     }
   }
 #endif
-  bool any = false;
+  uint32_t hits = 0;
   for (int64_t j = 0; j < SCAN_BLOCK; ++j)
-    any |= order.beats(x[j], ONE_BAR ? *bars : bars[j]);
-  return any;
+    hits |= uint32_t(order.beats(x[j], ONE_BAR ? *bars : bars[j])) << j;
+  return hits;
 }
 
 template <class Order>
@@ -398,24 +403,28 @@ void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
         for (int64_t a = 0; a < m; ++a) join(a, xa + a, t);
       if (inner == 1) {
         int64_t t = first;
-        for (; t + S <= n; t += S) {
-          if (!select_detail::any_beats<true>(order, xa + t, bars.get()))
-            continue;
-          for (int64_t j = 0; j < S; ++j)
-            if (order.beats(xa[t + j], bars[0])) join(0, xa, t + j);
-        }
+        // An element that missed the bar misses every later, higher bar:
+        // only the hits are tested again, against the bar they meet.
+        for (; t + S <= n; t += S)
+          for (uint32_t h =
+                   select_detail::beating<true>(order, xa + t, bars.get());
+               h != 0; h &= h - 1) {
+            const int64_t j = t + __builtin_ctz(h);
+            if (order.beats(xa[j], bars[0])) join(0, xa, j);
+          }
         for (; t < n; ++t)
           if (order.beats(xa[t], bars[0])) join(0, xa, t);
       } else {
         for (int64_t t = first; t < n; ++t) {
           const T* xt = xa + t * inner;
           int64_t a = 0;
-          for (; a + S <= m; a += S) {
-            if (!select_detail::any_beats<false>(order, xt + a, bars.get() + a))
-              continue;
-            for (int64_t j = a; j < a + S; ++j)
-              if (order.beats(xt[j], bars[j])) join(j, xa + j, t);
-          }
+          for (; a + S <= m; a += S)
+            for (uint32_t h = select_detail::beating<false>(order, xt + a,
+                                                            bars.get() + a);
+                 h != 0; h &= h - 1) {
+              const int64_t j = a + __builtin_ctz(h);
+              join(j, xa + j, t);  // each lane joins once per step
+            }
           for (; a < m; ++a)
             if (order.beats(xt[a], bars[a])) join(a, xa + a, t);
         }
