@@ -253,58 +253,72 @@ constexpr int64_t INNER_BLOCK = 256;
 // at alone: the test of a block compiles to a few vector instructions.
 constexpr int64_t SCAN_BLOCK = 16;
 
+// SSE2 for the element types whose plain comparison it has: width
+// elements to a register, the element's test of the smallest (down) and of
+// the largest (up), and the mask of a test's lanes.
+template <class T>
+struct Sse {
+  static constexpr bool available = false;
+};
+#if defined(__SSE2__)
+template <>
+struct Sse<double> {
+  static constexpr bool available = true;
+  static constexpr int64_t width = 2;
+  static __m128d set1(double b) { return _mm_set1_pd(b); }
+  static __m128d load(const double* p) { return _mm_loadu_pd(p); }
+  static __m128d down(__m128d v, __m128d b) { return _mm_cmple_pd(v, b); }
+  static __m128d up(__m128d v, __m128d b) { return _mm_cmpge_pd(v, b); }
+  static uint32_t mask(__m128d m) { return uint32_t(_mm_movemask_pd(m)); }
+};
+template <>
+struct Sse<float> {
+  static constexpr bool available = true;
+  static constexpr int64_t width = 4;
+  static __m128 set1(float b) { return _mm_set1_ps(b); }
+  static __m128 load(const float* p) { return _mm_loadu_ps(p); }
+  static __m128 down(__m128 v, __m128 b) { return _mm_cmple_ps(v, b); }
+  static __m128 up(__m128 v, __m128 b) { return _mm_cmpge_ps(v, b); }
+  static uint32_t mask(__m128 m) { return uint32_t(_mm_movemask_ps(m)); }
+};
+template <>
+struct Sse<int32_t> {
+  static constexpr bool available = true;
+  static constexpr int64_t width = 4;
+  static __m128i set1(int32_t b) { return _mm_set1_epi32(b); }
+  static __m128i load(const int32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  }
+  static __m128i down(__m128i v, __m128i b) { return _mm_cmplt_epi32(v, b); }
+  static __m128i up(__m128i v, __m128i b) { return _mm_cmpgt_epi32(v, b); }
+  static uint32_t mask(__m128i m) {
+    return uint32_t(_mm_movemask_ps(_mm_castsi128_ps(m)));
+  }
+};
+#endif
+
 // The elements of x[0, SCAN_BLOCK) that beat their bar, as bit j for
 // element j: bars[j], or with ONE_BAR the bar *bars for all.  Where the
-// order is a plain comparison of doubles, floats or int32, SSE2 tests
-// several elements per instruction (the compilers do not vectorize the
-// loop below on their own).
+// order is a plain comparison that SSE2 has, it tests several elements per
+// instruction (the compilers do not vectorize the loop below on their
+// own).
 template <bool ONE_BAR, class Order, class T>
 uint32_t beating(const Order& order, const T* x,
                  const typename Order::Bar* bars) {
   static_assert(SCAN_BLOCK <= 32, "one bit per element");
-#if defined(__SSE2__)
-  if constexpr (Order::plain) {
-    constexpr bool down = Order::smallest;
-    uint32_t hits = 0;
-    if constexpr (std::is_same<T, double>::value) {
-      const __m128d one = _mm_set1_pd(*bars);
-      for (int64_t j = 0; j < SCAN_BLOCK; j += 2) {
-        const __m128d v = _mm_loadu_pd(x + j);
-        const __m128d b = ONE_BAR ? one : _mm_loadu_pd(bars + j);
-        hits |= uint32_t(_mm_movemask_pd(down ? _mm_cmple_pd(v, b)
-                                              : _mm_cmpge_pd(v, b)))
-                << j;
-      }
-      return hits;
-    } else if constexpr (std::is_same<T, float>::value) {
-      const __m128 one = _mm_set1_ps(*bars);
-      for (int64_t j = 0; j < SCAN_BLOCK; j += 4) {
-        const __m128 v = _mm_loadu_ps(x + j);
-        const __m128 b = ONE_BAR ? one : _mm_loadu_ps(bars + j);
-        hits |= uint32_t(_mm_movemask_ps(down ? _mm_cmple_ps(v, b)
-                                              : _mm_cmpge_ps(v, b)))
-                << j;
-      }
-      return hits;
-    } else if constexpr (std::is_same<T, int32_t>::value) {
-      const __m128i one = _mm_set1_epi32(*bars);
-      for (int64_t j = 0; j < SCAN_BLOCK; j += 4) {
-        const __m128i v =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + j));
-        const __m128i b =
-            ONE_BAR
-                ? one
-                : _mm_loadu_si128(reinterpret_cast<const __m128i*>(bars + j));
-        const __m128i c = down ? _mm_cmplt_epi32(v, b) : _mm_cmpgt_epi32(v, b);
-        hits |= uint32_t(_mm_movemask_ps(_mm_castsi128_ps(c))) << j;
-      }
-      return hits;
-    }
-  }
-#endif
   uint32_t hits = 0;
-  for (int64_t j = 0; j < SCAN_BLOCK; ++j)
-    hits |= uint32_t(order.beats(x[j], ONE_BAR ? *bars : bars[j])) << j;
+  if constexpr (Order::plain && Sse<T>::available) {
+    using V = Sse<T>;
+    const auto one = V::set1(*bars);
+    for (int64_t j = 0; j < SCAN_BLOCK; j += V::width) {
+      const auto v = V::load(x + j);
+      const auto b = ONE_BAR ? one : V::load(bars + j);
+      hits |= V::mask(Order::smallest ? V::down(v, b) : V::up(v, b)) << j;
+    }
+  } else {
+    for (int64_t j = 0; j < SCAN_BLOCK; ++j)
+      hits |= uint32_t(order.beats(x[j], ONE_BAR ? *bars : bars[j])) << j;
+  }
   return hits;
 }
 
