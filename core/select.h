@@ -249,6 +249,11 @@ constexpr int64_t HEAP_K = 64;
 // Lanes scanned together along a later dimension: element t of 256 lanes
 // is 2 KiB of doubles in a row.
 constexpr int64_t INNER_BLOCK = 256;
+// Steps ahead that a scan of lanes side by side asks memory for: along the
+// rows of 10000x1000 doubles, k = 5, 15.0 ms without, 10.8 ms with 2,
+// 9.7 ms with 16, 10.4 ms with 32 (blocks of 512 or 1024 lanes were slower
+// with each).
+constexpr int64_t PREFETCH = 16;
 // Elements tested per step of the scan of one lane before any is looked
 // at alone: the test of a block compiles to a few vector instructions.
 constexpr int64_t SCAN_BLOCK = 16;
@@ -352,6 +357,7 @@ void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
           : std::max<int64_t>(1, std::min<int64_t>(select_detail::INNER_BLOCK,
                                                    (int64_t(1) << 22) / cap));
   const int64_t lanes = std::min(block, inner);
+  constexpr int64_t PREFETCH = select_detail::PREFETCH;
   // Lane a's buffer is buffers[a], its bar bars[a]: the bars side by side,
   // so that one step of the scan tests S lanes at once.
   std::vector<std::vector<Candidate>> buffers(lanes);
@@ -368,7 +374,8 @@ void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
   };
   // Small k: the buffer is a max-heap of the kk first once it holds kk.
   const bool heap = kk <= select_detail::HEAP_K && cap != n;
-  auto join = [&](int64_t a, const T* lane_x, int64_t t) {
+  auto join = [&](int64_t a, const T* lane_x, int64_t t)
+      __attribute__((always_inline)) {
     auto& b = buffers[a];
     const Candidate c{order.key(lane_x[t * inner]), t};
     if (heap && static_cast<int64_t>(b.size()) == kk) {
@@ -431,6 +438,11 @@ void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
       } else {
         for (int64_t t = first; t < n; ++t) {
           const T* xt = xa + t * inner;
+          // Steps are inner elements apart, too far for the hardware to
+          // see a stream: the lines of a later step are asked for now.
+          if (t + PREFETCH < n)
+            for (int64_t a = 0; a < m; a += 64 / sizeof(T))
+              __builtin_prefetch(xt + PREFETCH * inner + a);
           int64_t a = 0;
           for (; a + S <= m; a += S)
             for (uint32_t h = select_detail::beating<false>(order, xt + a,
