@@ -302,6 +302,7 @@ function check_refusals (cmd)
     "CMD ({1}, 1)", "badA", "A must be a numeric, logical or char array, not cell.";
     "CMD (struct (), 1)", "badA", "A must be a numeric, logical or char array, not struct.";
     "CMD (@sin, 1)", "badA", "A must be a numeric, logical or char array, not function_handle.";
+    "CMD (pairqueue ([1 2], [3 4]), 1)", "badA", "A must be a numeric, logical or char array, not pairqueue.";
     "CMD (1:3, -1)", "badK", "k must be a nonnegative whole real scalar.";
     "CMD (1:3, 1.5)", "badK", "k must be a nonnegative whole real scalar.";
     "CMD (1:3, NaN)", "badK", "k must be a nonnegative whole real scalar.";
