@@ -17,22 +17,23 @@
 // select_lanes writes, for every lane and j < min (k, n), the t of the
 // lane's j-th element to out[a + j*inner + o*inner*min (k, n)]: the
 // layout of the result along the dimension.  It reads every element once
-// and never writes x.
+// (a candidate again when its bar is made) and never writes x.
 //
 // How: per lane, candidates (key, t) and a bar made from the k-th of
 // them.  An element that does not beat the bar is rejected by one
 // comparison (order.beats, on the element as it is: no key is made for it;
 // SSE2 tests a block of elements at once where the order allows); one that
 // does becomes a candidate.  For k up to HEAP_K the candidates are a
-// max-heap of k, whose root is the bar: a new one replaces the root.  For
-// larger k they are a buffer of k + max (k, SLACK), cut back to its k first
-// (nth_element) when full, which raises the bar; a cut costs O(1) per
-// candidate that joined since the last, so that even the worst order
-// (every element joins: maxk of ascending data) costs O(n) per lane.  At
-// the end the k first are sorted: O(n + k log k) per lane, O(k) memory.
-// Lanes along a dimension past the first (inner > 1) are scanned up to
-// INNER_BLOCK lanes at a time, element t of each in turn, so that memory
-// is read in the order it lies.
+// max-heap of k, whose root is the bar: a new one replaces the root, in
+// O(log k).  For larger k they are a buffer of k + max (k, SLACK), cut
+// back to its k first (nth_element) when full, which raises the bar; a cut
+// costs O(1) per candidate that joined since the last.  So even the worst
+// order (every element joins: maxk of ascending data) costs O(n log
+// min (k, HEAP_K)) per lane.  At the end the k first are sorted; memory is
+// O(k) per lane.  Lanes along a dimension past the first (inner > 1) are
+// scanned up to INNER_BLOCK lanes at a time, element t of each in turn, so
+// that memory is read in the order it lies, PREFETCH steps asked for
+// ahead.
 #ifndef PAIRHEAP_SELECT_H
 #define PAIRHEAP_SELECT_H
 
