@@ -180,6 +180,14 @@ function x = draw (cls, sz, complexity)
 endfunction
 
 function check_table (cmd)
+  ## With the sanitizers' runtime preloaded Octave runs some 60 times
+  ## slower (23 minutes for this test): there only every 8th case of the
+  ## table of classes and shapes is checked, with all the others; the
+  ## sanitizers look for faults of memory, which those cases share.
+  stride = 1;
+  if (! isempty (strfind (getenv ("LD_PRELOAD"), "libasan")))
+    stride = 8;
+  endif
   rand ("seed", 1);
   randn ("seed", 1);
   classes = {"double", "single", "int8", "uint8", "int16", "uint16", ...
@@ -201,7 +209,9 @@ function check_table (cmd)
               name = sprintf ("%s%s %s, dim %s, k %d, method %s", ...
                               c{1}, {"", " complex"}{complexity+1}, ...
                               mat2str (s{1}), mat2str (dim{1}), k, method{1});
-              check_case (name, cmd, A, k, dim{1}, method{1});
+              if (mod (count, stride) == 0)
+                check_case (name, cmd, A, k, dim{1}, method{1});
+              endif
               count++;
             endfor
           endfor
@@ -245,7 +255,8 @@ function check_table (cmd)
       endfor
     endfor
   endfor
-  printf ("%s: %d cases agree with sort\n", cmd, count);
+  printf ("%s: %d cases agree with sort%s\n", cmd, count,
+          {"", " (every 8th of the table)"}{1 + (stride > 1)});
 endfunction
 
 ## Worked cases beside the oracle, where its own arithmetic would not be
