@@ -194,6 +194,7 @@ function check_table (cmd)
              "int32", "uint32", "int64", "uint64", "logical", "char"};
   shapes = {[1 7], [7 1], [4 5], [3 4 2], [0 3], [0 0], [1 1], [2 1 3]};
   count = 0;
+  seen = 0;
   for c = classes
     for complexity = 0:double (any (strcmp (c{1}, {"double", "single"})))
       for s = shapes
@@ -209,10 +210,10 @@ function check_table (cmd)
               name = sprintf ("%s%s %s, dim %s, k %d, method %s", ...
                               c{1}, {"", " complex"}{complexity+1}, ...
                               mat2str (s{1}), mat2str (dim{1}), k, method{1});
-              if (mod (count, stride) == 0)
+              if (mod (seen++, stride) == 0)
                 check_case (name, cmd, A, k, dim{1}, method{1});
+                count++;
               endif
-              count++;
             endfor
           endfor
         endfor
