@@ -1,21 +1,24 @@
-## The 10 smallest of a million random keys, with the indices they had.
+## The 10 smallest of a million random keys, with the indices they had: in
+## one call of mink, and again with the heap commands, one popmin per key.
 ## Run from the project root after building: see docs/examples.md.
 addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
 example_needs ("demo", "oct");
 rand ("seed", 42);
 keys = rand (1e6, 1);
+[key, index] = mink (keys, 10);
+printf ("   rank          key      index\n");
+printf ("%7d  %11.5e  %9d\n", [1:10; key'; index']);
+
+## The same ten from a heap of the keys with their indices as companions.
 [x, y] = heapify (keys, (1:numel (keys))');
 n = numel (x);
-printf ("   rank          key      index\n");
 got = zeros (10, 2);
 for k = 1:10
-  [n, key, index, x, y] = popmin (n, x, y);
-  got(k,:) = [key, index];
-  printf ("%7d  %11.5e  %9d\n", k, key, index);
+  [n, got(k,1), got(k,2), x, y] = popmin (n, x, y);
 endfor
 [sorted, order] = sort (keys);
-if (isequal (got(:,1), sorted(1:10)) && isequal (keys(got(:,2)), got(:,1)))
-  printf ("demo: the 10 smallest agree with sort\n");
+if (isequal ([key, index], [sorted(1:10), order(1:10)], got))
+  printf ("demo: the 10 smallest of mink and of the heap agree with sort\n");
 else
   error ("demo: the 10 smallest do not agree with sort");
 endif

@@ -1,6 +1,6 @@
 ## The k nearest of 100000 random points in the unit square to a query
-## point, with the indices the points have: one heapify over the squared
-## distances, with the indices as companions, then one popmin per neighbour.
+## point, with the indices the points have: one mink over the squared
+## distances, which gives their indices too.
 ## Run from the project root after building: see docs/examples.md.
 addpath (fullfile (fileparts (mfilename ("fullpath")), "helpers"));
 example_needs ("knearest", "oct");
@@ -10,12 +10,8 @@ query = [0.3 0.6];
 k = 8;
 
 d2 = sum ((points - query) .^ 2, 2);
-[x, y] = heapify (d2, (1:rows (points))');
-n = numel (x);
-near = zeros (k, 2);                  # [squared distance, index]
-for j = 1:k
-  [n, near(j,1), near(j,2), x, y] = popmin (n, x, y);
-endfor
+[dist2, index] = mink (d2, k);
+near = [dist2, index];                # [squared distance, index]
 
 printf ("The %d nearest of %d points to (%.2f, %.2f):\n", k, rows (points),
         query);
@@ -29,6 +25,6 @@ endfor
 [sorted, order] = sort (d2);
 if (! isequal (near(:,1), sorted(1:k)) || ! isequal (d2(near(:,2)), near(:,1))
     || numel (unique (near(:,2))) != k)
-  error ("knearest: the heap's neighbours differ from those of sort");
+  error ("knearest: the neighbours of mink differ from those of sort");
 endif
 printf ("knearest: the %d nearest agree with sort\n", k);

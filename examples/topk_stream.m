@@ -5,6 +5,9 @@
 ## (one push of 10000 pairs), the surplus is popped (one pop), and what
 ## stays is the 10 smallest so far.  (Leaving out the keys of a block that
 ## are not below -peek (kept), the largest kept, would spare most pushes.)
+## With the .oct flavour, one mink per block of the kept keys and the block
+## together ([kept, i] = mink ([kept; keys], 10), the positions picked by
+## i) does the same in one pass over each block, with no queue.
 ## Checked against sort of the whole stream.
 ## Run from the project root after building, with either flavour's folder:
 ##   octave-cli --no-history -q --path build/oct examples/topk_stream.m

@@ -1,6 +1,6 @@
 ## -*- texinfo -*-
 ## @deftypefn {} {} check_command_help (@var{dir})
-## Checks the help texts of heapify, popmin and heappush, which must come
+## Checks the help texts of the Octave commands, which must come
 ## from @var{dir}, as @code{help} shows them: the first line is the
 ## command's one-line summary (the texinfo paragraph before its calling
 ## form), the calling form and a See also line follow, and the
@@ -11,7 +11,9 @@
 function check_command_help (dir)
   summary = struct ("heapify", "heapify input vectors",
                     "popmin", "Delete smallest element from heap",
-                    "heappush", "Insert element into heap");
+                    "heappush", "Insert element into heap",
+                    "mink", "the k smallest elements of an array",
+                    "maxk", "the k largest elements of an array");
   for cmd = fieldnames (summary)'
     name = cmd{1};
     assert (fileparts (which (name)), dir);
@@ -25,7 +27,7 @@ function check_command_help (dir)
     assert (lines{1}, summary.(name));
     assert (! isempty (regexp (body, ["\n -- [^\n]*= " name " \\("], "once")),
             "help %s: no calling form", name);
-    assert (! isempty (regexp (body, "\n +See also: [a-z, ]+\\.\n", "once")),
+    assert (! isempty (regexp (body, "\n +See also: [a-z_, ]+\\.\n", "once")),
             "help %s: no See also line", name);
     ## makeinfo indents an @example block under its "Example:" paragraph.
     example = regexp (body, "\n +Example:\n\n(.*?)\n\n +See also",

@@ -33,7 +33,7 @@ assert ({list{1}.name, list{1}.version}, {"pairheap", version});
 archdir = list{1}.archprefix;
 
 pkg load pairheap
-for cmd = {"heapify", "popmin", "heappush"}
+for cmd = {"heapify", "popmin", "heappush", "mink", "maxk"}
   where = which (cmd{1});
   assert (strncmp (where, archdir, numel (archdir)),
           "%s comes from %s, not from the package", cmd{1}, where);
@@ -56,6 +56,10 @@ for k = 1:4
   [n, x, y] = heappush (n, x, y, [5 3 1 4](k), k);
 endfor
 assert ({n, x, y}, {4, [1;4;3;5], [3;4;2;1]});
+[B, I] = mink ([4 NaN 1 3 1], 2);
+assert ({B, I}, {[1 1], [3 5]});
+[B, I] = maxk ([4 NaN 1 4 3], 2);
+assert ({B, I}, {[4 4], [1 4]});
 
 ## The class folders: each class from inst/@CLASS/ with the helpers in
 ## private/, its compiled methods in the arch folder's @CLASS/, the backends
@@ -198,6 +202,7 @@ report = evalc ("pkg test pairheap");
 printf ("%s", report);
 total = 0;
 for src = {"heapify.cc-tst", "popmin.cc-tst", "heappush.cc-tst", ...
+           "mink.cc-tst", "maxk.cc-tst", ...
            "pairqueue_backend.cc-tst", "idqueue_backend.cc-tst", ...
            "pairqueue.m", "idqueue.m"}
   m = regexp (report, [regexptranslate("escape", src{1}) '\s*\.*\s+pass\s+(\d+)/(\d+)'],
