@@ -14,6 +14,15 @@
 % adds a key with its companion to a heap.
 % @end table
 %
+% Beside them, in the .oct flavour and the package (MATLAB has its own):
+%
+% @table @code
+% @item mink
+% the k smallest elements of an array, and their indices, in one pass.
+% @item maxk
+% the k largest elements of an array, and their indices, in one pass.
+% @end table
+%
 % The classes hold their pairs in storage of their own:
 %
 % @table @code
@@ -36,4 +45,4 @@
 % the project's @file{docs/} folder (@file{docs/reference/} holds every
 % help text).
 %
-% @seealso{heapify, popmin, heappush, pairqueue, idqueue}
+% @seealso{heapify, popmin, heappush, mink, maxk, pairqueue, idqueue}
