@@ -401,25 +401,13 @@ TEST(IdqueueBackend, NeverWritesTheCallersArrays) {
 }
 
 // Results go only to the slots the host gives; the job is the same for
-// every nlhs (a first result even for nlhs 0: it becomes ans).
+// every nlhs (pop and peek: QueueBackend.PopsPerNlhs).
 TEST(IdqueueBackend, ResultsPerNlhs) {
   Backend b;
-  for (int nlhs : {0, 1, 2}) {
+  for (int nlhs : {0, 1}) {
     SCOPED_TRACE("nlhs " + std::to_string(nlhs));
-    const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
-    const Outcome popped = b.call(nlhs, "pop", q.get(), {});
-    ExpectClean(popped);
-    EXPECT_EQ(popped.results_stored(), std::max(nlhs, 1));
-    EXPECT_EQ(popped.result(0)->re, std::vector<double>{1});
-    const Outcome peeked = b.call(nlhs, "peek", q.get(), {});
-    ExpectClean(peeked);
-    EXPECT_EQ(peeked.results_stored(), std::max(nlhs, 1));
-    EXPECT_EQ(peeked.result(0)->re, std::vector<double>{2});
-    const Outcome many = b.call(nlhs, "pop", q.get(), Args(Num(1)));
-    ExpectClean(many);
-    EXPECT_EQ(many.results_stored(), std::max(nlhs, 1));
+    const ArrayPtr q = b.make(Args(Col({3}), Col({30})));
     EXPECT_TRUE(holds(b, q.get(), {{3, 30}}));
-    if (nlhs > 1) continue;
     const Outcome removed = b.call(nlhs, "remove", q.get(), Args(Num(3)));
     ExpectClean(removed);
     EXPECT_EQ(removed.results_stored(), 1);

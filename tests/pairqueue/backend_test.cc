@@ -300,21 +300,11 @@ TEST(PairqueueBackend, NeverWritesTheCallersArrays) {
   EXPECT_EQ(b.contents(q.get()).first.size(), 8u);
 }
 
-// Results go only to the slots the host gives; the job is the same for
-// every nlhs, and results beyond the slots are left to the host.
+// Results go only to the slots the host gives (pop and peek:
+// QueueBackend.PopsPerNlhs), and results beyond the slots are left to the
+// host.
 TEST(PairqueueBackend, ResultsPerNlhs) {
   Backend b;
-  for (int nlhs : {0, 1, 2}) {
-    SCOPED_TRACE("nlhs " + std::to_string(nlhs));
-    const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
-    const Outcome out = b.call(nlhs, "pop", q.get(), {});
-    ExpectClean(out);
-    EXPECT_EQ(out.results_stored(), std::max(nlhs, 1));
-    EXPECT_EQ(out.result(0)->re, std::vector<double>{1});
-    const auto arrays = b.contents(q.get());
-    EXPECT_EQ(arrays.first, (std::vector<double>{2, 3}));
-    EXPECT_EQ(arrays.second, (std::vector<double>{20, 30}));
-  }
   const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
   const Outcome pushed = b.call(0, "push", q.get(), Args(Num(0), Num(0)));
   ExpectClean(pushed);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -154,6 +155,34 @@ TYPED_TEST_P(QueueBackend, CheckJudgesAMethodsCounts) {
   EXPECT_EQ(asked.error, kName + ": check gives no result.");
 }
 
+// Results go only to the slots the host gives; pop and peek do the same
+// job for every nlhs (a first result even for nlhs 0: it becomes ans).
+TYPED_TEST_P(QueueBackend, PopsPerNlhs) {
+  using standin::ArrayPtr;
+  const ClassPlugin<TypeParam> b;
+  for (int nlhs : {0, 1, 2}) {
+    SCOPED_TRACE("nlhs " + std::to_string(nlhs));
+    const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
+    const standin::Outcome popped = b.call(nlhs, "pop", q.get(), {});
+    ExpectClean(popped);
+    EXPECT_EQ(popped.results_stored(), std::max(nlhs, 1));
+    EXPECT_EQ(popped.result(0)->re, std::vector<double>{1});
+    auto arrays = b.contents(q.get());
+    EXPECT_EQ(arrays.first, (std::vector<double>{2, 3}));
+    EXPECT_EQ(arrays.second, (std::vector<double>{20, 30}));
+    const standin::Outcome peeked = b.call(nlhs, "peek", q.get(), {});
+    ExpectClean(peeked);
+    EXPECT_EQ(peeked.results_stored(), std::max(nlhs, 1));
+    EXPECT_EQ(peeked.result(0)->re, std::vector<double>{2});
+    const standin::Outcome many = b.call(nlhs, "pop", q.get(), Args(Num(1)));
+    ExpectClean(many);
+    EXPECT_EQ(many.results_stored(), std::max(nlhs, 1));
+    arrays = b.contents(q.get());
+    EXPECT_EQ(arrays.first, std::vector<double>{3});
+    EXPECT_EQ(arrays.second, std::vector<double>{30});
+  }
+}
+
 // What a host does when it unloads the plug-in: the exit function releases
 // every queue; a later load has another tag, so an id from before reaches
 // nothing there either.
@@ -185,7 +214,7 @@ TYPED_TEST_P(QueueBackend, UnloadingReleasesEveryQueue) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(QueueBackend, IdsAndRelease,
-                            CheckJudgesAMethodsCounts,
+                            CheckJudgesAMethodsCounts, PopsPerNlhs,
                             UnloadingReleasesEveryQueue);
 
 #endif
