@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -29,8 +28,6 @@ using standin::ArrayPtr;
 using standin::Class;
 using standin::Outcome;
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 const double kPayload = from_bits(0x7FF8000000000123ull);
 
 // The class in the cases every queue passes (queue_backend_cases.h).

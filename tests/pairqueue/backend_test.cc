@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,9 +26,6 @@ namespace {
 using standin::ArrayPtr;
 using standin::Class;
 using standin::Outcome;
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 
 // The class in the cases every queue passes (queue_backend_cases.h).
 struct Pairqueue {
