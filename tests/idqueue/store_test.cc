@@ -752,13 +752,7 @@ int capped_reservations() {
 #endif
 
 TEST(IdQueue, ReportsMemoryItCannotHaveAndStaysAsItWas) {
-#if PAIRHEAP_CAPPED_MEMORY
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(capped_reservations()), ::testing::ExitedWithCode(0),
-              "");
-#else
-  GTEST_SKIP() << "no cap on the address space here";
-#endif
+  PAIRHEAP_EXPECT_CAPPED(capped_reservations);
 }
 
 // One registry holds queues of both classes: an id finds only a queue of

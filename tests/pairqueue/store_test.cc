@@ -403,12 +403,7 @@ int capped_growth() {
 #endif
 
 TEST(Queue, GrowsByWhatItNeedsNearTheEndOfMemory) {
-#if PAIRHEAP_CAPPED_MEMORY
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(capped_growth()), ::testing::ExitedWithCode(0), "");
-#else
-  GTEST_SKIP() << "no cap on the address space here";
-#endif
+  PAIRHEAP_EXPECT_CAPPED(capped_growth);
 }
 
 TEST(Registry, IdsReachOnlyTheirLiveQueue) {
