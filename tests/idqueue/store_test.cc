@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -27,6 +26,7 @@
 #include "queue.h"
 #include "refusal_text.h"
 #include "registry.h"
+#include "special_doubles.h"
 
 namespace {
 
@@ -39,8 +39,6 @@ using pairqueue::Op;
 using pairqueue::Queue;
 using pairqueue::Registry;
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 const double kPayload = from_bits(0x7FF8000000000123ull);
 const double kNegativeNaN = from_bits(0xFFF800000000BEEFull);
 

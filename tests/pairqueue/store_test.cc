@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -26,6 +25,7 @@
 #include "reference_heap.h"
 #include "refusal_text.h"
 #include "registry.h"
+#include "special_doubles.h"
 
 namespace {
 
@@ -36,9 +36,6 @@ using pairqueue::Op;
 using pairqueue::Queue;
 using pairqueue::Refusal;
 using pairqueue::Registry;
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 
 // Keys with ties, NaN (with a payload), signed zeros, infinities and a
 // subnormal; values with a NaN payload and -0.

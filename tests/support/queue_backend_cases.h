@@ -12,16 +12,13 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "loader.h"
 #include "queue_plugin.h"
-
-inline const double kNaN = std::numeric_limits<double>::quiet_NaN();
-inline const double kInf = std::numeric_limits<double>::infinity();
+#include "special_doubles.h"
 
 // The refusal of a queue without storage, in the words of class `name`.
 inline std::string no_storage(const std::string &name) {
