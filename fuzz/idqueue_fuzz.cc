@@ -11,7 +11,8 @@
 // model of all the queues and of the checks' documented order says
 // (idqueue_model.h; see Session), bit for bit, with no fault of the
 // stand-in and no warning; ASan and UBSan watch the plug-ins.  This file
-// is the driver: the session of plug-ins and the input's calls.
+// is the driver: the class's calls (the input's loop and what every queue
+// class shares of them: SessionOf, queue_session.h).
 
 #include <algorithm>
 #include <cmath>

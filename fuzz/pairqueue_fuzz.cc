@@ -12,7 +12,8 @@
 // call must end as one model of all the queues and of the checks'
 // documented order says (pairqueue_model.h; see Session), with no fault of
 // the stand-in and no warning; ASan and UBSan watch the plug-ins.  This
-// file is the driver: the session of plug-ins and the input's calls.
+// file is the driver: the class's calls (the input's loop and what every
+// queue class shares of them: SessionOf, queue_session.h).
 
 #include <algorithm>
 #include <cmath>
