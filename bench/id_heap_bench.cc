@@ -51,6 +51,7 @@
 
 #include "bench_main.h"
 #include "id_heap.h"
+#include "reference_id_heap.h"
 
 namespace {
 
@@ -70,46 +71,6 @@ double timed(benchmark::State &state, Work work) {
   state.SetIterationTime(s);
   return s;
 }
-
-// ---- The arrays of an id_heap, order aligned to 64 bytes (id_heap.h) ----
-
-class CoreHeap {
- public:
-  CoreHeap(int32_t capacity, int32_t table)
-      : order_buf_(ID_HEAP_ROOT + capacity + 1 + 8),
-        id_(ID_HEAP_ROOT + capacity + 1),
-        key_(static_cast<size_t>(table)),
-        position_(static_cast<size_t>(table)) {
-    const uintptr_t at = reinterpret_cast<uintptr_t>(order_buf_.data());
-    h_.order = order_buf_.data() + ((64 - at % 64) % 64) / sizeof(uint64_t);
-    h_.id = id_.data();
-    h_.key = key_.data();
-    h_.position = position_.data();
-    h_.count = 0;
-  }
-  id_heap *get() { return &h_; }
-  const id_heap *get() const { return &h_; }
-  void clear() {
-    std::fill(position_.begin(), position_.end(), 0);
-    h_.count = 0;
-  }
-  // Makes this heap a copy of other (same sizes).
-  void copy(const CoreHeap &other) {
-    const size_t n = ID_HEAP_ROOT + static_cast<size_t>(other.h_.count);
-    std::memcpy(h_.order, other.h_.order, n * sizeof(uint64_t));
-    std::memcpy(h_.id, other.h_.id, n * sizeof(int32_t));
-    key_ = other.key_;
-    position_ = other.position_;
-    h_.count = other.h_.count;
-  }
-
- private:
-  std::vector<uint64_t> order_buf_;
-  std::vector<int32_t> id_;
-  std::vector<double> key_;
-  std::vector<int32_t> position_;
-  id_heap h_;
-};
 
 // ---- Dijkstra ----------------------------------------------------------
 
@@ -161,7 +122,7 @@ struct Arrays {
       : core(n, n + 1), finished(n), distance(n), entries() {
     entries.reserve(static_cast<size_t>(degree) * n + 1);
   }
-  CoreHeap core;
+  OwnedIdHeap core;
   std::vector<unsigned char> finished;
   std::vector<double> distance;
   std::vector<Entry> entries;  // std's container, reserved
@@ -328,7 +289,7 @@ const MixInput &mix_input(int32_t n) {
 }
 
 // Runs the rounds on a queue of n made before (not timed); returns seconds.
-double mix_core(const MixInput &in, int32_t n, CoreHeap &core,
+double mix_core(const MixInput &in, int32_t n, OwnedIdHeap &core,
                 std::vector<int32_t> &ids) {
   core.clear();
   id_heap *h = core.get();
@@ -381,10 +342,10 @@ double mix_boost(const MixInput &in, int32_t n) {
 
 void mix(benchmark::State &state, Impl impl, int32_t n) {
   const MixInput &in = mix_input(n);
-  std::unique_ptr<CoreHeap> core;
+  std::unique_ptr<OwnedIdHeap> core;
   std::vector<int32_t> ids;
   if (impl == IMPL_CORE) {
-    core.reset(new CoreHeap(n, n + 1));
+    core.reset(new OwnedIdHeap(n, n + 1));
     ids.resize(n);
   }
   double total = 0;
@@ -412,13 +373,13 @@ int32_t updated(int32_t n, double fraction) {
 }
 
 // A built heap of ids 1 .. n with random keys, one per n.
-const CoreHeap &bulk_heap(int32_t n) {
-  static std::map<int32_t, std::unique_ptr<CoreHeap>> cache;
-  std::unique_ptr<CoreHeap> &heap = cache[n];
+const OwnedIdHeap &bulk_heap(int32_t n) {
+  static std::map<int32_t, std::unique_ptr<OwnedIdHeap>> cache;
+  std::unique_ptr<OwnedIdHeap> &heap = cache[n];
   if (!heap) {
     std::mt19937_64 rng(5 + n);
     std::uniform_real_distribution<double> u(0.0, 1.0);
-    heap.reset(new CoreHeap(n, n + 1));
+    heap.reset(new OwnedIdHeap(n, n + 1));
     std::vector<int32_t> ids(n);
     std::vector<double> keys(n);
     for (int32_t i = 0; i < n; ++i) {
@@ -456,9 +417,13 @@ const Batches &batches(int32_t n, int32_t k) {
   return in;
 }
 
-void bulk(benchmark::State &state, Bulk how, int32_t n, int32_t k) {
+// Each iteration a fresh copy of bulk_heap (n) takes the next batch of k
+// new keys by update (h, ids, keys), timed; ns per entry of `per`.
+template <class Update>
+void over_batches(benchmark::State &state, int32_t n, int32_t k, int32_t per,
+                  Update update) {
   const Batches &in = batches(n, k);
-  CoreHeap work(n, n + 1);
+  OwnedIdHeap work(n, n + 1);
   size_t next = 0;
   double total = 0;
   for (auto _ : state) {
@@ -467,17 +432,24 @@ void bulk(benchmark::State &state, Bulk how, int32_t n, int32_t k) {
     const std::vector<double> &keys = in.keys[next];
     next = (next + 1) % in.ids.size();
     id_heap *h = work.get();
-    total += timed(state, [&] {
-      if (how == BULK_ONE) {
-        for (int32_t j = 0; j < k; ++j) id_heap_update(h, ids[j], keys[j]);
-      } else {
-        for (int32_t j = 0; j < k; ++j) id_heap_write(h, ids[j], keys[j]);
-        id_heap_build(h);
-      }
-    });
+    total += timed(state, [&] { update(h, ids.data(), keys.data()); });
   }
   state.counters["ns"] =
-      total * 1e9 / (static_cast<double>(state.iterations()) * k);
+      total * 1e9 / (static_cast<double>(state.iterations()) * per);
+}
+
+void bulk(benchmark::State &state, Bulk how, int32_t n, int32_t k) {
+  over_batches(state, n, k, k,
+               [how, k](id_heap *h, const int32_t *ids, const double *keys) {
+                 if (how == BULK_ONE) {
+                   for (int32_t j = 0; j < k; ++j)
+                     id_heap_update(h, ids[j], keys[j]);
+                 } else {
+                   for (int32_t j = 0; j < k; ++j)
+                     id_heap_write(h, ids[j], keys[j]);
+                   id_heap_build(h);
+                 }
+               });
 }
 
 // The goal's pair: the update as the rule does it, and the queue made anew
@@ -485,27 +457,16 @@ void bulk(benchmark::State &state, Bulk how, int32_t n, int32_t k) {
 const int32_t kGoalN = 1000000, kGoalK = 100000;
 
 void goal_update(benchmark::State &state) {
-  const Batches &in = batches(kGoalN, kGoalK);
-  CoreHeap work(kGoalN, kGoalN + 1);
-  size_t next = 0;
-  double total = 0;
-  for (auto _ : state) {
-    work.copy(bulk_heap(kGoalN));
-    const size_t b = next;
-    next = (next + 1) % in.ids.size();
-    total += timed(state, [&] {
-      id_heap_update_many(work.get(), kGoalK, in.ids[b].data(),
-                          in.keys[b].data());
-    });
-  }
-  state.counters["ns"] =
-      total * 1e9 / (static_cast<double>(state.iterations()) * kGoalN);
+  over_batches(state, kGoalN, kGoalK, kGoalN,
+               [](id_heap *h, const int32_t *ids, const double *keys) {
+                 id_heap_update_many(h, kGoalK, ids, keys);
+               });
 }
 
 void goal_construct(benchmark::State &state) {
   const Batches &in = batches(kGoalN, kGoalK);
   // The pairs after the first batch's update, ids shuffled.
-  const id_heap *src = bulk_heap(kGoalN).get();
+  const id_heap *src = &bulk_heap(kGoalN).heap();
   std::vector<double> key_of(kGoalN + 1);
   for (int32_t id = 1; id <= kGoalN; ++id) id_heap_key(src, id, &key_of[id]);
   for (int32_t j = 0; j < kGoalK; ++j) key_of[in.ids[0][j]] = in.keys[0][j];
@@ -514,7 +475,7 @@ void goal_construct(benchmark::State &state) {
   std::shuffle(ids.begin(), ids.end(), std::mt19937_64(3));
   std::vector<double> keys(kGoalN);
   for (int32_t i = 0; i < kGoalN; ++i) keys[i] = key_of[ids[i]];
-  CoreHeap work(kGoalN, kGoalN + 1);
+  OwnedIdHeap work(kGoalN, kGoalN + 1);
   double total = 0;
   for (auto _ : state) {
     work.clear();

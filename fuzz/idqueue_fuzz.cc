@@ -11,7 +11,8 @@
 // model of all the queues and of the checks' documented order says
 // (idqueue_model.h; see Session), bit for bit, with no fault of the
 // stand-in and no warning; ASan and UBSan watch the plug-ins.  This file
-// is the driver: the session of plug-ins and the input's calls.
+// is the driver: the class's calls (the input's loop and what every queue
+// class shares of them: SessionOf, queue_session.h).
 
 #include <algorithm>
 #include <cmath>
@@ -36,58 +37,23 @@ namespace {
 using standin::Class;
 using standin::Outcome;
 
-constexpr int kMaxCalls = 40;
-constexpr int kSlots = 4;
-
-// Every call is judged against the model (id_model.h, one map per queue
-// of both registries), which names exactly one outcome:
-//   - a refusal: exactly the predicted text and its kind's identifier, no
-//     result stored, and every queue's ids and keys as they were;
-//   - an acceptance: the results the model gives, as many as asked, of
-//     the class and shape the call gives (flags and keys shaped like the
-//     ids, popped ids and keys as columns, bit for bit), and the queue it
-//     worked on the model's afterwards.
-// The checks come in their documented order: a method's results, the
-// arguments' count, the queue (of this registry), then the arguments'
-// classes and counts, then the values of the ids.  Each backend's count
-// of live queues must be the model's for its registry.
-struct Session : SessionOf<Slot, kSlots> {
-  // The backend's contents of a live slot are the model's, bit for bit.
-  void check(const Slot &s, const char *after) {
-    const Outcome out = call(s.home, 2, "contents", s.object.get());
-    accepted(out, "contents");
-    const mxArray *ids = out.result(0);
-    const mxArray *keys = out.result(1);
-    const size_t n = s.m.size();
-    if (ids == nullptr || keys == nullptr || ids->re.size() != n ||
-        keys->re.size() != n || ids->cols != 1 || keys->cols != 1)
-      fail(std::string("after ") + after + ": contents of another size");
+// The model (SessionOf says how a call is judged): id_model.h, one map
+// per queue of both registries.  Results of the class and shape the call
+// gives (flags and keys shaped like the ids, popped ids and keys as
+// columns); the class's checks after the queue: the arguments' classes and
+// counts, then the values of the ids.
+struct Session : SessionOf<Session, Slot> {
+  // The backend's contents of a live slot are the model's, in ascending
+  // id, bit for bit.
+  void check(const Slot &s, const std::vector<double> &ids,
+             const std::vector<double> &keys, const char *after) const {
     size_t j = 0;
     for (const auto &e : s.m) {
-      if (ids->re[j] != e.first || bits(keys->re[j]) != bits(e.second))
+      if (ids[j] != e.first || bits(keys[j]) != bits(e.second))
         fail(std::string("after ") + after + ": id " + std::to_string(e.first) +
              " differs from the model");
       ++j;
     }
-  }
-
-  void check_all(const char *after) {
-    for (const Slot &s : slots)
-      if (s.live) check(s, after);
-    check_live(after);
-  }
-
-  Outcome deliver(const Via &v, Method m, const Slot &s,
-                  std::vector<Argument> &args) {
-    return plugins->deliver(v, m, nlhs(v, m), s.object.get(), id_of(*s.object),
-                            args, name(v, m));
-  }
-
-  // A result of n ids or keys: an n-by-1 double column.
-  static void column(const mxArray *a, int64_t n, const std::string &op) {
-    if (a == nullptr || a->cls != Class::kDouble || a->sparse || a->complex ||
-        a->rows != n || a->cols != 1 || static_cast<int64_t>(a->re.size()) != n)
-      fail(op + ": a result of another class or size");
   }
 
   // A result shaped like ids of rows x cols, of class c.
@@ -119,15 +85,7 @@ struct Session : SessionOf<Slot, kSlots> {
                    args[0].numel, false);
     const Outcome out = call(home, 1, "new", nullptr, args);
     if (!want.empty()) return refused(out, want, "new");
-    accepted(out, "new");
-    const mxArray *id = out.result(0);
-    if (id == nullptr || id->cls != Class::kDouble || id->re.size() != 2)
-      fail("new: no id");
-    // The old object goes; its queue with it, as the class's delete does.
-    if (s.live) accepted(call(s.home, 0, "free", s.object.get()), "free");
-    s.object = plugins->object(*id);
-    s.home = home;
-    s.live = true;
+    take_new(s, out, home);
     s.m = m;
   }
 
@@ -202,59 +160,17 @@ struct Session : SessionOf<Slot, kSlots> {
     }
   }
 
-  // pop (q), pop (q, m) with m of every kind, and peek (q).
-  void pop(Slot &s, Reader &in, bool peek, const Via &v) {
-    const uint8_t b = in.byte();
-    std::vector<Argument> args;
-    std::string m_want;
-    int64_t k = 1;
-    const int64_t count = static_cast<int64_t>(s.m.size());
-    const Method m = peek ? kPeek : kPop;
-    if ((b & 1) != 0) {
-      Argument a = count_argument(in, seed, b, count);
-      m_want = judge_count(kTexts, a, count, &k);
-      args.push_back(std::move(a));
-    }
-    v.fit(args);
-    const bool one = args.empty();
-    bool empty_array;
-    std::string want = judge_call(v, m, v.given(args), s, &empty_array);
-    if (want.empty()) {
-      if (!one)
-        want = m_want;
-      else if (count == 0)
-        want =
-            std::string("idqueue: ") + kMethodNames[m] + " of an empty queue.";
-    }
-    const std::string op = name(v, m);
-    const Outcome out = deliver(v, m, s, args);
-    if (!want.empty()) return refused(out, want, op);
-    accepted(out, op);
-    if (one) k = 1;
-    // The first result even for nlhs 0: it becomes ans.
-    const int asked = std::max(nlhs(v, m), 1);
-    if (out.results_stored() != asked) fail(op + ": results not as asked");
-    const mxArray *ids = out.result(0);
-    const mxArray *keys = asked > 1 ? out.result(1) : nullptr;
-    column(ids, k, op);
-    if (asked > 1) column(keys, k, op);
-    IdModel left = s.m;
-    for (int64_t j = 0; j < k; ++j) {
-      const auto want_pop = next_pop(left);
-      if (ids->re[j] != want_pop.first ||
-          (keys != nullptr && bits(keys->re[j]) != bits(want_pop.second)))
-        fail(op + ": an id other than the model's next");
-      left.erase(want_pop.first);
-    }
-    if (!peek) s.m = left;
+  // The model's next id and its key, and taking it (SessionOf::pop).
+  void front(const Slot &s, double *id, double *key) const {
+    const auto next = next_pop(s.m);
+    *id = next.first;
+    *key = next.second;
   }
+  void take_front(Slot &s) const { s.m.erase(next_pop(s.m).first); }
 
-  // copy (q) into the queue of another slot, which is made afresh first,
-  // in from's registry or (route 3) in the other.
+  // copy (q) into the queue of another slot (SessionOf::copy_into).
   void copy(Slot &from, Slot &to, int route) {
-    Reader none(nullptr, 0);
-    make(to, none, false, route == 3 ? other(from.home) : from.home);
-    if (copied(kTexts, from, to)) to.m = from.m;
+    if (copy_into(from, to, route)) to.m = from.m;
   }
 
   // A saved queue (its contents, now and then tampered with, or made up)
@@ -315,153 +231,54 @@ struct Session : SessionOf<Slot, kSlots> {
     s.m = saved;
   }
 
-  // Count, isempty and describe; isempty by way of v, the others through
-  // the slot's backend.
-  void count(Slot &s, const Via &v) {
-    const Outcome n = call(s.home, 1, "count", s.object.get());
-    const Outcome d = call(s.home, 3, "describe", s.object.get());
-    accepted(d, "describe");
-    if (!s.live) {
-      refused(n, kTexts.no_storage(), "count");
-      if (d.result(0)->re[0] != -1) fail("describe: storage seen");
-    } else {
-      accepted(n, "count");
-      if (n.result(0)->re[0] != static_cast<double>(s.m.size()))
-        fail("count differs");
-      if (d.result(0)->re[0] != static_cast<double>(s.m.size()))
-        fail("describe: count differs");
-      if (!s.m.empty()) {
-        const auto root = next_pop(s.m);
-        if (d.result(1)->re != std::vector<double>{double(root.first)} ||
-            bits(d.result(2)->re) != bits(std::vector<double>{root.second}))
-          fail("describe: another root");
-      } else if (d.result(1)->rows != 0 || d.result(2)->rows != 0) {
-        fail("describe: a root of an empty queue");
-      }
+  // The root of a live slot, beside describe's count (SessionOf::count).
+  void described(const Slot &s, const Outcome &d) const {
+    if (!s.m.empty()) {
+      const auto root = next_pop(s.m);
+      if (d.result(1)->re != std::vector<double>{double(root.first)} ||
+          bits(d.result(2)->re) != bits(std::vector<double>{root.second}))
+        fail("describe: another root");
+    } else if (d.result(1)->rows != 0 || d.result(2)->rows != 0) {
+      fail("describe: a root of an empty queue");
     }
-    std::vector<Argument> args;
-    bool empty_array;
-    const std::string want =
-        judge_call(v, kIsEmpty, v.given(args), s, &empty_array);
-    const std::string op = name(v, kIsEmpty);
-    const Outcome e = deliver(v, kIsEmpty, s, args);
-    if (!want.empty()) return refused(e, want, op);
-    accepted(e, op);
-    const mxArray *r = e.result(0);
-    if (e.results_stored() != 1 || r == nullptr || r->cls != Class::kLogical ||
-        r->rows != 1 || r->cols != 1 || r->raw.size() != 1 ||
-        r->raw[0] != (empty_array || s.m.empty() ? 1 : 0))
-      fail(op + " differs");
   }
 
   // A call with more arguments than the method takes, on any slot.
   void too_many(Slot &s, Reader &in, const Via &v) {
     const Method of[] = {kUpdate, kDecrease, kRemove, kHas,
                          kKey,    kPop,      kPeek,   kIsEmpty};
-    const Method m = of[in.byte() % std::size(of)];
-    std::vector<Argument> args;
-    for (int j = 0; j < 3; ++j) args.push_back(make_argument(in, seed));
-    v.fit(args);
-    bool empty_array;
-    const std::string want = judge_call(v, m, v.given(args), s, &empty_array);
-    if (want.empty()) fail("too many arguments judged acceptable");
-    refused(deliver(v, m, s, args), want, name(v, m));
+    refuse_extra(s, of[in.byte() % std::size(of)], in, v);
   }
-};
 
-Session &session() {
-  static Session s = [] {
-    Session t;
-    t.identify = identifier;
-    t.plugins = std::make_unique<Plugins>(
-        "idqueue",
-        std::vector<std::string>(std::begin(kMethodNames),
-                                 std::end(kMethodNames)),
-        PAIRHEAP_PLUGIN_DIR, PAIRQUEUE_METHODS_DIR);
-    return t;
-  }();
-  return s;
-}
-
-}  // namespace
-
-// Input layout (bytes; reading past the end gives zeros):
-//   0..7   seed of the ids and keys
-//   then up to kMaxCalls calls, each: one byte, the operation (its low
-//          four bits, the switch below), the slot (the next two) and the
-//          route (the top two, route_of); the bytes of the route unless it
-//          is 0; the bytes the operation reads.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  Session &s = session();
-  Reader in(data, size);
-  s.seed = in.u64();
-  Reader none(nullptr, 0);
-  for (int call = 0; call < kMaxCalls && !in.done(); ++call) {
-    const uint8_t op = in.byte();
-    Slot &q = s.slots[(op >> 4) % kSlots];
-    const int route = op >> 6;
-    // Queues made for the methods live where the methods look.
-    const Home home = route == 0 ? kPlain : kShared;
-    if (q.object == nullptr && op % 16 != 15) s.make(q, none, false, home);
-    switch (op % 16) {
-      case 0:
-        s.make(q, in, false, home);
-        break;
-      case 1:
-        s.make(q, in, true, home);
-        break;
+  // The class's operations of an input's call (SessionOf::run).
+  void operation(Slot &q, int op, int route, Home home, Reader &in) {
+    if (op == 1) return make(q, in, true, home);
+    if (op == 10) return copy(q, slots[in.byte() % kSlots], route);
+    if (op == 11) return load(q, in, home);
+    const Via v = route_of(route, q.home, in, seed);
+    switch (op) {
       case 2:
-      case 3: {
-        const Via v = route_of(route, q.home, in, s.seed);
-        s.change(q, in, op % 16 == 2 ? kUpdate : kDecrease, v);
+      case 3:
+        change(q, in, op == 2 ? kUpdate : kDecrease, v);
         break;
-      }
       case 4:
       case 5:
       case 6: {
-        const Via v = route_of(route, q.home, in, s.seed);
         const Method of[] = {kRemove, kHas, kKey};
-        s.by_id(q, in, of[op % 16 - 4], v);
+        by_id(q, in, of[op - 4], v);
         break;
       }
       case 7:
-      case 8: {
-        const Via v = route_of(route, q.home, in, s.seed);
-        s.pop(q, in, op % 16 == 8, v);
+      case 8:
+        pop(q, in, op == 8 ? kPeek : kPop, op == 8, v);
         break;
-      }
-      case 9: {
-        const Via v = route_of(route, q.home, in, s.seed);
-        s.count(q, v);
-        break;
-      }
-      case 10:
-        s.copy(q, s.slots[in.byte() % kSlots], route);
-        break;
-      case 11:
-        s.load(q, in, home);
-        break;
-      case 12: {
-        // delete, by route (SessionOf::release); route 2 with another
-        // slot's queue in the array.
-        Slot &r = route == 2 ? s.slots[in.byte() % kSlots] : q;
-        if (r.object == nullptr) s.make(r, none, false, home);
-        s.release(q, r, route);
-        break;
-      }
-      case 13: {
-        const Via v = route_of(route, q.home, in, s.seed);
-        s.too_many(q, in, v);
-        break;
-      }
-      case 14:
-        if (in.byte() == 0xA5) s.reload();  // rare: dlclose, dlopen are slow
-        break;
-      case 15:
+      case 9:
+        count(q, kIsEmpty, v);
         break;
     }
-    s.check_all("a call");
   }
-  s.release_all();
-  return 0;
-}
+};
+
+}  // namespace
+
+PAIRHEAP_QUEUE_FUZZER(Session)

@@ -38,6 +38,9 @@ struct Slot {
   IdModel m;
 };
 
+// The ids the model holds.
+inline size_t held(const Slot &s) { return s.m.size(); }
+
 // Ids: mostly whole numbers from 1 to 8, a far one, and now and then one
 // that is none (every such value is none in single too, so that no id
 // needs a table of 2^30).

@@ -220,6 +220,12 @@ void refused(const Outcome &out, const std::string &want, const std::string &id,
   if (out.results_stored() != 0) fail(op + ": refused but stored results");
 }
 
+void column(const mxArray *a, int64_t n, const std::string &op) {
+  if (a == nullptr || a->cls != Class::kDouble || a->sparse || a->complex ||
+      a->rows != n || a->cols != 1 || static_cast<int64_t>(a->re.size()) != n)
+    fail(op + ": a result of another class or size");
+}
+
 void accepted(const Outcome &out, const std::string &op) {
   if (out.error.has_value()) fail(op + ": refused with '" + *out.error + "'");
 }

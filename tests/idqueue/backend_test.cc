@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -20,6 +19,7 @@
 #include "double_bits.h"
 #include "id_model.h"
 #include "loader.h"
+#include "queue_backend_cases.h"
 #include "queue_plugin.h"
 
 namespace {
@@ -28,19 +28,21 @@ using standin::ArrayPtr;
 using standin::Class;
 using standin::Outcome;
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 const double kPayload = from_bits(0x7FF8000000000123ull);
 
-const std::string kNoStorage =
-    "idqueue: the queue has no storage (it was deleted, or its backend was "
-    "unloaded).";
+// The class in the cases every queue passes (queue_backend_cases.h).
+struct Idqueue {
+  static constexpr const char *kName = "idqueue";
+  static standin::Outcome probe(const QueuePlugin &b, const mxArray *q) {
+    return b.call(1, "has", q, Args(Num(1)));
+  }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Idqueue, QueueBackend, Idqueue);
 
 // One load of the idqueue backend.
-class Backend : public QueuePlugin {
- public:
-  Backend() : QueuePlugin("idqueue") {}
-};
+using Backend = ClassPlugin<Idqueue>;
+
+const std::string kNoStorage = no_storage(Idqueue::kName);
 
 ArrayPtr Row(std::vector<double> v) {
   const int32_t n = static_cast<int32_t>(v.size());
@@ -396,25 +398,13 @@ TEST(IdqueueBackend, NeverWritesTheCallersArrays) {
 }
 
 // Results go only to the slots the host gives; the job is the same for
-// every nlhs (a first result even for nlhs 0: it becomes ans).
+// every nlhs (pop and peek: QueueBackend.PopsPerNlhs).
 TEST(IdqueueBackend, ResultsPerNlhs) {
   Backend b;
-  for (int nlhs : {0, 1, 2}) {
+  for (int nlhs : {0, 1}) {
     SCOPED_TRACE("nlhs " + std::to_string(nlhs));
-    const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
-    const Outcome popped = b.call(nlhs, "pop", q.get(), {});
-    ExpectClean(popped);
-    EXPECT_EQ(popped.results_stored(), std::max(nlhs, 1));
-    EXPECT_EQ(popped.result(0)->re, std::vector<double>{1});
-    const Outcome peeked = b.call(nlhs, "peek", q.get(), {});
-    ExpectClean(peeked);
-    EXPECT_EQ(peeked.results_stored(), std::max(nlhs, 1));
-    EXPECT_EQ(peeked.result(0)->re, std::vector<double>{2});
-    const Outcome many = b.call(nlhs, "pop", q.get(), Args(Num(1)));
-    ExpectClean(many);
-    EXPECT_EQ(many.results_stored(), std::max(nlhs, 1));
+    const ArrayPtr q = b.make(Args(Col({3}), Col({30})));
     EXPECT_TRUE(holds(b, q.get(), {{3, 30}}));
-    if (nlhs > 1) continue;
     const Outcome removed = b.call(nlhs, "remove", q.get(), Args(Num(3)));
     ExpectClean(removed);
     EXPECT_EQ(removed.results_stored(), 1);
@@ -1035,21 +1025,13 @@ TEST(IdqueueBackend, TheOtherClassesQueues) {
   EXPECT_TRUE(holds(b, q.get(), {{1, 2}}));
 }
 
-// Released queues, stale and made-up ids: nothing reaches a queue but its
-// own live id; delete of an array releases each of its queues.
+// The ids that reach no queue, by the methods that take ids and keys;
+// delete of an array releases each of its queues.
 TEST(IdqueueBackend, IdsAndRelease) {
   Backend b;
   const ArrayPtr q = b.make(Args(Col({1}), Col({2})));
-  const ArrayPtr r = b.make();
   const ArrayPtr s = b.make(Args(Col({5}), Col({6})));
-  EXPECT_EQ(b.live(), 3);
-  ExpectClean(b.call(0, "free", r.get(), {}, nullptr, false));
-  ExpectClean(b.call(0, "free", r.get(), {}, nullptr, false));
   EXPECT_EQ(b.live(), 2);
-  EXPECT_EQ(b.call(1, "count", r.get(), {}, nullptr, false).error, kNoStorage);
-  const Outcome described = b.call(3, "describe", r.get(), {}, nullptr, false);
-  ExpectClean(described);
-  EXPECT_EQ(described.result(0)->re, std::vector<double>{-1});
   const mxArray &id = *q->properties[0].second;
   std::vector<std::pair<std::string, ArrayPtr>> next;
   next.emplace_back("Id", Col({id.re[0], id.re[1] + 3}));
@@ -1067,51 +1049,16 @@ TEST(IdqueueBackend, IdsAndRelease) {
   EXPECT_EQ(b.call(2, "pop", s.get(), {}).error, kNoStorage);
 }
 
-// The counts of a method that m-code serves, judged by "check" in the
-// idqueue's words.
+// The counts of the methods of ids that m-code serves, judged by "check"
+// in the idqueue's words.
 TEST(IdqueueBackend, CheckJudgesAMethodsCounts) {
   Backend b;
-  const auto check = [&](const char *method, std::vector<ArrayPtr> args,
-                         double results) {
-    const ArrayPtr name = standin::text(u"check");
-    const ArrayPtr m = standin::text(wide(method));
-    const ArrayPtr given = standin::cell(std::move(args));
-    const ArrayPtr asked = Num(results);
-    return b.call(0, {name.get(), m.get(), given.get(), asked.get()});
-  };
-  ExpectClean(check("disp", {}, 0));
-  ExpectClean(check("saveobj", {}, 1));
-  ExpectClean(check("loadobj", Args(Num(5)), 1));
-  ExpectClean(check("update", Args(Num(1), Num(2)), 0));
-  EXPECT_EQ(check("saveobj", Args(Num(1)), 0).error,
-            "idqueue: saveobj takes no argument.");
-  EXPECT_EQ(check("loadobj", Args(Num(5)), 2).error,
-            "idqueue: loadobj gives at most 1 result, not 2.");
-  EXPECT_EQ(check("remove", {}, 1).error, "idqueue: remove takes ids.");
-  EXPECT_EQ(check("push", {}, 0).error,
+  const ArrayPtr zero = Num(0), one = Num(1);
+  ExpectClean(check_counts(b, "update", Args(Num(1), Num(2)), zero.get()));
+  EXPECT_EQ(check_counts(b, "remove", {}, one.get()).error,
+            "idqueue: remove takes ids.");
+  EXPECT_EQ(check_counts(b, "push", {}, zero.get()).error,
             "idqueue: 'push' is no method of the class.");
-}
-
-// What a host does when it unloads the plug-in: the exit function releases
-// every queue; a later load has another tag, so an id from before reaches
-// nothing there either.
-TEST(IdqueueBackend, UnloadingReleasesEveryQueue) {
-  ArrayPtr kept;
-  {
-    Backend b;
-    kept = b.make(Args(Col({2, 1}), Col({20, 10})));
-    const ArrayPtr other = b.make();
-    EXPECT_EQ(b.live(), 2);
-    EXPECT_EQ(standin::run_exit_functions(), 1);
-    EXPECT_EQ(b.live(), 0);
-    EXPECT_EQ(b.call(2, "pop", kept.get(), {}).error, kNoStorage);
-  }
-  Backend again;
-  EXPECT_EQ(again.live(), 0);
-  EXPECT_EQ(again.call(1, "has", kept.get(), Args(Num(1))).error, kNoStorage);
-  const ArrayPtr q = again.make(Args(Col({7}), Col({8})));
-  EXPECT_NE(q->properties[0].second->re[0], kept->properties[0].second->re[0]);
-  EXPECT_TRUE(holds(again, q.get(), {{7, 8}}));
 }
 
 }  // namespace

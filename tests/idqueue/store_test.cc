@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -27,6 +26,7 @@
 #include "queue.h"
 #include "refusal_text.h"
 #include "registry.h"
+#include "special_doubles.h"
 
 namespace {
 
@@ -39,8 +39,6 @@ using pairqueue::Op;
 using pairqueue::Queue;
 using pairqueue::Registry;
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 const double kPayload = from_bits(0x7FF8000000000123ull);
 const double kNegativeNaN = from_bits(0xFFF800000000BEEFull);
 
@@ -752,13 +750,7 @@ int capped_reservations() {
 #endif
 
 TEST(IdQueue, ReportsMemoryItCannotHaveAndStaysAsItWas) {
-#if PAIRHEAP_CAPPED_MEMORY
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(capped_reservations()), ::testing::ExitedWithCode(0),
-              "");
-#else
-  GTEST_SKIP() << "no cap on the address space here";
-#endif
+  PAIRHEAP_EXPECT_CAPPED(capped_reservations);
 }
 
 // One registry holds queues of both classes: an id finds only a queue of

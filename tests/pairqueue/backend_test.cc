@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "double_bits.h"
 #include "loader.h"
+#include "queue_backend_cases.h"
 #include "queue_plugin.h"
 #include "reference_heap.h"
 
@@ -27,18 +27,19 @@ using standin::ArrayPtr;
 using standin::Class;
 using standin::Outcome;
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-const std::string kNoStorage =
-    "pairqueue: the queue has no storage (it was deleted, or its backend "
-    "was unloaded).";
+// The class in the cases every queue passes (queue_backend_cases.h).
+struct Pairqueue {
+  static constexpr const char *kName = "pairqueue";
+  static standin::Outcome probe(const QueuePlugin &b, const mxArray *q) {
+    return b.call(1, "count", q, {}, nullptr, false);
+  }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Pairqueue, QueueBackend, Pairqueue);
 
 // One load of the pairqueue backend.
-class Backend : public QueuePlugin {
- public:
-  Backend() : QueuePlugin("pairqueue") {}
-};
+using Backend = ClassPlugin<Pairqueue>;
+
+const std::string kNoStorage = no_storage(Pairqueue::kName);
 
 const double kKeys[] = {kNaN,  from_bits(0x7FF8000000000123ull),
                         0.0,   -0.0,
@@ -295,21 +296,11 @@ TEST(PairqueueBackend, NeverWritesTheCallersArrays) {
   EXPECT_EQ(b.contents(q.get()).first.size(), 8u);
 }
 
-// Results go only to the slots the host gives; the job is the same for
-// every nlhs, and results beyond the slots are left to the host.
+// Results go only to the slots the host gives (pop and peek:
+// QueueBackend.PopsPerNlhs), and results beyond the slots are left to the
+// host.
 TEST(PairqueueBackend, ResultsPerNlhs) {
   Backend b;
-  for (int nlhs : {0, 1, 2}) {
-    SCOPED_TRACE("nlhs " + std::to_string(nlhs));
-    const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
-    const Outcome out = b.call(nlhs, "pop", q.get(), {});
-    ExpectClean(out);
-    EXPECT_EQ(out.results_stored(), std::max(nlhs, 1));
-    EXPECT_EQ(out.result(0)->re, std::vector<double>{1});
-    const auto arrays = b.contents(q.get());
-    EXPECT_EQ(arrays.first, (std::vector<double>{2, 3}));
-    EXPECT_EQ(arrays.second, (std::vector<double>{20, 30}));
-  }
   const ArrayPtr q = b.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
   const Outcome pushed = b.call(0, "push", q.get(), Args(Num(0), Num(0)));
   ExpectClean(pushed);
@@ -348,73 +339,6 @@ TEST(PairqueueBackend, CopyKeepsPositionsAndIsIndependent) {
   EXPECT_EQ(b.contents(q.get()).first, (std::vector<double>{1, 2, 6, 4}));
 }
 
-// Released queues, stale and made-up ids, loaded objects: nothing reaches
-// a queue but its own live id.
-TEST(PairqueueBackend, IdsAndRelease) {
-  Backend b;
-  const ArrayPtr q = b.make(Args(Col({1}), Col({2})));
-  const ArrayPtr r = b.make();
-  EXPECT_EQ(b.live(), 2);
-  ExpectClean(b.call(0, "free", r.get(), {}, nullptr, false));
-  EXPECT_EQ(b.live(), 1);
-  // Released again, or without storage: nothing happens.
-  ExpectClean(b.call(0, "free", r.get(), {}, nullptr, false));
-  EXPECT_EQ(b.live(), 1);
-  const Outcome stale = b.call(1, "count", r.get(), {}, nullptr, false);
-  EXPECT_EQ(stale.error, kNoStorage);
-  const Outcome described = b.call(3, "describe", r.get(), {}, nullptr, false);
-  ExpectClean(described);
-  EXPECT_EQ(described.result(0)->re, std::vector<double>{-1});
-
-  const mxArray &id = *q->properties[0].second;
-  const struct {
-    const char *name;
-    std::function<ArrayPtr()> object;
-  } strangers[] = {
-      {"a loaded queue: no Id",
-       [] { return standin::object("pairqueue", {}); }},
-      {"an empty Id",
-       [] {
-         std::vector<std::pair<std::string, ArrayPtr>> p;
-         p.emplace_back("Id", standin::matrix(0, 0, {}));
-         return standin::object("pairqueue", std::move(p));
-       }},
-      {"the next number",
-       [&] {
-         std::vector<std::pair<std::string, ArrayPtr>> p;
-         p.emplace_back("Id", Col({id.re[0], id.re[1] + 2}));
-         return standin::object("pairqueue", std::move(p));
-       }},
-      {"another tag",
-       [&] {
-         std::vector<std::pair<std::string, ArrayPtr>> p;
-         p.emplace_back("Id", Col({id.re[0] + 1, id.re[1]}));
-         return standin::object("pairqueue", std::move(p));
-       }},
-      {"an int32 Id",
-       [&] {
-         std::vector<std::pair<std::string, ArrayPtr>> p;
-         p.emplace_back(
-             "Id", standin::numeric(Class::kInt32, 2, 1, {id.re[0], id.re[1]}));
-         return standin::object("pairqueue", std::move(p));
-       }},
-      {"a complex Id",
-       [&] {
-         std::vector<std::pair<std::string, ArrayPtr>> p;
-         p.emplace_back("Id", standin::complex_matrix(2, 1, id.re, {0, 0}));
-         return standin::object("pairqueue", std::move(p));
-       }},
-  };
-  for (const auto &s : strangers) {
-    SCOPED_TRACE(s.name);
-    const ArrayPtr o = s.object();
-    EXPECT_EQ(b.call(2, "pop", o.get(), {}).error, kNoStorage);
-    ExpectClean(b.call(0, "free", o.get(), {}, nullptr, false));
-    EXPECT_EQ(b.live(), 1);
-  }
-  EXPECT_EQ(b.contents(q.get()).first, std::vector<double>{1});
-}
-
 // delete of an array of queues releases each; of an empty array, none;
 // of another class, nothing but a refusal.
 TEST(PairqueueBackend, FreeReleasesEachQueueOfAnArray) {
@@ -438,46 +362,6 @@ TEST(PairqueueBackend, FreeReleasesEachQueueOfAnArray) {
             "pairqueue: q must be a pairqueue, not double.");
   EXPECT_EQ(b.live(), 1);
   EXPECT_EQ(b.contents(kept.get()).first, std::vector<double>{5});
-}
-
-// The counts of a method that m-code serves, judged by "check" with the
-// method's texts; its layout, and nothing else.
-TEST(PairqueueBackend, CheckJudgesAMethodsCounts) {
-  Backend b;
-  const auto check = [&](const char *method, std::vector<ArrayPtr> args,
-                         const mxArray *results) {
-    const ArrayPtr name = standin::text(u"check");
-    const ArrayPtr m = standin::text(wide(method));
-    const ArrayPtr given = standin::cell(std::move(args));
-    return b.call(0, {name.get(), m.get(), given.get(), results});
-  };
-  const ArrayPtr zero = Num(0), one = Num(1), two = Num(2);
-  ExpectClean(check("disp", {}, zero.get()));
-  ExpectClean(check("saveobj", {}, one.get()));
-  ExpectClean(check("loadobj", Args(Num(5)), one.get()));
-  EXPECT_EQ(check("disp", {}, one.get()).error,
-            "pairqueue: disp gives no result.");
-  EXPECT_EQ(check("saveobj", Args(Num(1)), zero.get()).error,
-            "pairqueue: saveobj takes no argument.");
-  EXPECT_EQ(check("loadobj", {}, one.get()).error,
-            "pairqueue: loadobj takes one argument, s.");
-  EXPECT_EQ(check("loadobj", Args(Num(5)), two.get()).error,
-            "pairqueue: loadobj gives at most 1 result, not 2.");
-  EXPECT_EQ(check("display", {}, zero.get()).error,
-            "pairqueue: 'display' is no method of the class.");
-  const std::string layout =
-      "pairqueue: the backend's check takes a method's name, its arguments "
-      "as one cell and the number of results asked.";
-  const ArrayPtr half = Num(0.5), negative = Num(-1);
-  const ArrayPtr text = standin::text(u"1");
-  for (const mxArray *bad : {half.get(), negative.get(), text.get()})
-    EXPECT_EQ(check("disp", {}, bad).error, layout);
-  const ArrayPtr name = standin::text(u"check");
-  const ArrayPtr disp = standin::text(u"disp");
-  EXPECT_EQ(b.call(0, {name.get(), disp.get()}).error, layout);
-  const Outcome asked =
-      b.call(1, {name.get(), disp.get(), standin::cell({}).get(), zero.get()});
-  EXPECT_EQ(asked.error, "pairqueue: check gives no result.");
 }
 
 // The name of an operation is judged character by character: a NUL ends
@@ -507,30 +391,6 @@ TEST(PairqueueBackend, OperationNames) {
     EXPECT_EQ(out.error_id, "pairqueue:backend");
   }
   EXPECT_EQ(b.contents(q.get()).first.size(), 3u);
-}
-
-// What a host does when it unloads the plug-in: the exit function releases
-// every queue; a later load has another tag, so an id from before reaches
-// nothing there either.
-TEST(PairqueueBackend, UnloadingReleasesEveryQueue) {
-  ArrayPtr kept;
-  {
-    Backend b;
-    kept = b.make(Args(Col({2, 1}), Col({20, 10})));
-    const ArrayPtr other = b.make();
-    EXPECT_EQ(b.live(), 2);
-    EXPECT_EQ(standin::run_exit_functions(), 1);
-    EXPECT_EQ(b.live(), 0);
-    EXPECT_EQ(b.call(2, "pop", kept.get(), {}).error, kNoStorage);
-    const ArrayPtr fresh = b.make(Args(Col({5}), Col({6})));
-    EXPECT_EQ(b.live(), 1);
-  }
-  Backend again;
-  EXPECT_EQ(again.live(), 0);
-  EXPECT_EQ(again.call(2, "pop", kept.get(), {}).error, kNoStorage);
-  const ArrayPtr q = again.make(Args(Col({7}), Col({8})));
-  EXPECT_NE(q->properties[0].second->re[0], kept->properties[0].second->re[0]);
-  EXPECT_EQ(again.contents(q.get()).first, std::vector<double>{7});
 }
 
 // A refused call: exactly this text, the queue's pairs as they were, no

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -26,6 +25,7 @@
 #include "reference_heap.h"
 #include "refusal_text.h"
 #include "registry.h"
+#include "special_doubles.h"
 
 namespace {
 
@@ -36,9 +36,6 @@ using pairqueue::Op;
 using pairqueue::Queue;
 using pairqueue::Refusal;
 using pairqueue::Registry;
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
 
 // Keys with ties, NaN (with a payload), signed zeros, infinities and a
 // subnormal; values with a NaN payload and -0.
@@ -403,12 +400,7 @@ int capped_growth() {
 #endif
 
 TEST(Queue, GrowsByWhatItNeedsNearTheEndOfMemory) {
-#if PAIRHEAP_CAPPED_MEMORY
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(capped_growth()), ::testing::ExitedWithCode(0), "");
-#else
-  GTEST_SKIP() << "no cap on the address space here";
-#endif
+  PAIRHEAP_EXPECT_CAPPED(capped_growth);
 }
 
 TEST(Registry, IdsReachOnlyTheirLiveQueue) {

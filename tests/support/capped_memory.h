@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 // The address space this process holds, in bytes.
 inline int64_t address_space() {
@@ -42,6 +43,21 @@ inline bool cap(int64_t room) {
                      RLIM_INFINITY};
   return setrlimit(RLIMIT_AS, &limit) == 0;
 }
+#endif
+
+// The body of a test: body (), an int () that caps the address space and
+// gives 0 or the number of its first failed check, run in a child (a death
+// test) that must exit with 0; a skip where no cap can be set (body is then
+// not compiled, nor need it be declared).
+#if PAIRHEAP_CAPPED_MEMORY
+#define PAIRHEAP_EXPECT_CAPPED(body)                                  \
+  do {                                                                \
+    GTEST_FLAG_SET(death_test_style, "threadsafe");                   \
+    EXPECT_EXIT(std::exit(body()), ::testing::ExitedWithCode(0), ""); \
+  } while (0)
+#else
+#define PAIRHEAP_EXPECT_CAPPED(body) \
+  GTEST_SKIP() << "no cap on the address space here"
 #endif
 
 #endif

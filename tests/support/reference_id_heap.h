@@ -7,9 +7,13 @@
 #ifndef PAIRHEAP_REFERENCE_ID_HEAP_H
 #define PAIRHEAP_REFERENCE_ID_HEAP_H
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,15 +98,18 @@ inline double as_key(uint64_t bits) {
 // `table`, every position zero (all ids absent), and every key a signalling
 // NaN with a payload of its own, which the core must never give for a key
 // it was not given (the table is read only for zeros and NaN, and written
-// first).
+// first).  order is aligned to 64 bytes, as id_heap.h asks for speed, and
+// holds exactly its entries, so that a sanitizer sees a step past them.
 class OwnedIdHeap {
  public:
   OwnedIdHeap(int32_t capacity, int32_t table)
-      : order_(ID_HEAP_ROOT + capacity),
-        id_(order_.size()),
+      : entries_(ID_HEAP_ROOT + static_cast<size_t>(capacity)),
+        order_(static_cast<uint64_t *>(::operator new[](
+            entries_ * sizeof(uint64_t), std::align_val_t{64}))),
+        id_(entries_),
         key_(static_cast<size_t>(table), as_key(0x7FF4DEADBEEF0BADull)),
         position_(static_cast<size_t>(table)) {
-    heap_.order = order_.data();
+    heap_.order = order_.get();
     heap_.id = id_.data();
     heap_.key = key_.data();
     heap_.position = position_.data();
@@ -115,8 +122,30 @@ class OwnedIdHeap {
   const id_heap &heap() const { return heap_; }
   int32_t table() const { return static_cast<int32_t>(position_.size()); }
 
+  // Every id absent again.
+  void clear() {
+    std::fill(position_.begin(), position_.end(), 0);
+    heap_.count = 0;
+  }
+
+  // This heap becomes a copy of other, of the same capacity and table.
+  void copy(const OwnedIdHeap &other) {
+    const size_t n = ID_HEAP_ROOT + static_cast<size_t>(other.heap_.count);
+    std::memcpy(heap_.order, other.heap_.order, n * sizeof(uint64_t));
+    std::memcpy(heap_.id, other.heap_.id, n * sizeof(int32_t));
+    key_ = other.key_;
+    position_ = other.position_;
+    heap_.count = other.heap_.count;
+  }
+
  private:
-  std::vector<uint64_t> order_;
+  struct Release {
+    void operator()(uint64_t *p) const {
+      ::operator delete[](p, std::align_val_t{64});
+    }
+  };
+  size_t entries_;
+  std::unique_ptr<uint64_t[], Release> order_;
   std::vector<int32_t> id_;
   std::vector<double> key_;
   std::vector<int32_t> position_;
