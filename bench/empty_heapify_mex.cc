@@ -2,8 +2,10 @@
 // arguments, no result).
 
 #include "mex.h"
+#include "mex_entry.h"
 
-void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+PAIRHEAP_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
+                                 const mxArray *prhs[]) {
   (void)nlhs;
   (void)plhs;
   (void)nrhs;

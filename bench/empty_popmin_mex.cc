@@ -3,10 +3,12 @@
 // scalars, as popmin does; it reads no argument.
 
 #include "mex.h"
+#include "mex_entry.h"
 
 enum { N_OUT = 3 };
 
-void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+PAIRHEAP_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
+                                 const mxArray *prhs[]) {
   (void)nrhs;
   (void)prhs;
   for (int k = 0; k < nlhs && k < N_OUT; ++k)

@@ -29,8 +29,9 @@ set(PAIRHEAP_PLUGIN_DIR "${PROJECT_BINARY_DIR}/standin-${PAIRHEAP_MEX_EXT}"
     CACHE PATH "Folder of the MATLAB plug-ins built against the stand-in")
 
 # Makes target, a MODULE, the platform's plug-in NAME.EXT in the plug-ins'
-# folder.
+# folder, its entry marked for export by mex/mex_entry.h.
 function(pairheap_mex_plugin target name)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/mex)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${name} PREFIX "" SUFFIX ".${PAIRHEAP_MEX_EXT}"
     LIBRARY_OUTPUT_DIRECTORY "${PAIRHEAP_PLUGIN_DIR}")

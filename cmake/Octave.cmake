@@ -44,6 +44,12 @@ set_target_properties(pairheap::octave PROPERTIES
 # Octave's headers are not ours to warn about.
 set_property(TARGET pairheap::octave PROPERTY
   INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${_oct_includes}")
+# Compiled with hidden visibility (CMakeLists.txt), a .oct file exports
+# what Octave's headers mark OCTAVE_EXPORT: the installers Octave looks up
+# (G<name>).  Octave marks them only where its own libraries were built so;
+# this asks its headers to mark them everywhere.
+set_property(TARGET pairheap::octave PROPERTY
+  INTERFACE_COMPILE_DEFINITIONS OCTAVE_ENABLE_LIB_VISIBILITY_FLAGS)
 
 set(PAIRHEAP_OCT_DIR "${PROJECT_BINARY_DIR}/oct")
 
@@ -199,9 +205,17 @@ set_target_properties(pairheap::octave_mex PROPERTIES
 set(PAIRHEAP_MEX_DIR "${PROJECT_BINARY_DIR}/mex")
 
 # Target NAME_mex: NAME.mex in the .mex folder, from these sources against
-# Octave's MEX interface.
+# Octave's MEX interface, its entry marked for export by mex/mex_entry.h.
+# What mkoctfile's own sources define is Octave's to look up: they keep
+# the default visibility.
 function(pairheap_add_octave_mex name)
   add_library(${name}_mex MODULE ${ARGN} ${PAIRHEAP_OCTAVE_MEX_SOURCES})
+  target_include_directories(${name}_mex PRIVATE ${PROJECT_SOURCE_DIR}/mex)
+  if(PAIRHEAP_OCTAVE_MEX_SOURCES)
+    set_source_files_properties(${PAIRHEAP_OCTAVE_MEX_SOURCES}
+      TARGET_DIRECTORY ${name}_mex PROPERTIES COMPILE_OPTIONS
+      -fvisibility=default)
+  endif()
   target_link_libraries(${name}_mex PRIVATE pairheap::octave_mex
                         pairheap_build_flags)
   set_target_properties(${name}_mex PROPERTIES

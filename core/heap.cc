@@ -74,11 +74,53 @@ void exchange_sift(int32_t r, int32_t L, double *x, double *y) {
 // top no longer stay in the second-level cache from one sift-down to the
 // next.
 const int kDeep = 14;
-// Levels from this depth on prefetch, for the keys 4 levels ahead (all 16
-// descendants) and for the companions 2 levels ahead.
+// Levels from this depth on prefetch, for the keys and the companions 4
+// levels ahead (all 16 descendants, two cache lines of each).
 const int kPrefetchFrom = 8;
 const int kAheadX = 4;
-const int kAheadY = 2;
+const int kAheadY = 4;
+//
+// Measured: the drain of n random keys (bench/core_bench.cc, drain/core:
+// heap_build, then n heap_del_min), one constant changed at a time, g++
+// -O2, on a shared 15-core EPYC under a load of 13 to 15; each figure the
+// median over 4 interleaved runs of the time against kDeep 14,
+// kPrefetchFrom 8, kAheadX 4, kAheadY 2 in the same run, the first row
+// their ns per element.  5000 and 20000 lie at depth 12 and 14.
+//
+// clang-format off
+//   n =                   5000   20000   10^5   10^6   10^7
+//   as listed (ns)        38.8    47.0   57.9   86.1    327
+//   kDeep 10              1.03    1.00   1.00   0.95   0.96
+//   kDeep 12              1.02    1.01   1.00   1.03   0.97
+//   kDeep 16              1.00    0.99   1.01   0.96   0.99
+//   no prefetch           0.98    0.98   1.01   1.19   1.64
+//   kPrefetchFrom 4       1.01    1.00   0.95   0.98   1.02
+//   kPrefetchFrom 6       1.01    1.01   0.97   0.96   0.95
+//   kPrefetchFrom 10      1.03    1.01   1.04   1.01   1.04
+//   kPrefetchFrom 12      0.99    1.00   1.04   1.16   1.05
+//   kAheadX 3             1.00    1.00   1.00   1.10   1.05
+//   kAheadX 5             0.99    1.01   1.02   1.07   0.89
+//   kAheadY 1             0.99    1.00   0.98   0.95   1.06
+//   kAheadY 3             0.99    1.00   1.00   0.94   0.87
+// clang-format on
+//
+// One run drifts from the next by 5% and more, so that beside the prefetch
+// itself only kPrefetchFrom 12 and kAheadX 3 lose clearly, and kDeep
+// anywhere from 10 to 16 makes no difference.  kAheadY, run again against
+// 2 alone: 8 interleaved runs, then 9 more of random keys and of keys with
+// a NaN in 64:
+//
+// clang-format off
+//   n =                   10^5   10^6   10^7   10^6 NaN   10^7 NaN
+//   kAheadY 3             0.99   0.99   0.94
+//   kAheadY 4             0.97   0.91   0.86
+//   kAheadY 4, again             0.96   0.89     0.95       0.86
+//   kAheadY 5                    1.04   0.93     1.03       0.90
+// clang-format on
+//
+// 4 beat 2 in 45 of the 52 runs at 10^6 and 10^7; the companion of the
+// child a level takes is read right after its key, and 2 levels ahead
+// seem too few to hide the memory's latency for it.
 
 // Prefetches, for position r, its descendants `ahead` levels down, cut at
 // L: one touch per cache line of eight doubles.  Prefetching reads nothing.
@@ -209,8 +251,29 @@ inline void sift_complete(int32_t r, int h, double *x, double *y) {
   y[r] = w;
 }
 
-// Height of the subtrees built one at a time: 2^14 pairs, 256 KiB.
-const int kBlock = 13;
+// Height of the subtrees built one at a time: 2^15 pairs, 512 KiB of keys
+// and companions, which stay in a second-level cache of 1 MiB (the
+// machine measured) while their subtree is built.  Measured: heap_build
+// of n keys (bench/core_bench.cc, build/core), g++ -O2, on a shared
+// 15-core EPYC under a load of 13 to 15; each figure the median over 5
+// interleaved runs (13 for 14 and 15 at 10^6 and 10^7) of the time against
+// 13 in the same run, the first row 13's ns per pair.  Ties and NaN keys went
+// as random ones within 0.03.
+//
+// clang-format off
+//   n =                       5000   20000   10^5   10^6   10^7
+//   13 (ns per pair)           1.7     1.8    1.7    1.8    2.3
+//   11                        0.97    0.97   0.98   0.98   1.13
+//   12                        0.99    0.97   0.99   0.99   1.09
+//   14                        0.99    1.00   0.99   0.99   0.90
+//   15                        1.00    0.99   1.03   1.02   0.88
+//   one block, level by level 0.98    0.96   1.09   1.18   3.63
+// clang-format on
+//
+// 14 beat 13 at 10^7 in each of the 13 runs (0.85 to 0.99): the positions
+// above the subtrees, each sifted through the whole depth, are half as
+// many.
+const int kBlock = 14;
 
 // Sifts the positions [lo, hi] of depth d, from hi down, in a heap whose
 // last position L lies at depth bottom.
@@ -278,6 +341,12 @@ extern "C" void heap_build(int32_t n, double *x, double *y) {
   }
 }
 
+// The last pair is sifted down from the root like any other, rather than
+// the hole sunk to a leaf along the smaller children and the pair raised
+// from there, which saves a comparison per level on random keys: with ties
+// and NaN keys the pair would come to rest elsewhere than where the
+// exchange form of heap.h leaves it (below an equal key, where the
+// exchange form stops above it).
 extern "C" int32_t heap_del_min(int32_t n, double *x, double *y) {
   if (n < 1) return 0;
   if (n == 1) return 0;

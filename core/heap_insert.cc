@@ -62,7 +62,29 @@ void rise(int32_t c, double v, double w, double *x, double *y) {
 
 #if defined(__SSE2__)
 
-// Positions from here on have four ancestors.
+// Positions from here on have four ancestors, the first where a window
+// fits.  Measured, with the windows starting deeper and without them: n
+// pairs pushed in turn onto an empty heap (bench/push_bench.cc, insert/),
+// g++ -O2, on a shared 15-core EPYC under a load of 13 to 15; each figure
+// the median over 5 interleaved runs of the time against 15 in the same
+// run, the first row 15's ns per pair.  Ties and NaN keys went as random
+// ones (1.34 to 1.46 without windows).
+//
+// clang-format off
+//                        random            descending        ascending
+//   n =              10^3  10^5  10^6   10^3  10^5  10^6   10^3  10^5  10^6
+//   15 (ns per pair)  7.8   8.4   8.4    8.6  13.9  16.9    1.9   1.9   2.2
+//   31               0.99  1.00  1.01   0.97  0.95  1.00   1.07  1.07  1.09
+//   63               0.98  1.02  1.03   0.88  0.96  1.00   1.08  1.04  1.08
+//   no windows       1.43  1.46  1.52   0.76  0.81  0.84   1.09  1.13  1.12
+// clang-format on
+//
+// Counted by valgrind --tool=cachegrind --branch-sim=yes over 10^6 random
+// pushes, less the drawing of the keys: 0.11 mispredicted branches and 175
+// instructions per push with windows, 1.10 and 72 without.  Keys that rise
+// to the root every time (descending) predict the plain loop's branch and
+// lose by the window's extra work; random keys, the common case, gain a
+// third.
 const int32_t kWindowFrom = 15;
 
 enum Window { PLACED, GOES_ON, OUT_OF_ORDER };
@@ -79,6 +101,15 @@ inline __m128d pick(__m128d mask, __m128d a, __m128d b) {
   return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
 }
 
+// In words: window () does what four steps of rise () do.  It moves the
+// pair (v, w) up past each of the next four ancestors of c whose key is
+// greater than v, each passed ancestor's pair one level down, and gives
+// PLACED when the pair stopped within the four (written there), GOES_ON
+// when it passed all four (c is then the fourth, the hole it goes on
+// from), and OUT_OF_ORDER, writing nothing, when the four keys are not in
+// heap order among themselves (each no greater than the one below it, no
+// NaN), where the plain rise takes over.
+//
 // One window: the pair (v, w) held out of position c >= kWindowFrom, whose
 // ancestors 1 to 4 levels up hold the keys k1 .. k4.  When k4 <= k3 <= k2 <=
 // k1 (ordered comparisons: no NaN among them), "kj > v" holds for j = 1 up

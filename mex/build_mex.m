@@ -73,6 +73,14 @@ end
 % The sources include each other by bare name.
 includes = strcat('-I', fullfile(root, {'core', 'mex', 'queues', ...
                                          fullfile('queues', 'mex')}));
+% Each plug-in exports its entry alone (mex/mex_entry.h marks it): in a
+% host that loads plug-ins into one global symbol space, a plug-in's calls
+% into the store or the core would otherwise bind to another's copy.  A
+% Windows module exports only its entry anyway.
+hidden = '';
+if ~ispc()
+  hidden = '-fvisibility=hidden -fvisibility-inlines-hidden';
+end
 helpfiles = fullfile(root, {'mex/help/heapify.m', 'mex/help/popmin.m', ...
                             'mex/help/heappush.m', 'mex/help/Contents.m'});
 % The class folders as MATLAB takes them: the methods are m-files over the
@@ -127,8 +135,11 @@ for k = 1:size(plugins, 1)
   sources = fullfile(root, plugins{k, 2});
   flags = [includes, plugins{k, 3}];
   if isoctave
-    octave_mex(outdir, flags, name, sources);
+    octave_mex(outdir, flags, hidden, name, sources);
   else
+    if ~isempty(hidden)
+      flags{end + 1} = ['CXXFLAGS=$CXXFLAGS ' hidden];
+    end
     % Each name is an argument of its own, which mex quotes: spaces in the
     % folders are safe.
     mex(flags{:}, '-outdir', outdir, '-output', name, sources{:});
@@ -192,10 +203,11 @@ yes = strncmp(d, '/', 1) || strncmp(d, '\', 1) || ...
       ~isempty(regexp(d, '^[A-Za-z]:[\\/]', 'once'));
 
 
-function octave_mex(outdir, flags, name, sources)
+function octave_mex(outdir, flags, hidden, name, sources)
 % Builds OUTDIR/NAME.mex with Octave's mex, which quotes the sources and
 % -I (FLAGS) but neither the output nor the objects it makes in the temporary
-% folder: a space in either breaks the link.  So everything is made inside
+% folder: a space in either breaks the link.  The compiler flags HIDDEN
+% reach mkoctfile through its CXXFLAGS, after its own.  So everything is made inside
 % OUTDIR under bare names (objects with -c, then the link), with OUTDIR as
 % the current folder for the while.  A cd drops the caller's relative path
 % entries in Octave, so absolute ones stand in for them until the caller's
@@ -213,8 +225,11 @@ for k = 1:numel(sources)
   [~, base] = fileparts(sources{k});
   objects{k} = [name '-' base '.o'];
 end
+cxxflags = getenv('CXXFLAGS');
 path(strjoin(entries, pathsep));
-restore = onCleanup(@() leave_outdir(here, saved, outdir, objects));
+restore = onCleanup(@() leave_outdir(here, saved, outdir, objects, ...
+                                     cxxflags));
+setenv('CXXFLAGS', [strtrim(mkoctfile('-p', 'CXXFLAGS')) ' ' hidden]);
 cd(outdir);
 for k = 1:numel(sources)
   mex('-c', flags{:}, sources{k}, '-o', objects{k});
@@ -223,7 +238,12 @@ end
 mex('-o', name, objects{:});
 
 
-function leave_outdir(here, saved, outdir, objects)
+function leave_outdir(here, saved, outdir, objects, cxxflags)
+if isempty(cxxflags)
+  unsetenv('CXXFLAGS');
+else
+  setenv('CXXFLAGS', cxxflags);
+end
 for k = 1:numel(objects)
   f = fullfile(outdir, objects{k});
   if exist(f, 'file')

@@ -8,10 +8,12 @@
 #include "heap.h"
 #include "mex.h"
 #include "mex_checks.h"
+#include "mex_entry.h"
 
 enum { IN_X, IN_Y, N_IN };
 
-void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+PAIRHEAP_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
+                                 const mxArray *prhs[]) {
   // The command has no result; nlhs and plhs stay unread and unwritten.
   (void)nlhs;
   (void)plhs;

@@ -11,6 +11,7 @@
 #include "heap.h"
 #include "mex.h"
 #include "mex_checks.h"
+#include "mex_entry.h"
 
 enum { IN_N, IN_X, IN_Y, IN_KEY, IN_VALUE, N_IN };
 enum { OUT_N, N_OUT };
@@ -31,7 +32,8 @@ const double *assertRealScalar(const mxArray *a, const char *name) {
 
 }  // namespace
 
-void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+PAIRHEAP_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
+                                 const mxArray *prhs[]) {
   // Check the arguments: their number, the number of results, then x, y,
   // n, key and value, in this order.
   const HeapColumns heap =

@@ -11,11 +11,13 @@
 #include "heap.h"
 #include "mex.h"
 #include "mex_checks.h"
+#include "mex_entry.h"
 
 enum { IN_N, IN_X, IN_Y, N_IN };
 enum { OUT_N, OUT_KEY, OUT_VALUE, N_OUT };
 
-void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+PAIRHEAP_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
+                                 const mxArray *prhs[]) {
   // Check the arguments: their number, the number of results, then x, y
   // and n, in this order.
   const HeapColumns heap =

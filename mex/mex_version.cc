@@ -6,10 +6,12 @@
 // Plain C, no header of any host's, so that it compiles for the Mac
 // without its SDK (mac/ compiles it so, to check the export).
 
+#include "mex_entry.h"
+
 namespace {
 
 const char version[] = "MATLAB R14 native";
 
 }  // namespace
 
-extern "C" const char *mexVersion() { return version; }
+extern "C" PAIRHEAP_EXPORT const char *mexVersion() { return version; }

@@ -33,7 +33,7 @@ constexpr char kSeparator = '/';
 #endif
 
 #ifdef _WIN32
-void *open_module(const std::string &path) {
+void *open_module(const std::string &path, Symbols) {
   return LoadLibraryA(path.c_str());
 }
 
@@ -48,8 +48,10 @@ void *find_entry(void *module) {
 
 void close_module(void *module) { FreeLibrary(static_cast<HMODULE>(module)); }
 #else
-void *open_module(const std::string &path) {
-  return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+void *open_module(const std::string &path, Symbols symbols) {
+  return dlopen(
+      path.c_str(),
+      RTLD_NOW | (symbols == Symbols::kGlobal ? RTLD_GLOBAL : RTLD_LOCAL));
 }
 
 std::string open_failure() {
@@ -68,8 +70,8 @@ std::string plugin_path(const std::string &dir, const std::string &command) {
   return dir + kSeparator + command + kExtension;
 }
 
-Plugin::Plugin(const std::string &path)
-    : handle_(open_module(path)), entry_(nullptr) {
+Plugin::Plugin(const std::string &path, Symbols symbols)
+    : handle_(open_module(path, symbols)), entry_(nullptr) {
   if (handle_ == nullptr)
     throw std::runtime_error("standin: cannot load " + path + ": " +
                              open_failure());

@@ -21,12 +21,19 @@ namespace standin {
 // DIR\NAME.mexw32 or DIR\NAME.mexw64 on 32-bit or 64-bit Windows.
 std::string plugin_path(const std::string &dir, const std::string &command);
 
+// Where a loaded plug-in's symbols go: kOwn keeps them to the plug-in, as
+// MATLAB loads it; kGlobal adds them to the process's one global symbol
+// space (dlopen's RTLD_GLOBAL), as some hosts load plug-ins, where another
+// plug-in's references to the same names could bind to them.  Windows has
+// no such space: both load alike there.
+enum class Symbols { kOwn, kGlobal };
+
 // A loaded plug-in.  The constructor throws std::runtime_error when the file
 // does not load or does not export the entry point (mexFunction; on 32-bit
 // Windows _mexFunction).
 class Plugin {
  public:
-  explicit Plugin(const std::string &path);
+  explicit Plugin(const std::string &path, Symbols symbols = Symbols::kOwn);
   ~Plugin();
   Plugin(const Plugin &) = delete;
   Plugin &operator=(const Plugin &) = delete;

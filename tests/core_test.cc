@@ -688,6 +688,61 @@ TEST(HeapInsert, PushesOntoDeepHeapsMatchReference) {
                   });
 }
 
+// The windows of four ancestors (heap_insert.cc's window ()) against the
+// plain rise: the four ancestors a window covers take every order of four
+// keys, ties and NaN among them (each of 1, 2, 3, 4 and NaN at each), the
+// held key every rank among them (below all, equal to each, between,
+// above all, NaN), and the neighbours before n an ascending run or not;
+// once for a position's first window and once for its second, reached
+// through a first whose keys are all greater.  Above the window one key
+// lets a small key on and the rest stop it.  Both arrays match the
+// exchange form bit for bit.
+TEST(HeapInsert, EveryOrderOfAWindowMatchesAPlainRise) {
+  const double keys[] = {1, 2, 3, 4, kNaN};
+  const double held[] = {0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, kNaN};
+  const struct {
+    const char *name;
+    int32_t n;
+    int first;  // the window covers levels first .. first + 3 above n
+  } windows[] = {
+      {"the first window, then two plain levels", 63, 1},
+      {"the second window, then the root", 511, 5},
+  };
+  for (const auto &w : windows) {
+    SCOPED_TRACE(w.name);
+    const int top = depth_of(w.n);  // the root's level above n
+    for (int order = 0; order < 625; ++order) {
+      for (const double v : held) {
+        for (const bool run : {false, true}) {
+          std::vector<double> x(w.n + 1, 50.0), y(w.n + 1);
+          for (int32_t i = 0; i <= w.n; ++i) y[i] = 1000 + i;
+          put_bits(&y[w.n], 0x7FF0000000000001ull);  // a signalling NaN
+          for (int j = 1; j <= 3; ++j) x[w.n - j] = run ? -j : j - 4.0;
+          for (int level = 1, digits = order; level <= top; ++level) {
+            double &key = x[ancestor(w.n, level)];
+            if (level < w.first) {
+              key = 100;
+            } else if (level < w.first + 4) {
+              key = keys[digits % 5];
+              digits /= 5;
+            } else {
+              key = level == w.first + 4 ? 0.75 : 0;
+            }
+          }
+          x[w.n] = v;
+          std::vector<double> rx = x, ry = y;
+          ASSERT_EQ(heap_insert(w.n, x.data(), y.data()), w.n + 1);
+          reference::insert(w.n, rx.data(), ry.data());
+          ASSERT_TRUE(same_bits(x, rx))
+              << "order " << order << ", key " << v << ", run " << run;
+          ASSERT_TRUE(same_bits(y, ry))
+              << "order " << order << ", key " << v << ", run " << run;
+        }
+      }
+    }
+  }
+}
+
 // Pushes where y overlaps x at an offset (each exchange then moves keys
 // through the companions): the exchange form's result, bit for bit.
 TEST(HeapInsert, OverlappingArraysMatchReference) {

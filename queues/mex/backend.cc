@@ -14,6 +14,7 @@
 
 #include "mex.h"
 #include "mex_call.h"
+#include "mex_entry.h"
 #include "plain_jump.h"
 #include "registry.h"
 
@@ -80,7 +81,8 @@ pairqueue::Op method() {
 
 }  // namespace
 
-void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+PAIRHEAP_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
+                                 const mxArray *prhs[]) {
 #if defined(PAIRQUEUE_SHARED_REGISTRY)
   // The checks live in the shared library, which several plug-ins call:
   // each call points their refusals at its own frame.

@@ -4,13 +4,16 @@
 ## help shows the help files, and the class files carry their help in
 ## MATLAB's format.  The checkout and the output folders have spaces in
 ## their names, and the sources are on the path by a relative entry, as
-## after addpath ("mex") in the checkout.
+## after addpath ("mex") in the checkout.  Each plug-in exports its entry
+## alone (tests/plugin_exports.cmake, run with CMAKE and NM).
 ## Usage: octave-cli --no-history -q build_mex_test.m PROJECT_ROOT VERSION
+##        CMAKE NM
 args = argv ();
-if (numel (args) != 2)
-  error ("usage: build_mex_test.m PROJECT_ROOT VERSION");
+if (numel (args) != 4)
+  error ("usage: build_mex_test.m PROJECT_ROOT VERSION CMAKE NM");
 endif
-[root, version] = deal (make_absolute_filename (args{1}), args{2});
+[root, version, cmake, nm] = deal (make_absolute_filename (args{1}),
+                                   args{2:4});
 
 ## The folders build_mex takes its sources from, copied as a checkout.
 function copy_sources (root, checkout)
@@ -47,6 +50,11 @@ assert (sort (cellstr (ls (fullfile (d, "@pairqueue"))))',
 assert (sort (cellstr (ls (fullfile (d, "@idqueue"))))',
         {"decrease.m", "has.m", "idqueue.m", "isempty.m", "key.m", "peek.m", ...
          "pop.m", "private", "remove.m", "update.m"});
+[status, text] = system (sprintf ('"%s" -DNM="%s" "-DFOLDERS=%s" -P "%s"',
+                                   cmake, nm, d,
+                                   fullfile (root, "tests",
+                                             "plugin_exports.cmake")));
+assert (status == 0, "plugin_exports: %s", text);
 helpers = sort (cellstr (ls (fullfile (root, "queues", "private"))))';
 for c = {"@pairqueue", "@idqueue"}
   assert (sort (cellstr (ls (fullfile (d, c{1}, "private"))))', helpers);

@@ -1,6 +1,7 @@
 // The MATLAB plug-in pairqueue_backend.mexa64, loaded and called through
 // the stand-in as the class calls it in MATLAB: storage, ids,
-// lifetime (release, exit functions, unloading) and refusals.
+// lifetime (release, exit functions, unloading) and refusals; and both
+// classes' backends in one global symbol space.
 
 #include <gtest/gtest.h>
 
@@ -595,3 +596,46 @@ TEST(PairqueueBackend, Refusals) {
 }
 
 }  // namespace
+
+// Both classes' backends in the one global symbol space, as a host that
+// loads plug-ins so would: each keeps its own store (queues, refusal
+// handler), so that refusals alternating between them each end in their
+// own plug-in with their own class's text, and neither's queues change.
+TEST(QueueBackends, EachKeepsItsOwnStoreInOneGlobalSymbolSpace) {
+  const QueuePlugin pairs("pairqueue", standin::Symbols::kGlobal);
+  const QueuePlugin ids("idqueue", standin::Symbols::kGlobal);
+  const ArrayPtr p = pairs.make(Args(Col({3, 1, 2}), Col({30, 10, 20})));
+  const ArrayPtr i = ids.make(Args(Col({7, 5}), Col({2, 1})));
+  const auto pairs_before = pairs.contents(p.get());
+  const auto ids_before = ids.contents(i.get());
+  const struct {
+    const char *name;
+    const QueuePlugin &backend;
+    std::string op;
+    const mxArray *queue;
+    std::string message, id;
+  } cases[] = {
+      {"a pairqueue push of one argument", pairs, "push", p.get(),
+       "pairqueue: push takes keys and values.", "pairqueue:arguments"},
+      {"an idqueue update of one argument", ids, "update", i.get(),
+       "idqueue: update takes ids and keys.", "idqueue:arguments"},
+      {"an operation pairqueue lacks", pairs, "update", p.get(),
+       "pairqueue: 'update' is no operation of the backend.",
+       "pairqueue:backend"},
+      {"an operation idqueue lacks", ids, "push", i.get(),
+       "idqueue: 'push' is no operation of the backend.", "idqueue:backend"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.name);
+      const Outcome out = c.backend.call(0, c.op, c.queue, Args(Num(1)));
+      EXPECT_EQ(out.error, c.message);
+      EXPECT_EQ(out.error_id, c.id);
+      EXPECT_TRUE(out.faults.empty());
+    }
+  }
+  EXPECT_EQ(pairs.contents(p.get()), pairs_before);
+  EXPECT_EQ(ids.contents(i.get()), ids_before);
+  EXPECT_EQ(pairs.live(), 1);
+  EXPECT_EQ(ids.live(), 1);
+}

@@ -38,14 +38,16 @@ inline void ExpectClean(const standin::Outcome &out) {
   EXPECT_TRUE(out.faults.empty());
 }
 
-// One load of the backend of class `name`.  Going away, it runs the exit
-// functions first, as a host does before it unloads a plug-in.
+// One load of the backend of class `name`, its symbols kept to it or put
+// in the global space.  Going away, it runs the exit functions first, as a
+// host does before it unloads a plug-in.
 class QueuePlugin {
  public:
-  explicit QueuePlugin(const std::string &name)
+  explicit QueuePlugin(const std::string &name,
+                       standin::Symbols symbols = standin::Symbols::kOwn)
       : name_(name),
         plugin_(new standin::Plugin(
-            standin::plugin_path(plugin_dir(), name + "_backend"))) {}
+            standin::plugin_path(plugin_dir(), name + "_backend"), symbols)) {}
   ~QueuePlugin() { standin::run_exit_functions(); }
   QueuePlugin(const QueuePlugin &) = delete;
   QueuePlugin &operator=(const QueuePlugin &) = delete;
