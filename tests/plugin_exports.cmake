@@ -4,10 +4,11 @@
 # plug-in (.mexa64, .mex) mexFunction and mexVersion, a .oct file the
 # installer G<name> and the function F<name> that Octave's headers mark;
 # beside them only names reserved to the implementation (__...), such as
-# those mkoctfile's own sources define, and the weak or unique
-# instantiations of the standard library's templates (std::vector's growth,
-# std::to_chars' digits), which its headers give the default visibility
-# whatever the build's: they are the library's code, the same in every
+# those mkoctfile's own sources define, and the weak or unique symbols of
+# the standard library's and of Octave's namespaces (std::vector's growth,
+# std::to_chars' digits, the type information of Octave 11's
+# octave::interrupt_exception), which their headers give the default
+# visibility whatever the build's: the libraries' code, the same in every
 # plug-in, never a store's or a core's.  Each folder holds plug-ins.
 #
 #   cmake -DNM=nm "-DFOLDERS=DIR;..." -P plugin_exports.cmake
@@ -49,7 +50,8 @@ foreach(folder IN LISTS FOLDERS)
       if(symbol IN_LIST entries OR symbol MATCHES "^__")
         continue()
       endif()
-      if(type MATCHES "^[WVu]$" AND symbol MATCHES "^_Z(Z?N|NK|)St")
+      if(type MATCHES "^[WVu]$" AND
+         symbol MATCHES "^_Z(T[ISV])?(Z?N|NK|)(St|6octave)")
         continue()
       endif()
       list(APPEND extra "${symbol}")
