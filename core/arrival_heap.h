@@ -40,6 +40,21 @@ inline bool before(double xa, uint64_t sa, double xb, uint64_t sb) {
   return (xa < xb) | ((xa == xb) & (sa < sb));
 }
 
+// Position `to` takes the triple at position `from`.
+inline void move(int32_t to, int32_t from, double *x, double *y, uint64_t *s) {
+  x[to] = x[from];
+  y[to] = y[from];
+  s[to] = s[from];
+}
+
+// Position p takes the triple (k, v, a).
+inline void put(int32_t p, double *x, double *y, uint64_t *s, double k,
+                double v, uint64_t a) {
+  x[p] = k;
+  y[p] = v;
+  s[p] = a;
+}
+
 // The triple (k, v, a) into the hole at r of the heap [0, n), moving the
 // earlier child up while it is before the triple.
 inline void sift_hole(int32_t r, int32_t n, double *x, double *y, uint64_t *s,
@@ -49,14 +64,10 @@ inline void sift_hole(int32_t r, int32_t n, double *x, double *y, uint64_t *s,
     if (c >= n) break;
     if (c + 1 < n && before(x[c + 1], s[c + 1], x[c], s[c])) ++c;
     if (!before(x[c], s[c], k, a)) break;
-    x[r] = x[c];
-    y[r] = y[c];
-    s[r] = s[c];
+    move(r, c, x, y, s);
     r = c;
   }
-  x[r] = k;
-  y[r] = v;
-  s[r] = a;
+  put(r, x, y, s, k, v, a);
 }
 
 }  // namespace arrival_heap_detail
@@ -92,9 +103,7 @@ inline void sift_complete(int32_t r, int h, double *x, double *y, uint64_t *s) {
     const int32_t stay = !before(key, seq, k, a);
     r = c + ((r - c) & -stay);
   }
-  x[r] = k;
-  y[r] = v;
-  s[r] = a;
+  put(r, x, y, s, k, v, a);
 }
 
 // Height of the subtrees built one at a time: 2^14 triples, 384 KiB.
@@ -155,9 +164,7 @@ inline int32_t arrival_heap_del_min(int32_t n, double *x, double *y,
   const double k = x[0], v = y[0];
   const uint64_t a = s[0];
   arrival_heap_detail::sift_hole(0, n, x, y, s, x[n], y[n], s[n]);
-  x[n] = k;
-  y[n] = v;
-  s[n] = a;
+  arrival_heap_detail::put(n, x, y, s, k, v, a);
   return n;
 }
 
@@ -174,14 +181,10 @@ inline int32_t arrival_heap_insert(int32_t n, double *x, double *y,
   while (c > 0) {
     const int32_t p = (c - 1) / 2;
     if (!arrival_heap_detail::before(k, a, x[p], s[p])) break;
-    x[c] = x[p];
-    y[c] = y[p];
-    s[c] = s[p];
+    arrival_heap_detail::move(c, p, x, y, s);
     c = p;
   }
-  x[c] = k;
-  y[c] = v;
-  s[c] = a;
+  arrival_heap_detail::put(c, x, y, s, k, v, a);
   return n + 1;
 }
 

@@ -120,13 +120,7 @@ class Heap {
   // The entry (o, i), held out of position c, rises past every parent it
   // comes before and is written where it stops.
   void rise(int32_t c, uint64_t o, int32_t i) {
-    while (c > ID_HEAP_ROOT) {
-      const int32_t p = parent(c);
-      const uint64_t po = order_[p];
-      const int32_t pi = id_[p];
-      if (!before(o, i, po, pi)) break;
-      put(c, po, pi);
-      c = p;
+    while (c > ID_HEAP_ROOT && passes<true>(&c, parent(c), o, i)) {
     }
     put(c, o, i);
   }
@@ -149,11 +143,7 @@ class Heap {
       } else {
         m = smallest(c, end);
       }
-      const uint64_t mo = order_[m];
-      const int32_t mi = id_[m];
-      if (!before(mo, mi, o, i)) break;
-      put(p, mo, mi);
-      p = m;
+      if (!passes<false>(&p, m, o, i)) break;
     }
     put(p, o, i);
   }
@@ -168,6 +158,19 @@ class Heap {
   }
 
  private:
+  // Whether the entry (o, i), held out of the hole at *at, passes the
+  // entry at `next`, its parent when `up`, else its smallest child: then
+  // that entry moves into the hole, which moves to `next`.
+  template <bool up>
+  ID_HEAP_INLINE bool passes(int32_t *at, int32_t next, uint64_t o, int32_t i) {
+    const uint64_t no = order_[next];
+    const int32_t ni = id_[next];
+    if (up ? !before(o, i, no, ni) : !before(no, ni, o, i)) return false;
+    put(*at, no, ni);
+    *at = next;
+    return true;
+  }
+
   // The smallest of the children [c, end], by (order, id).
   int32_t smallest(int32_t c, int32_t end) const {
     int32_t m = c;
@@ -237,29 +240,38 @@ ID_HEAP_INLINE bool lowers(const id_heap *h, int32_t p, uint64_t o) {
 
 extern "C" uint64_t id_heap_order(double key) { return image(bits_at(&key)); }
 
-extern "C" int id_heap_update(id_heap *h, int32_t id, double key) {
+namespace {
+
+// Inserts the absent id with key (1), or gives what held (p, o) gives for
+// the held one at position p and the image o of key.
+template <class Held>
+ID_HEAP_INLINE int change_one(id_heap *h, int32_t id, double key, Held held) {
   const uint64_t o = image(bits_at(&key));
   const int32_t p = h->position[id];
   if (p == 0) {
     insert(h, id, key, o);
     return 1;
   }
-  keep_key(h, id, key, o);
-  Heap(h).reorder(p, o, id);
-  return 0;
+  return held(p, o);
+}
+
+}  // namespace
+
+extern "C" int id_heap_update(id_heap *h, int32_t id, double key) {
+  return change_one(h, id, key, [=](int32_t p, uint64_t o) {
+    keep_key(h, id, key, o);
+    Heap(h).reorder(p, o, id);
+    return 0;
+  });
 }
 
 extern "C" int id_heap_decrease(id_heap *h, int32_t id, double key) {
-  const uint64_t o = image(bits_at(&key));
-  const int32_t p = h->position[id];
-  if (p == 0) {
-    insert(h, id, key, o);
+  return change_one(h, id, key, [=](int32_t p, uint64_t o) {
+    if (!lowers(h, p, o)) return 0;
+    keep_key(h, id, key, o);
+    Heap(h).rise(p, o, id);
     return 1;
-  }
-  if (!lowers(h, p, o)) return 0;
-  keep_key(h, id, key, o);
-  Heap(h).rise(p, o, id);
-  return 1;
+  });
 }
 
 extern "C" int id_heap_remove(id_heap *h, int32_t id) {
@@ -344,30 +356,41 @@ extern "C" int id_heap_rebuilds(int32_t count, int32_t updates) {
   return parts * k >= count;
 }
 
-extern "C" void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,
-                                    const double *keys) {
+namespace {
+
+// The k pairs (ids, keys) by one (h, id, key) each or, where
+// id_heap_rebuilds, written where changes (h, id, key) and built once.
+template <class Changes, class One>
+ID_HEAP_INLINE void change_many(id_heap *h, int32_t k, const int32_t *ids,
+                                const double *keys, Changes changes, One one) {
   if (id_heap_rebuilds(h->count, k)) {
     for (int32_t j = 0; j < k; ++j) {
       if (j + kAhead < k) ID_HEAP_PREFETCH(&h->position[ids[j + kAhead]]);
-      id_heap_write(h, ids[j], keys[j]);
+      if (changes(h, ids[j], keys[j])) id_heap_write(h, ids[j], keys[j]);
     }
     id_heap_build(h);
   } else {
-    for (int32_t j = 0; j < k; ++j) id_heap_update(h, ids[j], keys[j]);
+    for (int32_t j = 0; j < k; ++j) one(h, ids[j], keys[j]);
   }
+}
+
+}  // namespace
+
+extern "C" void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,
+                                    const double *keys) {
+  change_many(
+      h, k, ids, keys, [](id_heap *, int32_t, double) { return true; },
+      id_heap_update);
 }
 
 extern "C" void id_heap_decrease_many(id_heap *h, int32_t k, const int32_t *ids,
                                       const double *keys) {
-  if (id_heap_rebuilds(h->count, k)) {
-    for (int32_t j = 0; j < k; ++j) {
-      if (j + kAhead < k) ID_HEAP_PREFETCH(&h->position[ids[j + kAhead]]);
-      const int32_t p = h->position[ids[j]];
-      if (p == 0 || lowers(h, p, image(bits_at(&keys[j]))))
-        id_heap_write(h, ids[j], keys[j]);
-    }
-    id_heap_build(h);
-  } else {
-    for (int32_t j = 0; j < k; ++j) id_heap_decrease(h, ids[j], keys[j]);
-  }
+  // An id changes when absent or when its key falls.
+  change_many(
+      h, k, ids, keys,
+      [](id_heap *g, int32_t id, double key) {
+        const int32_t p = g->position[id];
+        return p == 0 || lowers(g, p, image(bits_at(&key)));
+      },
+      id_heap_decrease);
 }

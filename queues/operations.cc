@@ -90,45 +90,39 @@ struct Named {
   int results;         // the most results it gives
 };
 
+// The operations of each class of its own, or named or counted its own
+// way, then those of both classes (kBothOperations).  A table begins with
+// kNew, which stands for an op that the tables lack.
 const Named kPairQueueOperations[] = {
     {Op::kNew, "new", "pairqueue", 0, 4,
      "no argument, or keys and values; either may be followed by \"Ties\" "
      "and its value",
      1},
-    {Op::kFree, "free", "delete", 0, 0, "no argument", 0},
     {Op::kPush, "push", "push", 2, 2, "keys and values", 0},
     {Op::kPop, "pop", "pop", 0, 1, "at most one argument, k", 2},
-    {Op::kPeek, "peek", "peek", 0, 0, "no argument", 2},
-    {Op::kCount, "count", "Count", 0, 0, "no argument", 1},
     {Op::kTies, "ties", "Ties", 0, 0, "no argument", 1},
-    {Op::kIsEmpty, "isempty", "isempty", 0, 0, "no argument", 1},
-    {Op::kCopy, "copy", "copy", 0, 0, "no argument", 1},
-    {Op::kContents, "contents", "contents", 0, 0, "no argument", 2},
-    {Op::kDescribe, "describe", "describe", 0, 0, "no argument", 3},
     {Op::kLoad, "load", "load", 2, 2, "keys and values", 0},
-    {Op::kLive, "live", "live", 0, 0, "no argument", 2},
-    {Op::kCheck, "check", "check", 0, 0, "no argument", 0},
-    {Op::kDisp, nullptr, "disp", 0, 0, "no argument", 0},
-    {Op::kSaveObj, nullptr, "saveobj", 0, 0, "no argument", 1},
-    {Op::kLoadObj, nullptr, "loadobj", 1, 1, "one argument, s", 1},
 };
 
 const Named kIdQueueOperations[] = {
     {Op::kNew, "new", "idqueue", 0, 2, "no argument, or ids and keys", 1},
-    {Op::kFree, "free", "delete", 0, 0, "no argument", 0},
     {Op::kUpdate, "update", "update", 2, 2, "ids and keys", 0},
     {Op::kDecrease, "decrease", "decrease", 2, 2, "ids and keys", 0},
     {Op::kRemove, "remove", "remove", 1, 1, "ids", 1},
     {Op::kHas, "has", "has", 1, 1, "ids", 1},
     {Op::kKey, "key", "key", 1, 1, "ids", 1},
     {Op::kPop, "pop", "pop", 0, 1, "at most one argument, m", 2},
+    {Op::kLoad, "load", "load", 2, 2, "ids and keys", 0},
+};
+
+const Named kBothOperations[] = {
+    {Op::kFree, "free", "delete", 0, 0, "no argument", 0},
     {Op::kPeek, "peek", "peek", 0, 0, "no argument", 2},
     {Op::kCount, "count", "Count", 0, 0, "no argument", 1},
     {Op::kIsEmpty, "isempty", "isempty", 0, 0, "no argument", 1},
     {Op::kCopy, "copy", "copy", 0, 0, "no argument", 1},
     {Op::kContents, "contents", "contents", 0, 0, "no argument", 2},
     {Op::kDescribe, "describe", "describe", 0, 0, "no argument", 3},
-    {Op::kLoad, "load", "load", 2, 2, "ids and keys", 0},
     {Op::kLive, "live", "live", 0, 0, "no argument", 2},
     {Op::kCheck, "check", "check", 0, 0, "no argument", 0},
     {Op::kDisp, nullptr, "disp", 0, 0, "no argument", 0},
@@ -136,21 +130,31 @@ const Named kIdQueueOperations[] = {
     {Op::kLoadObj, nullptr, "loadobj", 1, 1, "one argument, s", 1},
 };
 
-// The table of a class, as [begin, end).
+// Class c's own table, as [begin, end).
 struct Table {
   const Named *begin, *end;
 };
-Table table(Class c) {
+Table own_table(Class c) {
   if (c == Class::kIdQueue)
     return {std::begin(kIdQueueOperations), std::end(kIdQueueOperations)};
   return {std::begin(kPairQueueOperations), std::end(kPairQueueOperations)};
 }
 
+// The first row of class c's operations, its own then both classes', that
+// `matches`; null when none does.
+template <class Matches>
+const Named *find_named(Class c, Matches matches) {
+  const Table own = own_table(c);
+  for (const Named *n = own.begin; n != own.end; ++n)
+    if (matches(*n)) return n;
+  for (const Named &n : kBothOperations)
+    if (matches(n)) return &n;
+  return nullptr;
+}
+
 const Named &named(Class c, Op op) {
-  const Table t = table(c);
-  for (const Named *n = t.begin; n != t.end; ++n)
-    if (n->op == op) return *n;
-  return *t.begin;
+  const Named *n = find_named(c, [op](const Named &m) { return m.op == op; });
+  return n != nullptr ? *n : *own_table(c).begin;
 }
 
 bool same(const char *word, const char *name, std::size_t length) {
@@ -199,17 +203,17 @@ RefusalHandler set_refusal_handler(RefusalHandler h) {
 const char *method_name(Class c, Op op) { return named(c, op).method; }
 
 Op operation(Class c, const char *name, std::size_t length) {
-  const Table t = table(c);
-  for (const Named *n = t.begin; n != t.end; ++n)
-    if (same(n->name, name, length)) return n->op;
+  const Named *n =
+      find_named(c, [=](const Named &m) { return same(m.name, name, length); });
+  if (n != nullptr) return n->op;
   refuse(c, "backend", "'%s' is no operation of the backend.",
          shown_name(name, length).text);
 }
 
 Op method(Class c, const char *name, std::size_t length) {
-  const Table t = table(c);
-  for (const Named *n = t.begin; n != t.end; ++n)
-    if (same(n->method, name, length)) return n->op;
+  const Named *n = find_named(
+      c, [=](const Named &m) { return same(m.method, name, length); });
+  if (n != nullptr) return n->op;
   refuse(c, "backend", "'%s' is no method of the class.",
          shown_name(name, length).text);
 }

@@ -98,11 +98,26 @@ bool count_argument(Call &c, int k, int *value) {
   return true;
 }
 
-namespace pairs {
-
 // Pops between two looks for an interrupt: a look costs about as much as a
 // pop, so one in 2^16 is free, and 2^16 pops take about 10 ms.
 constexpr int32_t kPopsPerLook = 1 << 16;
+
+// The id of a new queue, pending in registry, into the result `out` made
+// for it.  An interrupt pending now would drop the id with the results:
+// the queue goes back rather than live on out of reach.
+template <class Call>
+void give_new(Call &c, Registry &registry, double *out,
+              const double id[kIdLength]) {
+  std::memcpy(out, id, kIdLength * sizeof(double));
+  if (c.interrupted()) {
+    registry.release_pending();
+    c.interrupt();
+  }
+  registry.claim();
+}
+
+// The steps that only a pairqueue's operations take.
+namespace pairs {
 
 // The tie order that the user's arguments at and at + 1, an option and its
 // value, choose.
@@ -158,14 +173,7 @@ void make(Call &c, Registry &registry) {
     if (q->build_written(n) != Queue::Room::kOk)
       refuse_memory(Class::kPairQueue, n);
   }
-  std::memcpy(out, id, sizeof id);
-  // An interrupt pending now would drop the id with the results: the queue
-  // goes back rather than live on out of reach.
-  if (c.interrupted()) {
-    registry.release_pending();
-    c.interrupt();
-  }
-  registry.claim();
+  give_new(c, registry, out, id);
 }
 
 // push (q, keys, values): all pairs or none.
@@ -178,151 +186,10 @@ void push(Call &c, Queue &q) {
   check_room(q.push_written(n), q, n);
 }
 
-// [key, value] = pop (q), [keys, values] = pop (q, k).  The pair a pop
-// takes is the queue's first, bit for bit.
-template <class Call>
-void pop(Call &c, Queue &q) {
-  double key, value;
-  if (c.given() == 0) {
-    check_not_empty(Class::kPairQueue, Op::kPop, q.count());
-    c.give_scalar(0, *q.first_key());
-    c.give_scalar(1, *q.first_value());
-    q.pop(&key, &value);
-  } else {
-    check_k(Class::kPairQueue, c.arg(0));
-    const int32_t k =
-        check_k_value(Class::kPairQueue, c.scalar(0), q.count(), c.exact(0, 0));
-    double *keys = c.give_column(0, k);
-    double *values = c.give_column(1, k);
-    // An interrupt, seen during the pops or after the last (the host then
-    // drops the results), puts every pair back: they stay in the arrays
-    // behind the heap and before the waiting NaN pairs, which one build
-    // takes in again, in linear time.  The queue then holds all it held, in
-    // its order (for ties "any" the numbers arranged as heapify arranges
-    // them).
-    const Queue::Mark held = q.mark();
-    for (int32_t j = 0; j < k; ++j) {
-      if (j % kPopsPerLook == kPopsPerLook - 1 && c.interrupted()) {
-        q.restore(held);
-        c.interrupt();
-      }
-      q.pop(keys + j, values + j);
-    }
-    if (k > 0 && c.interrupted()) {
-      q.restore(held);
-      c.interrupt();
-    }
-  }
-  q.trim();
-}
-
-template <class Call>
-void peek(Call &c, const Queue &q) {
-  check_not_empty(Class::kPairQueue, Op::kPeek, q.count());
-  c.give_scalar(0, *q.first_key());
-  c.give_scalar(1, *q.first_value());
-}
-
-// copy (q) into r, the queue argument after ARGS: same pairs, same
-// positions, same ties; r is the result.
-template <class Call>
-void copy(Call &c, Registry &registry, const Queue &q) {
-  Queue &r = find_queue<Queue>(registry, c.object(3));
-  if (&r != &q && r.assign(q) != Queue::Room::kOk)
-    refuse_memory(Class::kPairQueue, q.count());
-  c.give_argument(0, 3);
-}
-
-// loadobj: the pairs of a saved queue into the new queue q (made with the
-// saved ties), the numbers in their positions when they are a heap.
-template <class Call>
-void load(Call &c, Queue &q) {
-  if (q.count() != 0) refuse_load_into_filled(Class::kPairQueue);
-  const int32_t n = check_pairs(c.arg(0), c.arg(1), 0, q.limit());
-  if (q.reserve(n, true) != Queue::Room::kOk)
-    refuse_memory(Class::kPairQueue, n);
-  c.convert(0, n, q.key_slots());
-  c.convert(1, n, q.value_slots());
-  if (q.adopt_written(n) != Queue::Room::kOk)
-    refuse_memory(Class::kPairQueue, n);
-}
-
-// The heap of the numbers, then the NaN pairs in arrival order: itself a
-// heap in the queue's order.
-template <class Call>
-void contents(Call &c, const Queue &q) {
-  const int32_t n = q.heap_count(), m = q.nan_count();
-  double *keys = c.give_column(0, n + m);
-  double *values = c.give_column(1, n + m);
-  if (n > 0) {
-    std::memcpy(keys, q.keys(), static_cast<std::size_t>(n) * sizeof(double));
-    std::memcpy(values, q.values(),
-                static_cast<std::size_t>(n) * sizeof(double));
-  }
-  if (m > 0) {
-    std::memcpy(keys + n, q.nan_keys(),
-                static_cast<std::size_t>(m) * sizeof(double));
-    std::memcpy(values + n, q.nan_values(),
-                static_cast<std::size_t>(m) * sizeof(double));
-  }
-}
-
-// For disp: the count, or -1 for a queue without storage, and the
-// smallest pair, or two empty arrays.
-template <class Call>
-void describe(Call &c, const Queue *q) {
-  c.give_scalar(0, q == nullptr ? -1 : q->count());
-  if (q == nullptr || q->count() == 0) {
-    c.give_empty(1);
-    c.give_empty(2);
-  } else {
-    c.give_scalar(1, *q->first_key());
-    c.give_scalar(2, *q->first_value());
-  }
-}
-
-// op on q, once the layout and the count of the arguments are judged.
-template <class Call>
-void on_queue(Call &c, Registry &registry, Op op, Queue &q) {
-  switch (op) {
-    case Op::kPush:
-      push(c, q);
-      return;
-    case Op::kPop:
-      pop(c, q);
-      return;
-    case Op::kPeek:
-      peek(c, q);
-      return;
-    case Op::kCount:
-      c.give_scalar(0, q.count());
-      return;
-    case Op::kTies:
-      c.give_scalar(0, static_cast<double>(q.ties()));
-      return;
-    case Op::kIsEmpty:
-      c.give_logical(0, q.count() == 0);
-      return;
-    case Op::kCopy:
-      copy(c, registry, q);
-      return;
-    case Op::kContents:
-      contents(c, q);
-      return;
-    case Op::kLoad:
-      load(c, q);
-      return;
-    default:
-      return;
-  }
-}
-
 }  // namespace pairs
 
+// The steps that only an idqueue's operations take.
 namespace ids {
-
-// Pops between two looks for an interrupt, as for the pairs.
-constexpr int32_t kPopsPerLook = pairs::kPopsPerLook;
 
 // Refuses a reservation that failed: of the table up to the id `largest`,
 // or of the entries of a queue of `count` ids.
@@ -362,11 +229,11 @@ void change(Call &c, IdQueue &q, int32_t n, bool decrease, bool saved = false) {
     q.update(n);
 }
 
-// idqueue (), idqueue (ids, keys): the id of a new queue, made as
-// pairs::make makes one, but the result only once the ids are judged:
-// their values are judged as they go into the new queue, and a refusal
-// makes no result.  The queue is pending until its id is given, so that
-// a host that fails to make the result leaves it to release_pending().
+// idqueue (), idqueue (ids, keys): the id of a new queue, made as a
+// pairqueue is, but the result only once the ids are judged: their values
+// are judged as they go into the new queue, and a refusal makes no result.
+// The queue is pending until its id is given, so that a host that fails to
+// make the result leaves it to release_pending().
 template <class Call>
 void make(Call &c, Registry &registry) {
   c.keep_class();
@@ -377,13 +244,7 @@ void make(Call &c, Registry &registry) {
   if (q == nullptr) refuse_memory(Class::kIdQueue, n);
   if (n > 0) change(c, *q, n, false);
   q->trim();
-  double *out = c.give_column(0, kIdLength);
-  std::memcpy(out, id, sizeof id);
-  if (c.interrupted()) {
-    registry.release_pending();
-    c.interrupt();
-  }
-  registry.claim();
+  give_new(c, registry, c.give_column(0, kIdLength), id);
 }
 
 // tf = remove (q, ids), tf = has (q, ids): logical, shaped as ids.
@@ -408,53 +269,119 @@ void key(Call &c, IdQueue &q) {
   q.keys_of(n, c.give_doubles_like(0, 0));
 }
 
-// [id, key] = pop (q), [ids, keys] = pop (q, m), as pairs::pop.
+}  // namespace ids
+
+// Where the operations below are the same for both classes, each class's
+// queue Q gives what differs, an overload for each:
+//
+//   first_pair (q, a, b)      the pair a pop of q takes next, without
+//                             taking it; requires q.count () >= 1
+//   hold (q)                  what put_back needs, taken before pops
+//   put_back (q, held, n, a, b)
+//                             takes back the n pairs popped into a and b
+//                             since hold
+//   copy_into (r, q)          r holds what q holds
+//   load (c, q)               loadobj: a saved queue's pairs into q, new
+//   contents (c, q)           the pairs, as a heap in the queue's order
+//   on_own (c, op, q)         op, of those only Q's class has
+//
+// A pairqueue's:
+
+inline void first_pair(const Queue &q, double *key, double *value) {
+  *key = *q.first_key();
+  *value = *q.first_value();
+}
+
+// The popped pairs stay in the arrays behind the heap and before the
+// waiting NaN pairs, which one build takes in again, in linear time.  The
+// queue then holds all it held, in its order (for ties "any" the numbers
+// arranged as heapify arranges them).
+inline Queue::Mark hold(const Queue &q) { return q.mark(); }
+inline void put_back(Queue &q, Queue::Mark held, int32_t, const double *,
+                     const double *) {
+  q.restore(held);
+}
+
+// Same pairs, same positions, same ties.
+inline void copy_into(Queue &r, const Queue &q) {
+  if (&r != &q && r.assign(q) != Queue::Room::kOk)
+    refuse_memory(Class::kPairQueue, q.count());
+}
+
+// loadobj: the pairs of a saved queue into the new queue q (made with the
+// saved ties), the numbers in their positions when they are a heap.
 template <class Call>
-void pop(Call &c, IdQueue &q) {
-  double id, key;
-  if (c.given() == 0) {
-    check_not_empty(Class::kIdQueue, Op::kPop, q.count());
-    q.peek(&id, &key);
-    c.give_scalar(0, id);
-    c.give_scalar(1, key);
-    q.pop(&id, &key);
-  } else {
-    check_k(Class::kIdQueue, c.arg(0));
-    const int32_t m =
-        check_k_value(Class::kIdQueue, c.scalar(0), q.count(), c.exact(0, 0));
-    double *ids = c.give_column(0, m);
-    double *keys = c.give_column(1, m);
-    // An interrupt, seen during the pops or after the last, puts every
-    // popped pair back; their room is still held.
-    for (int32_t j = 0; j < m; ++j) {
-      if (j % kPopsPerLook == kPopsPerLook - 1 && c.interrupted()) {
-        q.restore(j, ids, keys);
-        c.interrupt();
-      }
-      q.pop(ids + j, keys + j);
-    }
-    if (m > 0 && c.interrupted()) {
-      q.restore(m, ids, keys);
-      c.interrupt();
-    }
+void load(Call &c, Queue &q) {
+  if (q.count() != 0) refuse_load_into_filled(Class::kPairQueue);
+  const int32_t n = check_pairs(c.arg(0), c.arg(1), 0, q.limit());
+  if (q.reserve(n, true) != Queue::Room::kOk)
+    refuse_memory(Class::kPairQueue, n);
+  c.convert(0, n, q.key_slots());
+  c.convert(1, n, q.value_slots());
+  if (q.adopt_written(n) != Queue::Room::kOk)
+    refuse_memory(Class::kPairQueue, n);
+}
+
+// The heap of the numbers, then the NaN pairs in arrival order: itself a
+// heap in the queue's order.
+template <class Call>
+void contents(Call &c, const Queue &q) {
+  const int32_t n = q.heap_count(), m = q.nan_count();
+  double *keys = c.give_column(0, n + m);
+  double *values = c.give_column(1, n + m);
+  if (n > 0) {
+    std::memcpy(keys, q.keys(), static_cast<std::size_t>(n) * sizeof(double));
+    std::memcpy(values, q.values(),
+                static_cast<std::size_t>(n) * sizeof(double));
   }
+  if (m > 0) {
+    std::memcpy(keys + n, q.nan_keys(),
+                static_cast<std::size_t>(m) * sizeof(double));
+    std::memcpy(values + n, q.nan_values(),
+                static_cast<std::size_t>(m) * sizeof(double));
+  }
+}
+
+// op on q, of those that only a pairqueue has.
+template <class Call>
+void on_own(Call &c, Op op, Queue &q) {
+  switch (op) {
+    case Op::kPush:
+      pairs::push(c, q);
+      return;
+    case Op::kTies:
+      c.give_scalar(0, static_cast<double>(q.ties()));
+      return;
+    default:
+      return;
+  }
+}
+
+// An idqueue's:
+
+inline void first_pair(const IdQueue &q, double *id, double *key) {
+  q.peek(id, key);
+}
+
+// The popped pairs' room is still held.
+struct Held {};
+inline Held hold(const IdQueue &) { return {}; }
+inline void put_back(IdQueue &q, Held, int32_t n, const double *ids,
+                     const double *keys) {
+  q.restore(n, ids, keys);
+}
+
+inline void copy_into(IdQueue &r, const IdQueue &q) {
+  ids::refuse_room(r.assign(q), q.largest(), q.count());
+}
+
+// loadobj: the ids and keys of a saved queue into the new queue q; ids
+// that are no ids, or repeated, refuse it.
+template <class Call>
+void load(Call &c, IdQueue &q) {
+  if (q.count() != 0) refuse_load_into_filled(Class::kIdQueue);
+  ids::change(c, q, check_ids_keys(c.arg(0), c.arg(1)), false, true);
   q.trim();
-}
-
-template <class Call>
-void peek(Call &c, const IdQueue &q) {
-  check_not_empty(Class::kIdQueue, Op::kPeek, q.count());
-  double id, key;
-  q.peek(&id, &key);
-  c.give_scalar(0, id);
-  c.give_scalar(1, key);
-}
-
-template <class Call>
-void copy(Call &c, Registry &registry, const IdQueue &q) {
-  IdQueue &r = find_queue<IdQueue>(registry, c.object(3));
-  refuse_room(r.assign(q), q.largest(), q.count());
-  c.give_argument(0, 3);
 }
 
 template <class Call>
@@ -465,49 +392,101 @@ void contents(Call &c, const IdQueue &q) {
   if (!q.contents(ids, keys)) refuse_memory_for_results(Class::kIdQueue, n);
 }
 
-// loadobj: the ids and keys of a saved queue into the new queue q; ids
-// that are no ids, or repeated, refuse it.
+// op on q, of those that only an idqueue has.
 template <class Call>
-void load(Call &c, IdQueue &q) {
-  if (q.count() != 0) refuse_load_into_filled(Class::kIdQueue);
-  change(c, q, check_ids_keys(c.arg(0), c.arg(1)), false, true);
+void on_own(Call &c, Op op, IdQueue &q) {
+  switch (op) {
+    case Op::kUpdate:
+    case Op::kDecrease:
+      ids::change(c, q, check_ids_keys(c.arg(0), c.arg(1)),
+                  op == Op::kDecrease);
+      break;
+    case Op::kRemove:
+    case Op::kHas:
+      ids::flags(c, q, op == Op::kRemove);
+      break;
+    case Op::kKey:
+      ids::key(c, q);
+      break;
+    default:
+      return;
+  }
   q.trim();
 }
 
-// For disp: the count, or -1 for a queue without storage, and the root's
-// id and key, or two empty arrays.
-template <class Call>
-void describe(Call &c, const IdQueue *q) {
+// q's first pair as results slot and slot + 1.
+template <class Call, class Q>
+void give_first(Call &c, const Q &q, int slot) {
+  double a, b;
+  first_pair(q, &a, &b);
+  c.give_scalar(slot, a);
+  c.give_scalar(slot + 1, b);
+}
+
+// [key, value] = pop (q), [keys, values] = pop (q, k) of a pairqueue,
+// [id, key] = pop (q), [ids, keys] = pop (q, m) of an idqueue.  The pair a
+// pop takes is the queue's first, bit for bit.
+template <class Call, class Q>
+void pop(Call &c, Q &q) {
+  if (c.given() == 0) {
+    check_not_empty(Q::kClass, Op::kPop, q.count());
+    give_first(c, q, 0);
+    double a, b;
+    q.pop(&a, &b);
+  } else {
+    check_k(Q::kClass, c.arg(0));
+    const int32_t k =
+        check_k_value(Q::kClass, c.scalar(0), q.count(), c.exact(0, 0));
+    double *as = c.give_column(0, k);
+    double *bs = c.give_column(1, k);
+    // An interrupt, seen during the pops or after the last (the host then
+    // drops the results), puts every popped pair back.
+    const auto held = hold(q);
+    for (int32_t j = 0; j < k; ++j) {
+      if (j % kPopsPerLook == kPopsPerLook - 1 && c.interrupted()) {
+        put_back(q, held, j, as, bs);
+        c.interrupt();
+      }
+      q.pop(as + j, bs + j);
+    }
+    if (k > 0 && c.interrupted()) {
+      put_back(q, held, k, as, bs);
+      c.interrupt();
+    }
+  }
+  q.trim();
+}
+
+template <class Call, class Q>
+void peek(Call &c, const Q &q) {
+  check_not_empty(Q::kClass, Op::kPeek, q.count());
+  give_first(c, q, 0);
+}
+
+// copy (q) into r, the queue argument after ARGS; r is the result.
+template <class Call, class Q>
+void copy(Call &c, Registry &registry, const Q &q) {
+  copy_into(find_queue<Q>(registry, c.object(3)), q);
+  c.give_argument(0, 3);
+}
+
+// For disp: the count, or -1 for a queue without storage, and the first
+// pair, or two empty arrays.
+template <class Call, class Q>
+void describe(Call &c, const Q *q) {
   c.give_scalar(0, q == nullptr ? -1 : q->count());
   if (q == nullptr || q->count() == 0) {
     c.give_empty(1);
     c.give_empty(2);
   } else {
-    double id, key;
-    q->peek(&id, &key);
-    c.give_scalar(1, id);
-    c.give_scalar(2, key);
+    give_first(c, *q, 1);
   }
 }
 
 // op on q, once the layout and the count of the arguments are judged.
-template <class Call>
-void on_queue(Call &c, Registry &registry, Op op, IdQueue &q) {
+template <class Call, class Q>
+void on_queue(Call &c, Registry &registry, Op op, Q &q) {
   switch (op) {
-    case Op::kUpdate:
-    case Op::kDecrease:
-      change(c, q, check_ids_keys(c.arg(0), c.arg(1)), op == Op::kDecrease);
-      q.trim();
-      return;
-    case Op::kRemove:
-    case Op::kHas:
-      flags(c, q, op == Op::kRemove);
-      q.trim();
-      return;
-    case Op::kKey:
-      key(c, q);
-      q.trim();
-      return;
     case Op::kPop:
       pop(c, q);
       return;
@@ -530,11 +509,10 @@ void on_queue(Call &c, Registry &registry, Op op, IdQueue &q) {
       load(c, q);
       return;
     default:
+      on_own(c, op, q);
       return;
   }
 }
-
-}  // namespace ids
 
 // op on the queue the object stands for, of the class served, once the
 // layout and the count of the arguments are judged: the backend's calls
@@ -547,9 +525,9 @@ void on_object(Call &c, Registry &registry, Op op, const Object &object) {
     return;
   }
   if (c.served() == Class::kIdQueue)
-    ids::on_queue(c, registry, op, find_queue<IdQueue>(registry, object));
+    on_queue(c, registry, op, find_queue<IdQueue>(registry, object));
   else
-    pairs::on_queue(c, registry, op, find_queue<Queue>(registry, object));
+    on_queue(c, registry, op, find_queue<Queue>(registry, object));
 }
 
 // delete (q): releases the storage of each queue of object, argument k;
@@ -638,9 +616,9 @@ void serve(Call &c, Registry &registry) {
       return;
     case Op::kDescribe:
       if (served == Class::kIdQueue)
-        ids::describe(c, find_queue_or_null<IdQueue>(registry, object));
+        describe(c, find_queue_or_null<IdQueue>(registry, object));
       else
-        pairs::describe(c, find_queue_or_null<Queue>(registry, object));
+        describe(c, find_queue_or_null<Queue>(registry, object));
       return;
     default:
       break;

@@ -5,18 +5,7 @@
 
 #include "octave_call.h"
 
-// clang-format off
-DEFUN_DLD(idqueue_backend, args, nargout,
-          "-*- texinfo -*-\n\
-@deftypefn {} {@dots{} =} idqueue_backend (@var{operation}, @dots{})\n\
-The storage behind a class of this package, which calls it; not\n\
-meant to be called directly.  It serves @code{idqueue}: see @code{help\n\
-idqueue}.\n\
-@end deftypefn")
-// clang-format on
-{
-  return serve_backend (args, nargout, pairqueue::Class::kIdQueue);
-}
+PAIRQUEUE_BACKEND (idqueue)
 
 // clang-format off
 /*

@@ -388,4 +388,21 @@ inline octave_value_list serve_method (const octave_value_list& args,
 
 }  // namespace
 
+// The backend of the queue class CLASS, CLASS_backend (OPERATION, ...) as
+// serve.h describes it, with its help; its file gives its tests.
+// clang-format off
+#define PAIRQUEUE_BACKEND(CLASS)                                             \
+  DEFUN_DLD (CLASS##_backend, args, nargout,                                 \
+             "-*- texinfo -*-\n"                                             \
+             "@deftypefn {} {@dots{} =} " #CLASS                             \
+             "_backend (@var{operation}, @dots{})\n"                         \
+             "The storage behind a class of this package, which calls it; "  \
+             "not\nmeant to be called directly.  It serves @code{" #CLASS    \
+             "}: see @code{help\n" #CLASS "}.\n"                             \
+             "@end deftypefn")                                               \
+  {                                                                          \
+    return serve_backend (args, nargout, pairqueue::class_of (#CLASS));      \
+  }
+// clang-format on
+
 #endif

@@ -6,18 +6,7 @@
 
 #include "octave_call.h"
 
-// clang-format off
-DEFUN_DLD(pairqueue_backend, args, nargout,
-          "-*- texinfo -*-\n\
-@deftypefn {} {@dots{} =} pairqueue_backend (@var{operation}, @dots{})\n\
-The storage behind a class of this package, which calls it; not\n\
-meant to be called directly.  It serves @code{pairqueue}: see @code{help\n\
-pairqueue}.\n\
-@end deftypefn")
-// clang-format on
-{
-  return serve_backend (args, nargout, pairqueue::Class::kPairQueue);
-}
+PAIRQUEUE_BACKEND (pairqueue)
 
 // clang-format off
 /*
