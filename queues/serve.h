@@ -136,6 +136,18 @@ Ties option(Call &c, int at) {
                       c.arg(at + 1), value, value_length);
 }
 
+// The n pairs of ARGS into the empty queue q, made q's by `join`
+// (Queue::build_written, Queue::adopt_written); all or none.  check_pairs
+// has held n to the limit: only memory can fail here.
+template <class Call>
+void fill(Call &c, Queue &q, int32_t n, Queue::Room (Queue::*join)(int32_t)) {
+  if (q.reserve(n, true) != Queue::Room::kOk)
+    refuse_memory(Class::kPairQueue, n);
+  c.convert(0, n, q.key_slots());
+  c.convert(1, n, q.value_slots());
+  if ((q.*join)(n) != Queue::Room::kOk) refuse_memory(Class::kPairQueue, n);
+}
+
 // pairqueue (), pairqueue (keys, values), each followed by "Ties" and its
 // value or not: the id of a new queue.
 template <class Call>
@@ -164,15 +176,7 @@ void make(Call &c, Registry &registry) {
   double id[kIdLength];
   Queue *q = registry.create<Queue>(id);
   if (q == nullptr || !q->set_ties(ties)) refuse_memory(Class::kPairQueue, n);
-  if (n > 0) {
-    // check_pairs has held n to the limit: only memory can fail here.
-    if (q->reserve(n, true) != Queue::Room::kOk)
-      refuse_memory(Class::kPairQueue, n);
-    c.convert(0, n, q->key_slots());
-    c.convert(1, n, q->value_slots());
-    if (q->build_written(n) != Queue::Room::kOk)
-      refuse_memory(Class::kPairQueue, n);
-  }
+  if (n > 0) fill(c, *q, n, &Queue::build_written);
   give_new(c, registry, out, id);
 }
 
@@ -313,13 +317,8 @@ inline void copy_into(Queue &r, const Queue &q) {
 template <class Call>
 void load(Call &c, Queue &q) {
   if (q.count() != 0) refuse_load_into_filled(Class::kPairQueue);
-  const int32_t n = check_pairs(c.arg(0), c.arg(1), 0, q.limit());
-  if (q.reserve(n, true) != Queue::Room::kOk)
-    refuse_memory(Class::kPairQueue, n);
-  c.convert(0, n, q.key_slots());
-  c.convert(1, n, q.value_slots());
-  if (q.adopt_written(n) != Queue::Room::kOk)
-    refuse_memory(Class::kPairQueue, n);
+  pairs::fill(c, q, check_pairs(c.arg(0), c.arg(1), 0, q.limit()),
+              &Queue::adopt_written);
 }
 
 // The heap of the numbers, then the NaN pairs in arrival order: itself a
