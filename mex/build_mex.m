@@ -45,20 +45,20 @@ if ~ischar(outdir) || size(outdir, 1) ~= 1
   error('build_mex: OUTDIR must be a folder name.');
 end
 
+% The commands, the sources and the classes: the project's one list of
+% them, manifest.txt.
+lists = read_manifest(fullfile(root, 'manifest.txt'));
 % Each plug-in: its gateway, the shared argument checks, the heap core;
 % paths from the project's root; the definitions it is compiled with.
-core = {'core/heap.cc'};
-plugins = { ...
-  'heapify', [{'mex/mex_heapify.cc', 'mex/mex_checks.cc'}, core], {}; ...
-  'popmin',  [{'mex/mex_popmin.cc',  'mex/mex_checks.cc'}, core], {}; ...
-  'heappush', [{'mex/mex_heappush.cc', 'mex/mex_checks.cc', ...
-                'core/heap_insert.cc'}, core], {}};
+commands = lists.command;
+plugins = cell(numel(commands), 3);
+for k = 1:numel(commands)
+  plugins(k, :) = {commands{k}, [{['mex/mex_' commands{k} '.cc']}, ...
+                                 lists.checks, lists.core], {}};
+end
 % A backend per queue class, each holding the queues of its class.
-classes = {'pairqueue', 'idqueue'};
-store = [{'queues/mex/backend.cc', 'queues/queue.cc', ...
-          'queues/id_queue.cc', 'queues/registry.cc', ...
-          'queues/operations.cc', 'core/heap_insert.cc', ...
-          'core/id_heap.cc'}, core];
+classes = lists.class;
+store = [{'queues/mex/backend.cc'}, lists.store, lists.core];
 for k = 1:numel(classes)
   plugins(end + 1, :) = {[classes{k} '_backend'], store, ...
                          {['-DPAIRQUEUE_CLASS=' classes{k}]}};
@@ -81,8 +81,8 @@ hidden = '';
 if ~ispc()
   hidden = '-fvisibility=hidden -fvisibility-inlines-hidden';
 end
-helpfiles = fullfile(root, {'mex/help/heapify.m', 'mex/help/popmin.m', ...
-                            'mex/help/heappush.m', 'mex/help/Contents.m'});
+helpfiles = fullfile(root, 'mex', 'help', ...
+                     strcat([commands, {'Contents'}], '.m'));
 % The class folders as MATLAB takes them: the methods are m-files over the
 % class's backend, which holds its queues.  They are those the class file
 % declares without a body.  Beside them, in private/, the helpers of
@@ -91,8 +91,7 @@ classfiles = cell(1, numel(classes));
 for k = 1:numel(classes)
   classdir_src = fullfile(root, 'queues', ['@' classes{k}]);
   declared = regexp(fileread(fullfile(classdir_src, [classes{k} '.m'])), ...
-                    '^    varargout = ([a-z]+) \(this, varargin\)$', ...
-                    'tokens', 'lineanchors');
+                    lists.compiled_method{1}, 'tokens', 'lineanchors');
   classfiles{k} = fullfile(classdir_src, ...
                            [{[classes{k} '.m']}, strcat(cellfun(@(t) t{1}, declared, ...
                                                        'UniformOutput', false), ...
@@ -165,10 +164,31 @@ for k = 1:numel(classes)
 end
 
 if nargout == 0
-  fprintf(['build_mex: heapify, popmin, heappush and the classes ' ...
-           'pairqueue and idqueue (in @pairqueue, @idqueue) are in %s; ' ...
-           'addpath that folder.\n'], outdir);
+  fprintf(['build_mex: %s and the classes %s (in %s) are in %s; ' ...
+           'addpath that folder.\n'], strjoin(commands, ', '), ...
+          strjoin(classes, ' and '), strjoin(strcat('@', classes), ', '), ...
+          outdir);
   clear('outdir');
+end
+
+
+function lists = read_manifest(file)
+% The entries of the manifest FILE, a field per key with its values in
+% order: lines 'KEY VALUE', beside comments (#) and empty lines.
+if ~exist(file, 'file')
+  error('build_mex: missing %s', file);
+end
+lists = struct();
+lines = regexp(fileread(file), '[^\r\n]*', 'match');
+for k = 1:numel(lines)
+  entry = regexp(lines{k}, '^([a-z_]+) (.*)$', 'tokens', 'once');
+  if isempty(entry)
+    continue
+  end
+  if ~isfield(lists, entry{1})
+    lists.(entry{1}) = {};
+  end
+  lists.(entry{1}){end + 1} = entry{2};
 end
 
 

@@ -15,10 +15,11 @@ endif
 [root, version, cmake, nm] = deal (make_absolute_filename (args{1}),
                                    args{2:4});
 
-## The folders build_mex takes its sources from, copied as a checkout.
+## The folders build_mex takes its sources from and the list of them,
+## copied as a checkout.
 function copy_sources (root, checkout)
   mkdir (checkout);
-  for f = {"core", "mex", "queues"}
+  for f = {"core", "mex", "queues", "manifest.txt"}
     copyfile (fullfile (root, f{1}), fullfile (checkout, f{1}));
   endfor
 endfunction
