@@ -2,17 +2,19 @@
 ## load, the commands and their help, the help found by help pairheap,
 ## lookfor and each method's help, the class folder with its compiled
 ## methods, pkg unload and load again, pkg test, pkg uninstall; then a copy
-## whose source does not compile, which must not install.
-## Usage: octave-cli --no-history -q package_test.m TARBALL VERSION
+## whose source does not compile, which must not install.  Each .oct file
+## exports its entry points alone (tests/plugin_exports.cmake, run with
+## CMAKE and NM).
+## Usage: octave-cli --no-history -q package_test.m TARBALL VERSION CMAKE NM
 ## Everything happens under a fresh temporary folder: the package prefix,
 ## the local and global package lists, and the log that pkg test writes, so
 ## no package list of the user's or the system's is read or written.
 args = argv ();
-if (numel (args) != 2)
-  error ("usage: package_test.m TARBALL VERSION");
+if (numel (args) != 4)
+  error ("usage: package_test.m TARBALL VERSION CMAKE NM");
 endif
 tarball = make_absolute_filename (args{1});
-version = args{2};
+[version, cmake, nm] = deal (args{2:4});
 assert (exist (tarball, "file") == 2, "no tarball %s", tarball);
 
 tmp = tempname ();
@@ -110,6 +112,11 @@ assert (! isempty (regexp (text, '\s_ZN9pairqueue3pkg', "once"))
         && isempty (regexp (text, '\s_ZN9pairqueue5plain', "once")),
         "%s exports the queue code under another namespace than the package's:\n%s",
         library, text);
+[status, text] = system (sprintf ('"%s" -DNM="%s" "-DFOLDERS=%s" -P "%s"',
+                                  cmake, nm, octdir,
+                                  fullfile (fileparts (mfilename ("fullpath")),
+                                            "..", "plugin_exports.cmake")));
+assert (status == 0, "plugin_exports: %s", text);
 q = pairqueue ([5 3 1 4], [1 2 3 4]);
 push (q, 2, 5);
 [key, value] = pop (q);
