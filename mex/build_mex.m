@@ -46,19 +46,25 @@ if ~ischar(outdir) || size(outdir, 1) ~= 1
 end
 
 % The commands, the sources and the classes: the project's one list of
-% them, manifest.txt.
-lists = read_manifest(fullfile(root, 'manifest.txt'));
+% them, manifest.txt, where ENTRIES(KEY) reads the values of KEY.
+manifest = fullfile(root, 'manifest.txt');
+if ~exist(manifest, 'file')
+  error('build_mex: missing %s', manifest);
+end
+listed = fileread(manifest);
+entries = @(key) regexp(listed, ['(?<=^' key ' )[^\r\n]*'], 'match', ...
+                        'lineanchors');
 % Each plug-in: its gateway, the shared argument checks, the heap core;
 % paths from the project's root; the definitions it is compiled with.
-commands = lists.command;
+commands = entries('command');
 plugins = cell(numel(commands), 3);
 for k = 1:numel(commands)
   plugins(k, :) = {commands{k}, [{['mex/mex_' commands{k} '.cc']}, ...
-                                 lists.checks, lists.core], {}};
+                                 entries('checks'), entries('core')], {}};
 end
 % A backend per queue class, each holding the queues of its class.
-classes = lists.class;
-store = [{'queues/mex/backend.cc'}, lists.store, lists.core];
+classes = entries('class');
+store = [{'queues/mex/backend.cc'}, entries('store'), entries('core')];
 for k = 1:numel(classes)
   plugins(end + 1, :) = {[classes{k} '_backend'], store, ...
                          {['-DPAIRQUEUE_CLASS=' classes{k}]}};
@@ -85,13 +91,14 @@ helpfiles = fullfile(root, 'mex', 'help', ...
                      strcat([commands, {'Contents'}], '.m'));
 % The class folders as MATLAB takes them: the methods are m-files over the
 % class's backend, which holds its queues.  They are those the class file
-% declares without a body.  Beside them, in private/, the helpers of
+% declares without a body (the manifest's pattern).  Beside them, in private/, the helpers of
 % queues/private, which the classes share.
 classfiles = cell(1, numel(classes));
+declaration = entries('compiled_method');
 for k = 1:numel(classes)
   classdir_src = fullfile(root, 'queues', ['@' classes{k}]);
   declared = regexp(fileread(fullfile(classdir_src, [classes{k} '.m'])), ...
-                    lists.compiled_method{1}, 'tokens', 'lineanchors');
+                    declaration{1}, 'tokens', 'lineanchors');
   classfiles{k} = fullfile(classdir_src, ...
                            [{[classes{k} '.m']}, strcat(cellfun(@(t) t{1}, declared, ...
                                                        'UniformOutput', false), ...
@@ -169,26 +176,6 @@ if nargout == 0
           strjoin(classes, ' and '), strjoin(strcat('@', classes), ', '), ...
           outdir);
   clear('outdir');
-end
-
-
-function lists = read_manifest(file)
-% The entries of the manifest FILE, a field per key with its values in
-% order: lines 'KEY VALUE', beside comments (#) and empty lines.
-if ~exist(file, 'file')
-  error('build_mex: missing %s', file);
-end
-lists = struct();
-lines = regexp(fileread(file), '[^\r\n]*', 'match');
-for k = 1:numel(lines)
-  entry = regexp(lines{k}, '^([a-z_]+) (.*)$', 'tokens', 'once');
-  if isempty(entry)
-    continue
-  end
-  if ~isfield(lists, entry{1})
-    lists.(entry{1}) = {};
-  end
-  lists.(entry{1}){end + 1} = entry{2};
 end
 
 

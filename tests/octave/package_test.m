@@ -35,12 +35,14 @@ assert ({list{1}.name, list{1}.version}, {"pairheap", version});
 archdir = list{1}.archprefix;
 
 pkg load pairheap
-for cmd = {"heapify", "popmin", "heappush", "mink", "maxk"}
+addpath (fileparts (mfilename ("fullpath")));
+commands = manifest_entries ("command", "oct_command");
+classes = manifest_entries ("class");
+for cmd = commands
   where = which (cmd{1});
   assert (strncmp (where, archdir, numel (archdir)),
           "%s comes from %s, not from the package", cmd{1}, where);
 endfor
-addpath (fileparts (mfilename ("fullpath")));
 check_command_help (fileparts (which ("heapify")));
 check_found_help ();
 
@@ -208,10 +210,8 @@ clear iq id key
 report = evalc ("pkg test pairheap");
 printf ("%s", report);
 total = 0;
-for src = {"heapify.cc-tst", "popmin.cc-tst", "heappush.cc-tst", ...
-           "mink.cc-tst", "maxk.cc-tst", ...
-           "pairqueue_backend.cc-tst", "idqueue_backend.cc-tst", ...
-           "pairqueue.m", "idqueue.m"}
+for src = [strcat(commands, ".cc-tst"), strcat(classes, "_backend.cc-tst"), ...
+           strcat(classes, ".m")]
   m = regexp (report, [regexptranslate("escape", src{1}) '\s*\.*\s+pass\s+(\d+)/(\d+)'],
               "tokens", "once");
   assert (! isempty (m), "pkg test ran no tests of %s", src{1});
