@@ -1,6 +1,7 @@
 #!/bin/sh
 # Usage: fuzz/run.sh TARGET SECONDS [LIBFUZZER-OPTION...]
-# Builds fuzz_TARGET with clang into build-fuzz/ (or $PAIRHEAP_FUZZ_BUILD)
+# Builds fuzz_TARGET with clang into build-fuzz/ (or $PAIRHEAP_FUZZ_BUILD;
+# the preset fuzz of CMakePresets.json)
 # and runs it for SECONDS from the committed seeds in fuzz/corpus/TARGET,
 # which stay as they are: new inputs go to a working corpus in the build
 # directory.  Exits non-zero on a finding; the input that caused it is kept
@@ -21,9 +22,7 @@ work=$build/fuzz-work/$target
 command -v clang++ >/dev/null ||
   { echo "fuzz: clang++ not installed (tools/deps.sh installs it)" >&2; exit 2; }
 
-cmake -S "$root" -B "$build" -DPAIRHEAP_FUZZ=ON -DPAIRHEAP_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRHEAP_WERROR=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+(cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
 cmake --build "$build" --target "fuzz_$target" -j "$(nproc)" >/dev/null
 
 mkdir -p "$work/corpus" "$work/artifacts"
