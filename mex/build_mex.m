@@ -3,7 +3,8 @@ function outdir = build_mex(outdir)
 %   BUILD_MEX compiles the in-place commands heapify, popmin and heappush,
 %   and pairqueue_backend and idqueue_backend, the storage of the classes
 %   pairqueue and idqueue, from the project's sources (the folders core,
-%   mex and queues beside the one of this file) into the folder
+%   mex and queues beside the one of this file, and their list,
+%   manifest.txt, beside those) into the folder
 %   build/mex-plugins of the project, and copies the help files
 %   (heapify.m, popmin.m, heappush.m, Contents.m) beside the plug-ins, and
 %   each class into its class folder there, @pairqueue and @idqueue: the
