@@ -16,6 +16,8 @@ seconds=$2
 shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PAIRHEAP_FUZZ_BUILD:-$root/build-fuzz}
+# The presets are read from the root, where a relative folder would move.
+case $build in /*) ;; *) build=$PWD/$build ;; esac
 seeds=$root/fuzz/corpus/$target
 work=$build/fuzz-work/$target
 [ -d "$seeds" ] || { echo "fuzz: no seed corpus $seeds" >&2; exit 2; }
