@@ -32,3 +32,34 @@ function(pairheap_manifest_paths key out)
   list(TRANSFORM paths PREPEND "${PROJECT_SOURCE_DIR}/")
   set(${out} "${paths}" PARENT_SCOPE)
 endfunction()
+
+# Every source of the folders whose lists the manifest holds (core/,
+# queues/, oct/) is listed, and every path listed is there: a file added
+# beside them but not to the manifest is a configure error, never a
+# plug-in or a package built without it.
+function(pairheap_manifest_check)
+  set(listed "")
+  foreach(key core store store_shared store_octave)
+    pairheap_manifest(${key} paths)
+    list(APPEND listed ${paths})
+  endforeach()
+  pairheap_manifest(command commands)
+  pairheap_manifest(oct_command oct_commands)
+  foreach(cmd IN LISTS commands oct_commands)
+    list(APPEND listed oct/${cmd}.cc)
+  endforeach()
+  foreach(path IN LISTS listed)
+    if(NOT EXISTS "${PROJECT_SOURCE_DIR}/${path}")
+      message(FATAL_ERROR "manifest.txt lists ${path}, which is not there")
+    endif()
+  endforeach()
+  file(GLOB found CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
+       "${PROJECT_SOURCE_DIR}/core/*.cc" "${PROJECT_SOURCE_DIR}/queues/*.cc"
+       "${PROJECT_SOURCE_DIR}/oct/*.cc")
+  list(REMOVE_ITEM found ${listed})
+  if(found)
+    list(JOIN found ", " found)
+    message(FATAL_ERROR "manifest.txt does not list ${found}")
+  endif()
+endfunction()
+pairheap_manifest_check()
