@@ -7,13 +7,14 @@
 #                      (tools/deps.sh: GoogleTest, and the tools only some
 #                      tests use, such as mingw-w64 and wine for the Windows
 #                      plug-ins, clang for the fuzzers, valgrind,
-#                      debootstrap), so that ./test.sh runs every test;
+#                      debootstrap), and the build of ./test.sh (the preset
+#                      ci of CMakePresets.json), which then runs every test;
 #   ./setup.sh --user  for users of the Octave package: only what the
 #                      package, its build and the demo need (tools/deps.sh
 #                      user: Octave with its headers, CMake, g++, make); the
-#                      build leaves out the tests and the Windows plug-ins,
-#                      and the last lines say how to make and install the
-#                      package.
+#                      build (the preset user) leaves out the tests and the
+#                      Windows plug-ins, and the last lines say how to make
+#                      and install the package.
 set -eu
 cd "$(dirname "$0")"
 case ${1:-} in
@@ -22,15 +23,14 @@ case ${1:-} in
 *) echo "usage: ./setup.sh [--user]" >&2; exit 2 ;;
 esac
 if [ "$mode" = user ]; then
+  preset=user
   sh tools/deps.sh user
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPAIRHEAP_TESTS=OFF \
-    -DPAIRHEAP_WINDOWS=OFF
 else
+  preset=ci
   sh tools/deps.sh
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPAIRHEAP_TESTS=ON \
-    -DPAIRHEAP_WINDOWS=ON
 fi
-cmake --build build -j "$(nproc)"
+cmake --preset $preset
+cmake --build --preset $preset -j "$(nproc)"
 octave-cli --no-history -q --eval "addpath(fullfile(pwd, 'build', 'oct')); run('examples/demo.m')"
 if [ "$mode" = user ]; then
   version=$(sed -n 's/^project(pairheap VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds everything into build/ (warnings are errors) and runs every test.
+# Builds everything into build/ (the preset ci of CMakePresets.json:
+# warnings are errors, the Windows plug-ins included) and runs every test.
 # After ctest's own summary, one line says what was skipped and why
 # ("skipped: nothing", or each reason with its tests), and the last line
 # is the plain count, "tests: N passed, N failed, N skipped"; the exit
@@ -8,14 +9,15 @@
 # CI that is an error but for a machine that runs no 32-bit program).
 set -eu
 cd "$(dirname "$0")"
-cmake -S . -B build -DPAIRHEAP_WERROR=ON -DPAIRHEAP_TESTS=ON -DPAIRHEAP_WINDOWS=ON
-cmake --build build -j "$(nproc)"
+cmake --preset ci
+cmake --build --preset ci -j "$(nproc)"
 cd build
 out=Testing/test.sh.out
 mkdir -p Testing
 rm -f Testing/test.sh.rc
 status=0
-{ ctest --output-on-failure -j "$(nproc)" || echo $? >Testing/test.sh.rc; } |
+# The presets are read from the source folder.
+{ (cd .. && ctest --preset ci -j "$(nproc)") || echo $? >Testing/test.sh.rc; } |
   tee "$out"
 if [ -f Testing/test.sh.rc ]; then
   status=$(cat Testing/test.sh.rc)

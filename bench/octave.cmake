@@ -33,7 +33,8 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/@bench_compiled/bench_compiled.m
 # the .oct commands.  The copies are the very files of build/mex.
 set(PAIRHEAP_BENCH_INPLACE_DIR "${PROJECT_BINARY_DIR}/bench-inplace"
     CACHE INTERNAL "")
-foreach(cmd heapify popmin heappush)
+pairheap_manifest(command _commands)
+foreach(cmd IN LISTS _commands)
   foreach(_copy "${PAIRHEAP_BENCH_MEX_DIR}/${cmd}_mex.mex"
                 "${PAIRHEAP_BENCH_INPLACE_DIR}/${cmd}.mex")
     add_custom_command(OUTPUT "${_copy}"

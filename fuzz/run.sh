@@ -1,6 +1,7 @@
 #!/bin/sh
 # Usage: fuzz/run.sh TARGET SECONDS [LIBFUZZER-OPTION...]
-# Builds fuzz_TARGET with clang into build-fuzz/ (or $PAIRHEAP_FUZZ_BUILD)
+# Builds fuzz_TARGET with clang into build-fuzz/ (or $PAIRHEAP_FUZZ_BUILD;
+# the preset fuzz of CMakePresets.json)
 # and runs it for SECONDS from the committed seeds in fuzz/corpus/TARGET,
 # which stay as they are: new inputs go to a working corpus in the build
 # directory.  Exits non-zero on a finding; the input that caused it is kept
@@ -15,15 +16,15 @@ seconds=$2
 shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PAIRHEAP_FUZZ_BUILD:-$root/build-fuzz}
+# The presets are read from the root, where a relative folder would move.
+case $build in /*) ;; *) build=$PWD/$build ;; esac
 seeds=$root/fuzz/corpus/$target
 work=$build/fuzz-work/$target
 [ -d "$seeds" ] || { echo "fuzz: no seed corpus $seeds" >&2; exit 2; }
 command -v clang++ >/dev/null ||
   { echo "fuzz: clang++ not installed (tools/deps.sh installs it)" >&2; exit 2; }
 
-cmake -S "$root" -B "$build" -DPAIRHEAP_FUZZ=ON -DPAIRHEAP_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRHEAP_WERROR=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+(cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
 cmake --build "$build" --target "fuzz_$target" -j "$(nproc)" >/dev/null
 
 mkdir -p "$work/corpus" "$work/artifacts"

@@ -3,7 +3,8 @@ function outdir = build_mex(outdir)
 %   BUILD_MEX compiles the in-place commands heapify, popmin and heappush,
 %   and pairqueue_backend and idqueue_backend, the storage of the classes
 %   pairqueue and idqueue, from the project's sources (the folders core,
-%   mex and queues beside the one of this file) into the folder
+%   mex and queues beside the one of this file, and their list,
+%   manifest.txt, beside those) into the folder
 %   build/mex-plugins of the project, and copies the help files
 %   (heapify.m, popmin.m, heappush.m, Contents.m) beside the plug-ins, and
 %   each class into its class folder there, @pairqueue and @idqueue: the
@@ -45,20 +46,26 @@ if ~ischar(outdir) || size(outdir, 1) ~= 1
   error('build_mex: OUTDIR must be a folder name.');
 end
 
+% The commands, the sources and the classes: the project's one list of
+% them, manifest.txt, where ENTRIES(KEY) reads the values of KEY.
+manifest = fullfile(root, 'manifest.txt');
+if ~exist(manifest, 'file')
+  error('build_mex: missing %s', manifest);
+end
+listed = fileread(manifest);
+entries = @(key) regexp(listed, ['(?<=^' key ' )[^\r\n]*'], 'match', ...
+                        'lineanchors');
 % Each plug-in: its gateway, the shared argument checks, the heap core;
 % paths from the project's root; the definitions it is compiled with.
-core = {'core/heap.cc'};
-plugins = { ...
-  'heapify', [{'mex/mex_heapify.cc', 'mex/mex_checks.cc'}, core], {}; ...
-  'popmin',  [{'mex/mex_popmin.cc',  'mex/mex_checks.cc'}, core], {}; ...
-  'heappush', [{'mex/mex_heappush.cc', 'mex/mex_checks.cc', ...
-                'core/heap_insert.cc'}, core], {}};
+commands = entries('command');
+plugins = cell(numel(commands), 3);
+for k = 1:numel(commands)
+  plugins(k, :) = {commands{k}, [{['mex/mex_' commands{k} '.cc']}, ...
+                                 entries('checks'), entries('core')], {}};
+end
 % A backend per queue class, each holding the queues of its class.
-classes = {'pairqueue', 'idqueue'};
-store = [{'queues/mex/backend.cc', 'queues/queue.cc', ...
-          'queues/id_queue.cc', 'queues/registry.cc', ...
-          'queues/operations.cc', 'core/heap_insert.cc', ...
-          'core/id_heap.cc'}, core];
+classes = entries('class');
+store = [{'queues/mex/backend.cc'}, entries('store'), entries('core')];
 for k = 1:numel(classes)
   plugins(end + 1, :) = {[classes{k} '_backend'], store, ...
                          {['-DPAIRQUEUE_CLASS=' classes{k}]}};
@@ -81,18 +88,18 @@ hidden = '';
 if ~ispc()
   hidden = '-fvisibility=hidden -fvisibility-inlines-hidden';
 end
-helpfiles = fullfile(root, {'mex/help/heapify.m', 'mex/help/popmin.m', ...
-                            'mex/help/heappush.m', 'mex/help/Contents.m'});
+helpfiles = fullfile(root, 'mex', 'help', ...
+                     strcat([commands, {'Contents'}], '.m'));
 % The class folders as MATLAB takes them: the methods are m-files over the
 % class's backend, which holds its queues.  They are those the class file
-% declares without a body.  Beside them, in private/, the helpers of
+% declares without a body (the manifest's pattern).  Beside them, in private/, the helpers of
 % queues/private, which the classes share.
 classfiles = cell(1, numel(classes));
+declaration = entries('compiled_method');
 for k = 1:numel(classes)
   classdir_src = fullfile(root, 'queues', ['@' classes{k}]);
   declared = regexp(fileread(fullfile(classdir_src, [classes{k} '.m'])), ...
-                    '^    varargout = ([a-z]+) \(this, varargin\)$', ...
-                    'tokens', 'lineanchors');
+                    declaration{1}, 'tokens', 'lineanchors');
   classfiles{k} = fullfile(classdir_src, ...
                            [{[classes{k} '.m']}, strcat(cellfun(@(t) t{1}, declared, ...
                                                        'UniformOutput', false), ...
@@ -165,9 +172,10 @@ for k = 1:numel(classes)
 end
 
 if nargout == 0
-  fprintf(['build_mex: heapify, popmin, heappush and the classes ' ...
-           'pairqueue and idqueue (in @pairqueue, @idqueue) are in %s; ' ...
-           'addpath that folder.\n'], outdir);
+  fprintf(['build_mex: %s and the classes %s (in %s) are in %s; ' ...
+           'addpath that folder.\n'], strjoin(commands, ', '), ...
+          strjoin(classes, ' and '), strjoin(strcat('@', classes), ', '), ...
+          outdir);
   clear('outdir');
 end
 

@@ -10,10 +10,16 @@
 #   CLASSES     the queue classes (a ;-list)
 #   METHODS     their compiled methods (a ;-list of CLASS/NAME):
 #               src/CLASS_NAME.cc of each, made from the method template
+#   COMMANDS, OCT_COMMANDS, CORE, STORE
+#               the manifest's commands of both flavours and of the .oct
+#               one, and the sources of the core and of the library of the
+#               queues (;-lists of paths), which the Makefile names and
+#               INDEX must list
 # The tarball holds one folder, pairheap-VERSION, laid out for pkg install.
 
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ScriptArguments.cmake")
-require_arguments(SOURCE_DIR STAGE_DIR TARBALL VERSION SOURCES)
+require_arguments(SOURCE_DIR STAGE_DIR TARBALL VERSION SOURCES COMMANDS
+                  OCT_COMMANDS CORE STORE)
 
 set(top "pairheap-${VERSION}")
 set(root "${STAGE_DIR}/${top}")
@@ -25,6 +31,17 @@ set(PAIRHEAP_VERSION "${VERSION}")
 string(TIMESTAMP PAIRHEAP_DATE "%Y-%m-%d" UTC)
 configure_file("${SOURCE_DIR}/package/DESCRIPTION.in" "${root}/DESCRIPTION"
                @ONLY)
+# INDEX sorts every function a user calls into a category: the overview,
+# the commands and the classes, no other.
+file(STRINGS "${SOURCE_DIR}/package/INDEX" indexed REGEX "^ ")
+list(TRANSFORM indexed STRIP)
+list(SORT indexed)
+set(callable pairheap ${COMMANDS} ${OCT_COMMANDS} ${CLASSES})
+list(SORT callable)
+if(NOT indexed STREQUAL callable)
+  message(FATAL_ERROR "make_dist.cmake: package/INDEX lists ${indexed}, "
+                      "not the manifest's ${callable}")
+endif()
 configure_file("${SOURCE_DIR}/package/INDEX" "${root}/INDEX" COPYONLY)
 configure_file("${SOURCE_DIR}/LICENSE" "${root}/COPYING" COPYONLY)
 configure_file("${SOURCE_DIR}/CHANGELOG.md" "${root}/NEWS" COPYONLY)
@@ -36,9 +53,23 @@ foreach(f post_install.m lookfor_cache.m)
   configure_file("${SOURCE_DIR}/package/${f}" "${root}/${f}" COPYONLY)
 endforeach()
 # The Makefile names the version in its library's SONAME, the classes and
-# the methods.
+# the methods, the commands and the sources (flat, by bare name).
 string(REPLACE ";" " " QUEUE_CLASSES "${CLASSES}")
 string(REPLACE ";" " " QUEUE_METHODS "${METHODS}")
+string(REPLACE ";" " " COMMANDS "${COMMANDS}")
+string(REPLACE ";" " " OCT_COMMANDS "${OCT_COMMANDS}")
+# The store's part in core/ is compiled as the core is.
+set(STORE_CORE ${STORE})
+list(FILTER STORE_CORE INCLUDE REGEX "^core/")
+list(FILTER STORE EXCLUDE REGEX "^core/")
+foreach(list CORE STORE_CORE STORE)
+  set(names "")
+  foreach(f IN LISTS ${list})
+    get_filename_component(name "${f}" NAME)
+    list(APPEND names "${name}")
+  endforeach()
+  string(REPLACE ";" " " ${list} "${names}")
+endforeach()
 configure_file("${SOURCE_DIR}/package/Makefile" "${root}/src/Makefile"
                @ONLY)
 # Flat: the sources include each other by bare name.

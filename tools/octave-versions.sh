@@ -13,8 +13,9 @@
 # Suites run in parallel, each into its own log; one summary line each:
 #   octave-versions: trixie  Octave 9.4.0  33 passed, 0 failed, 1 skipped
 # and the ctest output of every suite that failed.  A clean clone of HEAD
-# is built each time (uncommitted changes are not part of it), with
-# -DPAIRHEAP_WINDOWS=OFF and warnings as errors, as test.sh builds.
+# is built each time (uncommitted changes are not part of it), by the
+# preset dev of CMakePresets.json: warnings as errors, as test.sh builds,
+# without the Windows plug-ins.
 #
 # Exit status: 1 when a build or a test failed in any suite.  A suite whose
 # chroot or packages could not be set up (mirror unreachable, sid briefly
@@ -173,8 +174,7 @@ if [ "${1:-}" = --one ]; then
     run git -C "$root$src" checkout -q --detach "$commit" ||
     finish setup "$version" "" "" "git clone of $top failed (log: $log)"
   echo "== build" >>"$log"
-  inside cmake -S "$src" -B "$build" -DPAIRHEAP_WINDOWS=OFF \
-    -DPAIRHEAP_WERROR=ON &&
+  inside sh -c "cd '$src' && cmake --preset dev -B '$build'" &&
     inside cmake --build "$build" -j "$jobs" ||
     finish build "$version" "" "" "the build failed (log: $log)"
   echo "== built in $(elapsed) s; ctest" >>"$log"

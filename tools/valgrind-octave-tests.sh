@@ -1,7 +1,7 @@
 #!/bin/sh
-# Runs the Octave tests of the commands (the %! blocks of heapify, popmin
-# and heappush, and the table of bad inputs, for the .oct and the .mex
-# plug-ins) under valgrind, with the plug-ins of a normal build.  Too slow for every CI run: each Octave start takes about 10 s under
+# Runs the Octave tests of the commands of both flavours (the %! blocks of
+# the manifest's commands, and the table of bad inputs, for the .oct and
+# the .mex plug-ins) under valgrind, with the plug-ins of a normal build.  Too slow for every CI run: each Octave start takes about 10 s under
 # valgrind and interpreted code runs about 18 times slower.
 #
 # Usage: tools/valgrind-octave-tests.sh [BUILD]
@@ -36,7 +36,7 @@ run() {  # the table's one line per passing case is left out
   grep -v '^ *[0-9][0-9]*  ' "$log" || true
   [ "$status" -eq 0 ] || { echo "   exit $status"; failed=1; }
 }
-for cmd in heapify popmin heappush; do
+for cmd in $(sed -n 's/^command //p' "$root/manifest.txt"); do
   run "$root/tests/octave/run_source_tests.m" "$root/oct/$cmd.cc" "$oct"
   run "$root/tests/octave/run_source_tests.m" "$root/mex/mex_$cmd.cc" "$mex"
 done

@@ -17,9 +17,11 @@
 # none does, those that run wine are skipped with the reason.  Not in a
 # sanitized build: mingw-w64 has no sanitizers, so it would make the very
 # files of the normal build again.
+# Off by default, which a developer's build needs not; the presets windows
+# and ci (test.sh) turn it on.
 option(PAIRHEAP_WINDOWS
        "Build the Windows plug-ins (and test them under wine) when mingw-w64 is installed"
-       ON)
+       OFF)
 if(NOT PAIRHEAP_WINDOWS)
   return()
 endif()

@@ -14,11 +14,17 @@ if (numel (args) != 4)
 endif
 [root, version, cmake, nm] = deal (make_absolute_filename (args{1}),
                                    args{2:4});
+addpath (fileparts (mfilename ("fullpath")));
+## The plug-ins build_mex makes: the commands, and the backend of each
+## class.
+commands = manifest_entries ("command");
+plugins = [commands, strcat(manifest_entries ("class"), "_backend")];
 
-## The folders build_mex takes its sources from, copied as a checkout.
+## The folders build_mex takes its sources from and the list of them,
+## copied as a checkout.
 function copy_sources (root, checkout)
   mkdir (checkout);
-  for f = {"core", "mex", "queues"}
+  for f = {"core", "mex", "queues", "manifest.txt"}
     copyfile (fullfile (root, f{1}), fullfile (checkout, f{1}));
   endfor
 endfunction
@@ -60,7 +66,6 @@ for c = {"@pairqueue", "@idqueue"}
   assert (sort (cellstr (ls (fullfile (d, c{1}, "private"))))', helpers);
 endfor
 ## The class files carry their help as MATLAB shows it.
-addpath (fileparts (mfilename ("fullpath")));
 check_matlab_help (d, root);
 
 ## A build that fails leaves the folder, the path and no object behind.
@@ -80,7 +85,7 @@ assert (which ("build_mex"), mine);
 
 rmpath ("mex");
 addpath (d);
-for cmd = {"heapify", "popmin", "heappush"}
+for cmd = commands
   assert (which (cmd{1}), fullfile (d, [cmd{1} ".mex"]));
 endfor
 
@@ -119,7 +124,7 @@ assert ({x, y}, before);
 ## the helpers they call.
 helpers = fullfile (root, "tests", "octave", "helpers");
 addpath (helpers);
-for src = {"mex_heapify.cc", "mex_popmin.cc", "mex_heappush.cc"}
+for src = strcat ("mex_", commands, ".cc")
   [p, t] = test (fullfile (root, "mex", src{1}), "quiet", stdout);
   assert (p == t && t > 0, "%s: %d of %d tests passed", src{1}, p, t);
   printf ("%s against build_mex's plug-ins: %d passed, %d failed\n", src{1},
@@ -185,7 +190,7 @@ assert (! isempty (strfind (fileread (fullfile (d, "Contents.m")),
         "Contents.m does not name version %s", version);
 
 rmpath (d);
-clear heapify popmin heappush pairqueue_backend idqueue_backend
+clear (plugins{:});
 
 ## mexVersion goes into the plug-ins only where mexext names the 32-bit Mac:
 ## not here, and with a mexext of that answer ahead of Octave's, into every
@@ -198,7 +203,6 @@ function exports_version (file, expected)
            expected);
   endif
 endfunction
-plugins = {"heapify", "popmin", "heappush", "pairqueue_backend", "idqueue_backend"};
 for cmd = plugins
   exports_version (fullfile (d, [cmd{1} ".mex"]), false);
 endfor

@@ -14,9 +14,9 @@
 ## @end deftypefn
 
 function check_found_help ()
-  classes = {"pairqueue", "idqueue"};
+  classes = manifest_entries ("class");
   overview = help_text ("pairheap");
-  for name = [{"heapify", "popmin", "heappush"}, classes]
+  for name = manifest_entries ("command", "class")
     assert (! isempty (regexp (overview, ["\n'" name{1} "'\n"], "once")),
             "help pairheap: %s is not in its table", name{1});
   endfor

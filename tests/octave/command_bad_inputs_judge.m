@@ -1,14 +1,14 @@
 ## judge = command_bad_inputs_judge (FLAVOUR, DIR): what run_bad_inputs.m
 ## needs to run the table of command_bad_inputs.m against one flavour of the
-## commands, after it checked that DIR's heapify, popmin and heappush are
-## the ones found, as FLAVOUR's files.
+## commands, after it checked that DIR's commands of both flavours (the
+## manifest's) are the ones found, as FLAVOUR's files.
 ##
 ## Every case is checked for the outcome the table writes down, and always:
 ## an error names the command first; a refused call leaves the arguments, a
 ## variable sharing their storage and the result slots untouched, bit for
 ## bit.
 function judge = command_bad_inputs_judge (flavour, dir)
-  for cmd = {"heapify", "popmin", "heappush"}
+  for cmd = manifest_entries ("command")
     [where, ~, ext] = fileparts (which (cmd{1}));
     if (! strcmp (where, dir) || ! strcmp (ext, ["." flavour]))
       error ("run_bad_inputs: %s is %s, not the %s file of %s", cmd{1},
@@ -22,9 +22,9 @@ function judge = command_bad_inputs_judge (flavour, dir)
 endfunction
 
 function t = counts (cases)
-  per_cmd = @(c) sum (strcmp ({cases.cmd}, c));
-  t = sprintf (" (heapify %d, popmin %d, heappush %d)", per_cmd ("heapify"),
-               per_cmd ("popmin"), per_cmd ("heappush"));
+  per_cmd = @(c) sprintf ("%s %d", c, sum (strcmp ({cases.cmd}, c)));
+  t = [" (" strjoin(cellfun (per_cmd, manifest_entries ("command"),
+                             "UniformOutput", false), ", ") ")"];
 endfunction
 
 ## A private copy of a dense array's storage, so that an in-place plug-in

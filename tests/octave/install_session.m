@@ -4,8 +4,9 @@
 ## Usage: octave-cli --no-history -q install_session.m FLAVOUR DIR
 args = argv ();
 [flavour, dir] = deal (args{:});
+addpath (fileparts (mfilename ("fullpath")));
 addpath (dir);
-for f = {"heapify", "popmin", "heappush", "pairqueue_backend"}
+for f = [manifest_entries("command"), strcat(manifest_entries ("class"), "_backend")]
   assert (strncmp (which (f{1}), dir, numel (dir)), "%s is %s", f{1},
           which (f{1}));
 endfor

@@ -2,17 +2,19 @@
 ## load, the commands and their help, the help found by help pairheap,
 ## lookfor and each method's help, the class folder with its compiled
 ## methods, pkg unload and load again, pkg test, pkg uninstall; then a copy
-## whose source does not compile, which must not install.
-## Usage: octave-cli --no-history -q package_test.m TARBALL VERSION
+## whose source does not compile, which must not install.  Each .oct file
+## exports its entry points alone (tests/plugin_exports.cmake, run with
+## CMAKE and NM).
+## Usage: octave-cli --no-history -q package_test.m TARBALL VERSION CMAKE NM
 ## Everything happens under a fresh temporary folder: the package prefix,
 ## the local and global package lists, and the log that pkg test writes, so
 ## no package list of the user's or the system's is read or written.
 args = argv ();
-if (numel (args) != 2)
-  error ("usage: package_test.m TARBALL VERSION");
+if (numel (args) != 4)
+  error ("usage: package_test.m TARBALL VERSION CMAKE NM");
 endif
 tarball = make_absolute_filename (args{1});
-version = args{2};
+[version, cmake, nm] = deal (args{2:4});
 assert (exist (tarball, "file") == 2, "no tarball %s", tarball);
 
 tmp = tempname ();
@@ -33,12 +35,14 @@ assert ({list{1}.name, list{1}.version}, {"pairheap", version});
 archdir = list{1}.archprefix;
 
 pkg load pairheap
-for cmd = {"heapify", "popmin", "heappush", "mink", "maxk"}
+addpath (fileparts (mfilename ("fullpath")));
+commands = manifest_entries ("command", "oct_command");
+classes = manifest_entries ("class");
+for cmd = commands
   where = which (cmd{1});
   assert (strncmp (where, archdir, numel (archdir)),
           "%s comes from %s, not from the package", cmd{1}, where);
 endfor
-addpath (fileparts (mfilename ("fullpath")));
 check_command_help (fileparts (which ("heapify")));
 check_found_help ();
 
@@ -110,6 +114,11 @@ assert (! isempty (regexp (text, '\s_ZN9pairqueue3pkg', "once"))
         && isempty (regexp (text, '\s_ZN9pairqueue5plain', "once")),
         "%s exports the queue code under another namespace than the package's:\n%s",
         library, text);
+[status, text] = system (sprintf ('"%s" -DNM="%s" "-DFOLDERS=%s" -P "%s"',
+                                  cmake, nm, octdir,
+                                  fullfile (fileparts (mfilename ("fullpath")),
+                                            "..", "plugin_exports.cmake")));
+assert (status == 0, "plugin_exports: %s", text);
 q = pairqueue ([5 3 1 4], [1 2 3 4]);
 push (q, 2, 5);
 [key, value] = pop (q);
@@ -201,10 +210,8 @@ clear iq id key
 report = evalc ("pkg test pairheap");
 printf ("%s", report);
 total = 0;
-for src = {"heapify.cc-tst", "popmin.cc-tst", "heappush.cc-tst", ...
-           "mink.cc-tst", "maxk.cc-tst", ...
-           "pairqueue_backend.cc-tst", "idqueue_backend.cc-tst", ...
-           "pairqueue.m", "idqueue.m"}
+for src = [strcat(commands, ".cc-tst"), strcat(classes, "_backend.cc-tst"), ...
+           strcat(classes, ".m")]
   m = regexp (report, [regexptranslate("escape", src{1}) '\s*\.*\s+pass\s+(\d+)/(\d+)'],
               "tokens", "once");
   assert (! isempty (m), "pkg test ran no tests of %s", src{1});
