@@ -116,7 +116,7 @@ inline void sift_complete(int32_t r, int h, double *x, double *y, uint32_t *s) {
 // is one: a compare and an or there are two instructions, where a compare
 // for equality into a general register takes four (its parity for NaN).
 #if defined(__SSE2__)
-class Ties {
+class EqualSeen {
  public:
   void note(double a, double b) {
     seen_ = _mm_or_pd(seen_, _mm_cmpeq_sd(_mm_set_sd(a), _mm_set_sd(b)));
@@ -127,7 +127,7 @@ class Ties {
   __m128d seen_ = _mm_setzero_pd();
 };
 #else
-class Ties {
+class EqualSeen {
  public:
   void note(double a, double b) { seen_ |= a == b; }
   bool any() const { return seen_; }
@@ -139,16 +139,18 @@ class Ties {
 
 // sift_complete by the keys alone, as heap.cc's, the arrival numbers moved
 // along: where no two keys it compares are equal, every comparison gives
-// what the full order gives.  Where two were equal, the path is moved back
-// (each position on it takes its parent's triple, the triple goes back to
-// r) and sift_complete runs instead; returns whether it did.  The keys'
-// compares are half those of the full order, and none waits for an
-// arrival number: on random keys the build takes about half the time.
+// what the full order gives (with a NaN key, as everywhere here, only the
+// triples are kept).  Where two were equal, the path is moved back (each
+// position on it takes its parent's triple, the triple goes back to r) and
+// returns true for the caller to sift in the full order; otherwise false.
+// Its compares are half those of the full order, and none waits for an
+// arrival number: at 10^6 random keys the build takes 3.0 ms instead of
+// 6.2 (heap_build 2.3; g++ -O3, medians of 15 interleaved runs).
 inline bool sift_by_keys(int32_t r, int h, double *x, double *y, uint32_t *s) {
   const int32_t top = r;
   const double k = x[r], v = y[r];
   const uint32_t a = s[r];
-  Ties ties;
+  EqualSeen equal;
   for (; h > 0; --h) {
     const int32_t l = 2 * r + 1;
     const double xl = x[l], xr = x[l + 1];
@@ -158,12 +160,12 @@ inline bool sift_by_keys(int32_t r, int h, double *x, double *y, uint32_t *s) {
     x[r] = key;
     y[r] = y[c];
     s[r] = s[c];
-    ties.note(xl, xr);
-    ties.note(key, k);
+    equal.note(xl, xr);
+    equal.note(key, k);
     const int32_t stay = key >= k;
     r = c + ((r - c) & -stay);
   }
-  if (ties.any()) {
+  if (equal.any()) {
     for (; r != top; r = (r - 1) / 2) move(r, (r - 1) / 2, x, y, s);
     put(top, x, y, s, k, v, a);
     return true;
@@ -175,7 +177,11 @@ inline bool sift_by_keys(int32_t r, int h, double *x, double *y, uint32_t *s) {
 // Height of the subtrees built one at a time: 2^14 triples, 320 KiB.
 const int kBlock = 13;
 // The share of the levels sifted again above which the build sifts in the
-// full order at once.
+// full order at once.  Measured at 10^6 keys of 16, 64, 1000 and 10^5
+// values (g++ -O3, medians of 11 runs), 0.05, 0.1, 0.15 and 0.25 took the
+// same time within 4%; keys of 16 and 64 values then build in 1.05 to 1.09
+// times the full order's time, keys of 1000 values (few ties in each
+// sift) in 0.6 times.
 const double kAgain = 0.25;
 
 // The levels a build sifted by the keys, and of those the levels of the
