@@ -204,14 +204,15 @@ class Queue final : public Stored {
   int32_t take_nans(int32_t more);
   // The n pairs at [from, from + n) take the next arrival numbers; when
   // those would reach numbers_, the heap [0, from) is first numbered anew
-  // from 0 in its order (O(from log from), at most once in
-  // kArrivalNumbers - kMaxPairs arrivals: O(1) each).
+  // from 0 in its order: `from` pops in place, at most once in
+  // kArrivalNumbers - kMaxPairs arrivals, so at most a third of a pop per
+  // arrival.
   void number(int32_t from, int32_t n);
 
   Arrays heap_;
   Arrays nan_;
   uint64_t next_ = 0;  // the arrival number of the next number pair
-  uint64_t numbers_;   // next_ stays below it
+  uint64_t numbers_;   // how many arrival numbers are given before anew
   int32_t limit_;
   Ties ties_ = Ties::kAny;
 };
