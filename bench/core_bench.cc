@@ -2,9 +2,14 @@
 // the standard library, on the same inputs in one run, ending with a table
 // of the median ns per element and the ratios to the standard library.
 //
-//   build:  heap_build | reference::build | std::make_heap
+//   build:  heap_build | reference::build | std::make_heap |
+//           arrival_heap_build
 //   drain:  heap_build + n heap_del_min | the same in the exchange form |
-//           std::make_heap + n std::pop_heap | std::sort
+//           std::make_heap + n std::pop_heap | arrival_heap_build + n
+//           arrival_heap_del_min | std::sort
+//
+// The arrival heap's numbers are written untimed, with the copy of the
+// pairs.
 //
 // Names are OP/IMPL/KEYS/n/manual_time, e.g. drain/core/nan/1000000/..., so
 // --benchmark_filter='/1000000/' or '^build/' picks a part.
@@ -24,6 +29,7 @@
 #include <tuple>
 #include <vector>
 
+#include "arrival_heap.h"
 #include "bench_main.h"
 #include "heap.h"
 #include "reference_heap.h"
@@ -31,11 +37,18 @@
 namespace {
 
 enum Op { OP_BUILD, OP_DRAIN, OP_COUNT };
-enum Impl { IMPL_CORE, IMPL_REFERENCE, IMPL_STD, IMPL_SORT, IMPL_COUNT };
+enum Impl {
+  IMPL_CORE,
+  IMPL_REFERENCE,
+  IMPL_STD,
+  IMPL_ARRIVAL,
+  IMPL_SORT,
+  IMPL_COUNT
+};
 enum Keys { KEYS_RANDOM, KEYS_TIES, KEYS_NAN, KEYS_COUNT };
 
 const char *const kOpName[] = {"build", "drain"};
-const char *const kImplName[] = {"core", "reference", "std", "sort"};
+const char *const kImplName[] = {"core", "reference", "std", "arrival", "sort"};
 const char *const kKeysName[] = {"random", "ties", "nan"};
 const int32_t kSizes[] = {1000, 100000, 1000000, 10000000};
 
@@ -102,6 +115,7 @@ const std::vector<Input> &inputs_for(Keys keys, int32_t n) {
 }
 
 std::vector<double> work_x, work_y;
+std::vector<uint32_t> work_s;
 std::vector<Pair> work_pairs;
 
 void load(const Input &in, Impl impl) {
@@ -113,10 +127,15 @@ void load(const Input &in, Impl impl) {
     work_x.assign(in.x.begin(), in.x.end());
     work_y.assign(in.y.begin(), in.y.end());
   }
+  if (impl == IMPL_ARRIVAL) {
+    work_s.resize(n);
+    for (size_t i = 0; i < n; ++i) work_s[i] = static_cast<uint32_t>(i);
+  }
 }
 
 void run_once(Op op, Impl impl, Keys keys, int32_t n) {
   double *x = work_x.data(), *y = work_y.data();
+  uint32_t *s = work_s.data();
   Pair *p = work_pairs.data();
   switch (impl) {
     case IMPL_CORE:
@@ -133,6 +152,11 @@ void run_once(Op op, Impl impl, Keys keys, int32_t n) {
       std::make_heap(p, p + n, Greater());
       if (op == OP_DRAIN)
         for (int32_t m = n; m >= 1; --m) std::pop_heap(p, p + m, Greater());
+      break;
+    case IMPL_ARRIVAL:
+      arrival_heap_build(n, x, y, s);
+      if (op == OP_DRAIN)
+        for (int32_t m = n; m >= 1;) m = arrival_heap_del_min(m, x, y, s);
       break;
     case IMPL_SORT:
       if (keys == KEYS_NAN)

@@ -1,5 +1,6 @@
 // libFuzzer target for the heap with ties in arrival order
-// (core/arrival_heap.h): random builds, insertions and pops of keys drawn
+// (core/arrival_heap.h): random builds, rebuilds, renumberings, insertions
+// and pops of keys drawn
 // from a small alphabet of ties and signed zeros (no NaN: the queue keeps
 // those apart), held against a plain model, a list whose first element in
 // (key, arrival) order each pop must give, bit for bit, with heap order
@@ -9,8 +10,10 @@
 // Input layout (bytes; past its end every read gives 0, fuzz_reader.h):
 //   operations of one or two bytes, until the input ends or kMaxOps have
 //   run:
-//     opcode % 4: 0 and 1 insert the key of the next byte, 2 pop, 3 build
-//     anew from the pairs held (in arrival order, as a construction)
+//     opcode % 6: 0 and 1 insert the key of the next byte, 2 pop, 3 build
+//     anew from the pairs held (in arrival order, as a construction), 4
+//     build from the heap as it lies (as a rebuild after a push), 5 number
+//     anew (the model's numbers become their ranks in its order)
 //     key     an entry of kKeys, by the byte modulo its size
 #include <algorithm>
 #include <cstddef>
@@ -38,7 +41,7 @@ const double kKeys[] = {0.0,  -0.0,     1.0,       1.0,         2.0,
 
 struct Triple {
   double x, y;
-  uint64_t s;
+  uint32_t s;
 };
 
 bool first_of(const Triple &a, const Triple &b) {
@@ -51,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   Reader in(data, size);
   std::vector<Triple> model;
   std::vector<double> x, y;
-  std::vector<uint64_t> s;
-  uint64_t next = 0;
+  std::vector<uint32_t> s;
+  uint32_t next = 0;
   for (int op = 0; op < kMaxOps && !in.done(); ++op) {
-    const int kind = in.byte() % 4;
+    const int kind = in.byte() % 6;
     const int32_t n = static_cast<int32_t>(model.size());
     if (kind <= 1) {
       const Triple t{kKeys[in.byte() % (sizeof kKeys / sizeof *kKeys)],
@@ -78,8 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       y.pop_back();
       s.pop_back();
       model.erase(first);
+    } else if (kind == 4) {
+      arrival_heap_build(n, x.data(), y.data(), s.data());
+    } else if (kind == 5) {
+      arrival_heap_renumber(n, x.data(), y.data(), s.data());
+      std::sort(model.begin(), model.end(), first_of);
+      for (int32_t j = 0; j < n; ++j) model[j].s = static_cast<uint32_t>(j);
+      next = static_cast<uint32_t>(n);
     } else {
-      // The held pairs in arrival order, numbered anew, built.
+      // The held pairs in arrival order, built.
       std::vector<Triple> arrived = model;
       std::sort(arrived.begin(), arrived.end(),
                 [](const Triple &a, const Triple &b) { return a.s < b.s; });

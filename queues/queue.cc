@@ -71,7 +71,7 @@ int32_t Queue::Arrays::capacity() const {
 int64_t Queue::Arrays::bytes() const {
   return (static_cast<int64_t>(cap_x) + cap_y) *
              static_cast<int64_t>(sizeof(double)) +
-         static_cast<int64_t>(cap_s) * static_cast<int64_t>(sizeof(uint64_t));
+         static_cast<int64_t>(cap_s) * static_cast<int64_t>(sizeof(uint32_t));
 }
 
 // Every array to this capacity (>= what they hold), or, when one cannot be
@@ -122,8 +122,13 @@ void Queue::Arrays::compact() {
   end = live;
 }
 
-Queue::Queue(int32_t limit)
-    : limit_(limit < 0 ? 0 : (limit > kMaxPairs ? kMaxPairs : limit)) {}
+Queue::Queue(int32_t limit, uint64_t numbers)
+    : numbers_(numbers > kArrivalNumbers ? kArrivalNumbers : numbers),
+      limit_(limit < 0 ? 0 : (limit > kMaxPairs ? kMaxPairs : limit)) {
+  // After a renumbering the heap and a push of the most pairs that fit
+  // take at most limit_ numbers.
+  if (numbers_ < static_cast<uint64_t>(limit_)) numbers_ = limit_;
+}
 
 Queue::~Queue() = default;
 
@@ -208,7 +213,14 @@ int32_t Queue::take_nans(int32_t more) {
 
 void Queue::number(int32_t from, int32_t n) {
   if (ties_ != Ties::kArrival) return;
-  for (int32_t j = 0; j < n; ++j) heap_.s[from + j] = next_++;
+  if (next_ + static_cast<uint64_t>(n) > numbers_) {
+    arrival_heap_renumber(from, heap_.x, heap_.y, heap_.s);
+    next_ = static_cast<uint64_t>(from);
+  }
+  uint32_t *s = heap_.s + from;
+  const uint32_t first = static_cast<uint32_t>(next_);
+  for (int32_t j = 0; j < n; ++j) s[j] = first + static_cast<uint32_t>(j);
+  next_ += static_cast<uint64_t>(n);
 }
 
 void Queue::build(int32_t n) {
@@ -253,7 +265,7 @@ Queue::Room Queue::adopt_written(int32_t n) {
   if (numbers < 0) return Room::kMemory;
   number(0, numbers);
   const double *x = heap_.x;
-  const uint64_t *s = heap_.s;
+  const uint32_t *s = heap_.s;
   for (int32_t c = 1; c < numbers; ++c) {
     const int32_t p = (c - 1) / 2;
     const bool out_of_order =

@@ -44,6 +44,10 @@ class Stored {
 // Most pairs a queue holds: the core's limit.
 constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
 
+// Arrival numbers a queue gives before it numbers its pairs anew: all of
+// arrival_heap.h's 32 bits, four times kMaxPairs.
+constexpr uint64_t kArrivalNumbers = uint64_t{1} << 32;
+
 // How a queue orders equal keys.
 enum class Ties {
   kAny,      // as the heap's positions fall: the core of heap.h
@@ -67,8 +71,10 @@ class Queue final : public Stored {
   static constexpr Class kClass = Class::kPairQueue;
 
   // limit: the most pairs this queue may hold, at most kMaxPairs (tests
-  // use smaller ones to reach the boundary without gigabytes).
-  explicit Queue(int32_t limit = kMaxPairs);
+  // use smaller ones to reach the boundary without gigabytes); numbers:
+  // the arrival numbers it gives before numbering anew, from limit to
+  // kArrivalNumbers (tests use few to reach the renumbering).
+  explicit Queue(int32_t limit = kMaxPairs, uint64_t numbers = kArrivalNumbers);
   ~Queue() override;
   Queue(const Queue &) = delete;
   Queue &operator=(const Queue &) = delete;
@@ -169,7 +175,7 @@ class Queue final : public Stored {
   struct Arrays {
     double *x = nullptr;
     double *y = nullptr;
-    uint64_t *s = nullptr;  // kArrival's heap only
+    uint32_t *s = nullptr;  // kArrival's heap only
     int32_t cap_x = 0, cap_y = 0, cap_s = 0;
     bool with_s = false;
     int32_t count = 0;  // the heap's pairs
@@ -196,11 +202,17 @@ class Queue final : public Stored {
   // Moves the NaN pairs of the `more` slots behind the waiting ones and
   // packs the others at the slots' start; gives how many are left.
   int32_t take_nans(int32_t more);
+  // The n pairs at [from, from + n) take the next arrival numbers; when
+  // those would reach numbers_, the heap [0, from) is first numbered anew
+  // from 0 in its order: `from` pops in place, at most once in
+  // kArrivalNumbers - kMaxPairs arrivals, so at most a third of a pop per
+  // arrival.
   void number(int32_t from, int32_t n);
 
   Arrays heap_;
   Arrays nan_;
   uint64_t next_ = 0;  // the arrival number of the next number pair
+  uint64_t numbers_;   // how many arrival numbers are given before anew
   int32_t limit_;
   Ties ties_ = Ties::kAny;
 };

@@ -809,13 +809,13 @@ TEST(HeapInsert, SubnormalsMoveUnchangedUnderDenormalsAreZero) {
 // triples hold after every build, insertion and pop.
 struct Triple {
   double x, y;
-  uint64_t s;
+  uint32_t s;
 };
 bool in_order(const Triple &a, const Triple &b) {
   return a.x < b.x || (a.x == b.x && a.s < b.s);
 }
 ::testing::AssertionResult arrival_heap_ordered(int32_t n, const double *x,
-                                                const uint64_t *s) {
+                                                const uint32_t *s) {
   for (int32_t c = 1; c < n; ++c) {
     const int32_t p = (c - 1) / 2;
     if (x[c] < x[p] || (x[c] == x[p] && s[c] < s[p]))
@@ -834,9 +834,9 @@ TEST(ArrivalHeap, MatchesThePlainModel) {
     const int32_t n0 = static_cast<int32_t>(rng() % 50);
     const int32_t room = n0 + 100;
     std::vector<double> x(room), y(room);
-    std::vector<uint64_t> s(room);
+    std::vector<uint32_t> s(room);
     std::vector<Triple> model;
-    uint64_t next = 0;
+    uint32_t next = 0;
     for (int32_t j = 0; j < n0; ++j) {
       x[j] = alphabet[rng() % std::size(alphabet)];
       y[j] = from_bits(rng());
@@ -876,11 +876,111 @@ TEST(ArrivalHeap, MatchesThePlainModel) {
   }
   // Counts below one touch nothing.
   double x = 1, y = 2;
-  uint64_t s = 3;
+  uint32_t s = 3;
   EXPECT_EQ(arrival_heap_del_min(0, &x, &y, &s), 0);
   EXPECT_EQ(arrival_heap_insert(-1, &x, &y, &s), 0);
   arrival_heap_build(1, &x, &y, &s);
   EXPECT_EQ(x + y + static_cast<double>(s), 6);
+}
+
+// Builds of heaps of many subtrees, with every share of ties (the build
+// sifts by the keys first and in the full order where ties are many), of
+// triples in arrival order (a construction) and shuffled (a rebuild after
+// pushes or pops), against a stable sort by key: heap order after the
+// build, then n pops in exactly the sorted order, bit for bit.  The sizes
+// fall around the subtrees the build takes one at a time.
+TEST(ArrivalHeap, BuildsHeapsOfEveryShareOfTies) {
+  const double zeros[] = {0.0, -0.0};
+  const struct {
+    const char *name;
+    uint64_t distinct;  // keys drawn from this many, 0: any double in [0, 1)
+  } kinds[] = {
+      {"distinct keys", 0}, {"a tie in a thousand", 1000},
+      {"16 keys", 16},      {"one key", 1},
+      {"signed zeros", 2},  {"tied in the first half", 3},
+  };
+  const int32_t sizes[] = {2, 3, 5000, 16383, 16384, 16385, 100001};
+  std::mt19937_64 rng(31);
+  for (const auto &kind : kinds) {
+    for (const int32_t n : sizes) {
+      for (const bool shuffled : {false, true}) {
+        SCOPED_TRACE(std::string(kind.name) + ", n = " + std::to_string(n) +
+                     (shuffled ? ", shuffled" : ", in arrival order"));
+        std::vector<double> x(n), y(n);
+        std::vector<uint32_t> s(n);
+        std::vector<Triple> model;
+        for (int32_t j = 0; j < n; ++j) {
+          if (kind.distinct == 0)
+            x[j] = std::uniform_real_distribution<double>(0, 1)(rng);
+          else if (kind.distinct == 2)
+            x[j] = zeros[rng() % 2];
+          else if (kind.distinct == 3)
+            x[j] = j < n / 2
+                       ? static_cast<double>(rng() % 3)
+                       : std::uniform_real_distribution<double>(0, 1)(rng);
+          else
+            x[j] = static_cast<double>(rng() % kind.distinct);
+          y[j] = from_bits(rng());
+          s[j] = static_cast<uint32_t>(j);
+          model.push_back({x[j], y[j], s[j]});
+        }
+        if (shuffled) {
+          std::vector<Triple> mixed = model;
+          std::shuffle(mixed.begin(), mixed.end(), rng);
+          for (int32_t j = 0; j < n; ++j) {
+            x[j] = mixed[j].x;
+            y[j] = mixed[j].y;
+            s[j] = mixed[j].s;
+          }
+        }
+        arrival_heap_build(n, x.data(), y.data(), s.data());
+        ASSERT_TRUE(arrival_heap_ordered(n, x.data(), s.data()));
+        std::stable_sort(
+            model.begin(), model.end(),
+            [](const Triple &a, const Triple &b) { return a.x < b.x; });
+        for (int32_t m = n; m > 0; --m) {
+          ASSERT_EQ(arrival_heap_del_min(m, x.data(), y.data(), s.data()),
+                    m - 1);
+          const Triple &want = model[n - m];
+          ASSERT_EQ(bits(x[m - 1]), bits(want.x));
+          ASSERT_EQ(bits(y[m - 1]), bits(want.y));
+          ASSERT_EQ(s[m - 1], want.s);
+        }
+      }
+    }
+  }
+}
+
+// Numbering anew: the arrival numbers become 0 to n-1 in the heap's order,
+// the triples stay a heap and pop, bit for bit, as before.  The numbers
+// before are far apart and high, as after many pushes and pops.
+TEST(ArrivalHeap, RenumberingKeepsThePopOrder) {
+  const double alphabet[] = {0.0, -0.0, 1.0, 1.0, 2.0, -1.5, kInf, 1e-310};
+  std::mt19937_64 rng(37);
+  for (const int32_t n : {0, 1, 2, 3, 50, 1000}) {
+    SCOPED_TRACE("n = " + std::to_string(n));
+    std::vector<double> x(n), y(n);
+    std::vector<uint32_t> s(n);
+    uint32_t next = 4000000000u;
+    for (int32_t j = 0; j < n; ++j) {
+      x[j] = alphabet[rng() % std::size(alphabet)];
+      y[j] = from_bits(rng());
+      s[j] = next;
+      next += static_cast<uint32_t>(rng() % 1000) + 1;
+    }
+    arrival_heap_build(n, x.data(), y.data(), s.data());
+    std::vector<double> ox = x, oy = y;
+    std::vector<uint32_t> os = s;
+    arrival_heap_renumber(n, x.data(), y.data(), s.data());
+    ASSERT_TRUE(arrival_heap_ordered(n, x.data(), s.data()));
+    for (int32_t m = n; m > 0; --m) {
+      arrival_heap_del_min(m, ox.data(), oy.data(), os.data());
+      arrival_heap_del_min(m, x.data(), y.data(), s.data());
+      ASSERT_EQ(bits(x[m - 1]), bits(ox[m - 1]));
+      ASSERT_EQ(bits(y[m - 1]), bits(oy[m - 1]));
+      ASSERT_EQ(s[m - 1], static_cast<uint32_t>(n - m));
+    }
+  }
 }
 
 }  // namespace

@@ -1,26 +1,32 @@
 ## rows = ties_arrival (ctx): what ties in arrival order cost, at 1e6 pairs,
 ## against the default ties, each pair of sides timed in one round: pop (q)
-## per call, a one-pair push (q, k, v) per call, pairqueue (keys, values),
-## and the storage the backend counts; beside them, pop (q) against the
-## floor of a method call, an empty compiled method of a class folder
-## (bench_compiled's nothing).  Prints them.
+## per call, a one-pair push (q, k, v) per call, pairqueue (keys, values)
+## of the random keys and of keys of 16 values (ties everywhere, shown but
+## held to no goal), and the storage the backend counts; beside them, pop
+## (q) against the floor of a method call, an empty compiled method of a
+## class folder (bench_compiled's nothing).  Prints them.
 function rows = ties_arrival (ctx)
   v = ctx.v;  w = ctx.w;  N = numel (v);
   pops = 2e4;
   pushes = 2e4;
   pk = rand (pushes, 1);  pv = (1:pushes)';
+  tied = floor (v * 16);
   P = zeros (ctx.rounds, 3);  U = zeros (ctx.rounds, 2);
-  C = zeros (ctx.rounds, 2);
+  C = zeros (ctx.rounds, 4);
   for r = 1:ctx.rounds
     P(r,:) = per_call ({"class", "class_arrival", "compiled"}, v, w, N, pops);
     U(r,:) = push_per_call ({"class", "class_arrival"}, v, w, pk, pv, N,
                             pushes, 4);
-    for side = circshift (1:2, r)                 # each side first in turn
-      if (side == 1)
-        t0 = tic ();  q = pairqueue (v, w);  C(r,1) = toc (t0);
+    for side = circshift (1:4, r)                 # each side first in turn
+      keys = v;
+      if (side > 2)
+        keys = tied;
+      endif
+      if (mod (side, 2) == 1)
+        t0 = tic ();  q = pairqueue (keys, w);  C(r,side) = toc (t0);
       else
-        t0 = tic ();  q = pairqueue (v, w, "Ties", "arrival");
-        C(r,2) = toc (t0);
+        t0 = tic ();  q = pairqueue (keys, w, "Ties", "arrival");
+        C(r,side) = toc (t0);
       endif
       clear q
     endfor
@@ -44,6 +50,9 @@ function rows = ties_arrival (ctx)
           median (U(:,1)) * us, median (U(:,2)) * us);
   printf ("  %-38s %10.2f %10.2f\n", "pairqueue (keys, values), ms", ...
           median (C(:,1)) * 1e3, median (C(:,2)) * 1e3);
+  printf ("  %-38s %10.2f %10.2f   (%.2f times)\n", ...
+          "the same, keys of 16 values, ms", median (C(:,3)) * 1e3, ...
+          median (C(:,4)) * 1e3, median (C(:,4) ./ C(:,3)));
   printf ("  %-38s %10.1f %10.1f\n", "storage, bytes per pair", ...
           S(1) / N, S(2) / N);
   printf ("  empty compiled method (bench_compiled's nothing): %.2f us\n\n",

@@ -165,6 +165,9 @@ TEST(Queue, MatchesTheReferenceBitForBit) {
 // number, -0 equal to 0) and then by arrival.  Every pop gives the model's
 // first pair bit for bit; a mark and restore (an interrupted pop of many)
 // and a copy keep the order; a load of the pairs in pop order keeps it.
+// With the full counter, and with one of a few numbers that is numbered
+// anew every few pushes (the queue's limit as small, refusing the pushes
+// beyond it).
 struct Arrived {
   double key, value;
   uint64_t order;
@@ -176,14 +179,14 @@ bool precedes(const Arrived &a, const Arrived &b) {
   return a.order < b.order;
 }
 
-TEST(Queue, ArrivalTiesMatchThePlainModel) {
+void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
   std::mt19937_64 rng(29);
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    Queue q;
+    Queue q(limit, numbers);
     ASSERT_TRUE(q.set_ties(pairqueue::Ties::kArrival));
     std::vector<Arrived> model;
-    uint64_t arrivals = 0;
+    uint64_t arrivals = 0, numbered = 0;
     for (int step = 0; step < 80; ++step) {
       const int what = static_cast<int>(rng() % 8);
       if (what < 3 && !model.empty()) {
@@ -213,6 +216,10 @@ TEST(Queue, ArrivalTiesMatchThePlainModel) {
         ASSERT_EQ(q.assign(r), Queue::Room::kOk);
       } else {
         const int32_t more = static_cast<int32_t>(rng() % 6);
+        if (q.count() + more > limit) {
+          ASSERT_EQ(q.reserve(more), Queue::Room::kLimit);
+          continue;
+        }
         ASSERT_EQ(q.reserve(more), Queue::Room::kOk);
         for (int32_t j = 0; j < more; ++j) {
           const double key = kKeys[rng() % std::size(kKeys)];
@@ -220,10 +227,14 @@ TEST(Queue, ArrivalTiesMatchThePlainModel) {
           q.key_slots()[j] = key;
           q.value_slots()[j] = value;
           model.push_back({key, value, arrivals++});
+          numbered += std::isnan(key) ? 0 : 1;
         }
         ASSERT_EQ(q.push_written(more), Queue::Room::kOk);
       }
       ASSERT_EQ(q.count(), static_cast<int32_t>(model.size()));
+    }
+    if (numbers < pairqueue::kArrivalNumbers) {
+      ASSERT_GT(numbered, numbers) << "never numbered anew";
     }
     // The rest in pop order, loaded into a new queue, pops the same.
     std::sort(model.begin(), model.end(), precedes);
@@ -246,6 +257,21 @@ TEST(Queue, ArrivalTiesMatchThePlainModel) {
       ASSERT_EQ(bits(key), bits(a.key));
       ASSERT_EQ(bits(value), bits(a.value));
     }
+  }
+}
+
+TEST(Queue, ArrivalTiesMatchThePlainModel) {
+  const struct {
+    const char *name;
+    int32_t limit;
+    uint64_t numbers;
+  } cases[] = {
+      {"the full counter", pairqueue::kMaxPairs, pairqueue::kArrivalNumbers},
+      {"a counter of 24 numbers", 24, 24},
+  };
+  for (const auto &t : cases) {
+    SCOPED_TRACE(t.name);
+    arrival_ties_match_the_plain_model(t.limit, t.numbers);
   }
 }
 
@@ -281,7 +307,7 @@ TEST(Queue, NanPairsStorageFollowsWhatIsHeld) {
   Queue a;
   ASSERT_TRUE(a.set_ties(pairqueue::Ties::kArrival));
   ASSERT_EQ(a.reserve(100, true), Queue::Room::kOk);
-  EXPECT_EQ(a.bytes(), 24 * 100);
+  EXPECT_EQ(a.bytes(), 20 * 100);
 }
 
 // Pushes one at a time from empty: the capacity at least doubles, starts
