@@ -49,6 +49,14 @@ const double kKeys[] = {kNaN, kPayload, kNegativeNaN, 0.0,  -0.0,  1.0,
 
 using Model = IdModel;
 
+// What keys_of calls for its array: keys, sized n.
+std::function<double *()> give(std::vector<double> &keys, int32_t n) {
+  return [&keys, n] {
+    keys.resize(n);
+    return keys.data();
+  };
+}
+
 // The n ids into q's scratch, with keys when given; false when the
 // scratch cannot be had.
 bool write(IdQueue &q, const std::vector<double> &ids,
@@ -196,11 +204,10 @@ TEST(IdQueue, MatchesTheModel) {
           int32_t absent = -1;
           for (int32_t j = 0; j < n && absent < 0; ++j)
             if (m.count(static_cast<int32_t>(ids[j])) == 0) absent = j;
-          ASSERT_EQ(q.first_absent(n), absent);
-          if (absent >= 0) break;
-          std::vector<double> keys(n);
-          q.keys_of(n, keys.data());
-          for (int32_t j = 0; j < n; ++j)
+          std::vector<double> keys;
+          ASSERT_EQ(q.keys_of(n, give(keys, n)), absent);
+          ASSERT_EQ(keys.size(), absent < 0 ? ids.size() : 0u);
+          for (std::size_t j = 0; j < keys.size(); ++j)
             ASSERT_EQ(bits(keys[j]), bits(m[static_cast<int32_t>(ids[j])]));
           break;
         }
@@ -413,8 +420,8 @@ TEST(IdQueue, PopsByKeyThenId) {
 }
 
 // remove flags an id held when its turn came (a repeated id: its first
-// occurrence only); has flags without changing anything; first_absent
-// names the first id not held, keys_of gives the keys of held ones.
+// occurrence only); has flags without changing anything; keys_of names
+// the first id not held, or takes an array for the keys and gives them.
 TEST(IdQueue, RemoveHasAndKeys) {
   const struct {
     const char *name;
@@ -436,14 +443,12 @@ TEST(IdQueue, RemoveHasAndKeys) {
     ASSERT_TRUE(change(q, {1, 2, 3, 4}, {-1, kNaN, 3, -0.0}, false));
     const int32_t n = static_cast<int32_t>(c.ids.size());
     ASSERT_TRUE(write(q, c.ids));
-    EXPECT_EQ(q.first_absent(n), c.first_absent);
-    if (c.first_absent < 0) {
-      std::vector<double> keys(n);
-      q.keys_of(n, keys.data());
-      for (int32_t j = 0; j < n; ++j) {
-        const double want[] = {-1, kNaN, 3, -0.0};
-        EXPECT_EQ(bits(keys[j]), bits(want[static_cast<int>(c.ids[j]) - 1]));
-      }
+    std::vector<double> keys;
+    EXPECT_EQ(q.keys_of(n, give(keys, n)), c.first_absent);
+    EXPECT_EQ(keys.size(), c.first_absent < 0 ? c.ids.size() : 0u);
+    for (std::size_t j = 0; j < keys.size(); ++j) {
+      const double want[] = {-1, kNaN, 3, -0.0};
+      EXPECT_EQ(bits(keys[j]), bits(want[static_cast<int>(c.ids[j]) - 1]));
     }
     std::vector<unsigned char> flags(n, 7);
     q.has(n, flags.data());
@@ -539,7 +544,9 @@ TEST(IdQueue, AssignCopies) {
   EXPECT_TRUE(holds(b, m));
   // The ids b held before and a does not are gone from its table too.
   ASSERT_TRUE(write(b, {1, 2, 4, 900}));
-  EXPECT_EQ(b.first_absent(4), 0);
+  std::vector<double> keys;
+  EXPECT_EQ(b.keys_of(4, give(keys, 4)), 0);
+  EXPECT_TRUE(keys.empty());
   std::vector<unsigned char> flags(4, 7);
   b.has(4, flags.data());
   EXPECT_EQ(flags, std::vector<unsigned char>(4, 0));
