@@ -118,8 +118,7 @@ bool commit_bytes(void *base, std::size_t from, std::size_t to) {
 
 // Both arrays, reserved for `span` ids and committed for `ids`; false when
 // they cannot be had, and then nothing taken.
-bool reserve_both(int64_t span, int64_t ids, double **key,
-                  int32_t **position) {
+bool reserve_both(int64_t span, int64_t ids, double **key, int32_t **position) {
   char *k = reserve_space(key_bytes(span));
   char *p = k != nullptr ? reserve_space(position_bytes(span)) : nullptr;
   if (p != nullptr && commit_bytes(k, 0, key_bytes(ids)) &&
@@ -233,8 +232,7 @@ IdTable::~IdTable() {
   unmap(position_, position_bytes(position_span_));
 }
 
-bool IdTable::resize(int64_t ids, const int32_t * /* held */,
-                     int32_t /* n */) {
+bool IdTable::resize(int64_t ids, const int32_t * /* held */, int32_t /* n */) {
   // On 32 bits, 2^29 keys would wrap the size.
   if (!fits(static_cast<uint64_t>(ids), sizeof(double))) return false;
   if (key_span_ < ids) {

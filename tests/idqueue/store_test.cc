@@ -721,11 +721,19 @@ int capped_reservations() {
   // Room for about 4 MB: less than the entries' or the contents' working
   // memory, a table of 2^24 ids, a scratch of 2^21 or a copy need.
   if (!cap(int64_t{4} << 20)) return 13;
+  int64_t grown = bytes;
+#if defined(PAIRHEAP_ID_TABLE_RESERVE)
+  // Its table grows into address space reserved before the cap for every
+  // id (id_table.h): the growth takes none.
+  if (q.reserve(1 << 24, 0) != IdQueue::Room::kOk) return 14;
+  grown = q.bytes();
+#else
   if (q.reserve(1 << 24, 0) != IdQueue::Room::kTable) return 14;
-  if (q.bytes() != bytes) return 15;
+#endif
+  if (q.bytes() != grown) return 15;
   if (q.reserve(n, n) != IdQueue::Room::kEntries) return 16;
   if (q.scratch(1 << 21, false)) return 17;
-  if (q.bytes() != bytes) return 18;
+  if (q.bytes() != grown) return 18;
   if (copy.assign(q) == IdQueue::Room::kOk) return 19;
   if (copy.count() != 1) return 20;
   if (q.contents(out_ids.data(), out_keys.data())) return 21;
