@@ -25,10 +25,10 @@ constexpr int32_t kLargestId = ID_HEAP_MAX_ID;
 // An indexed heap in the sense of id_heap.h, in arrays of its own and
 // changed only through the core: its entries (12 bytes each) and, for each
 // id up to the largest the queue has held, the id's key and its entry's
-// position, 12 bytes per id of address space (id_queue.cc: where the system
-// maps them, a growth copies nothing and only the pages that ids reached are
-// resident; the pages that no id holds any more go back once enough ids
-// were added since, see trim).  The entries' capacity grows by doubling and
+// position, 12 bytes per id of address space (id_table.h: a growth copies
+// nothing and only the pages that ids reached are resident; the pages that
+// no id holds any more go back once enough ids were added since, see
+// trim).  The entries' capacity grows by doubling and
 // halves once three quarters are unused, down to 1024 entries.  Every
 // operation either needs no memory or is preceded by a reservation that,
 // when it fails, leaves the queue as it was.
