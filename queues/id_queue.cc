@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <new>
 
 #if defined(_WIN32)
 #include <malloc.h>
-#endif
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#define PAIRHEAP_ID_TABLE_MAPPED 1
 #endif
 
 PAIRQUEUE_BEGIN
@@ -38,10 +32,6 @@ constexpr int64_t kKeptScratch = 1024;
 // images start on one (id_heap.h).
 constexpr std::size_t kLine = 64;
 
-bool fits(uint64_t count, std::size_t size) {
-  return count <= std::numeric_limits<std::size_t>::max() / size;
-}
-
 void *aligned(std::size_t bytes) {
 #if defined(_WIN32)
   return _aligned_malloc(bytes, kLine);
@@ -65,71 +55,11 @@ std::size_t slots(int32_t capacity) {
   return static_cast<std::size_t>(capacity) + ID_HEAP_ROOT;
 }
 
-// The tables by id.  Where the system maps zeroed pages and moves a mapping
-// without copying it (Linux's mremap), each table is one mapping of its
-// own: a growth moves page tables, never the keys and positions held, the
-// pages no id reached stay unmapped whatever the table's extent, and pages
-// no id holds any more go back (IdQueue::release_unheld).  Elsewhere, zeroed
-// blocks (calloc), the old extent copied on growth.
-#if defined(PAIRHEAP_ID_TABLE_MAPPED)
-std::size_t page_bytes() {
-  static const std::size_t bytes =
-      static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  return bytes;
-}
-
-std::size_t mapped_bytes(std::size_t bytes) {
-  const std::size_t page = page_bytes();
-  return (bytes + page - 1) / page * page;
-}
-
-// A table of `to` bytes holding the first `from` of p (nullptr when from
-// is 0), the rest zero; nullptr when it cannot be had, p as it was.
-void *table_resize(void *p, std::size_t from, std::size_t to) {
-  void *q;
-  if (from == 0)
-    q = mmap(nullptr, mapped_bytes(to), PROT_READ | PROT_WRITE,
-             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  else
-    q = mremap(p, mapped_bytes(from), mapped_bytes(to), MREMAP_MAYMOVE);
-  return q == MAP_FAILED ? nullptr : q;
-}
-
-void table_free(void *p, std::size_t bytes) {
-  if (p != nullptr) munmap(p, mapped_bytes(bytes));
-}
-
-// The ids of a page of positions, and of two pages of keys: the unit a
-// release gives back.
-int64_t block_ids() {
-  return static_cast<int64_t>(page_bytes() / sizeof(int32_t));
-}
-#else
-void *table_resize(void *p, std::size_t from, std::size_t to) {
-  void *q = std::calloc(to, 1);
-  if (q != nullptr && from > 0) std::memcpy(q, p, std::min(from, to));
-  if (q != nullptr) std::free(p);
-  return q;
-}
-
-void table_free(void *p, std::size_t /* bytes */) { std::free(p); }
-#endif
-
-// Both tables' bytes for `ids` ids.
-std::size_t key_bytes(int64_t ids) {
-  return static_cast<std::size_t>(ids) * sizeof(double);
-}
-std::size_t position_bytes(int64_t ids) {
-  return static_cast<std::size_t>(ids) * sizeof(int32_t);
-}
-
 }  // namespace
 
 IdQueue::~IdQueue() {
   release_aligned(heap_.order);
   std::free(heap_.id);
-  table_free(heap_.key, key_bytes(table_));
-  table_free(heap_.position, position_bytes(table_));
   std::free(scratch_ids_);
   std::free(scratch_keys_);
 }
@@ -144,7 +74,7 @@ int32_t IdQueue::largest() const {
 int64_t IdQueue::bytes() const {
   const int64_t entry = sizeof(uint64_t) + sizeof(int32_t);
   const int64_t by_id = sizeof(double) + sizeof(int32_t);
-  return capacity_ * entry + table_ * by_id +
+  return capacity_ * entry + table_.ids() * by_id +
          (scratch_ + scratch_keys_n_) * static_cast<int64_t>(sizeof(double));
 }
 
@@ -186,7 +116,7 @@ void IdQueue::number(int32_t n) {
 }
 
 bool IdQueue::held(int32_t id) const {
-  return id < table_ && heap_.position[id] != 0;
+  return id < table_.ids() && heap_.position[id] != 0;
 }
 
 int32_t IdQueue::absent(int32_t n) {
@@ -240,50 +170,17 @@ bool IdQueue::grow_entries(int64_t need) {
 // times on a busy machine: 9.1 ms without, 8.2 to 8.5 with for random
 // ids; 9.6 to 9.7 and 7.9 to 8.1 for 1:10^6.
 void IdQueue::populate(int32_t largest, int64_t more) {
-#if defined(PAIRHEAP_ID_TABLE_MAPPED) && defined(MADV_POPULATE_WRITE)
   constexpr int64_t kMany = 1 << 16;  // ids added, at least
   if (more < kMany || largest > 2 * (heap_.count + more)) return;
-  madvise(heap_.position, mapped_bytes(position_bytes(int64_t{largest} + 1)),
-          MADV_POPULATE_WRITE);
-#else
-  (void)largest;
-  (void)more;
-#endif
-}
-
-// Both tables to `ids` ids, or, when either cannot be had, both as they
-// were.
-bool IdQueue::resize_table(int64_t ids) {
-  // On 32 bits, 2^29 keys would wrap the size.
-  if (!fits(static_cast<uint64_t>(ids), sizeof(double))) return false;
-  void *key = table_resize(heap_.key, key_bytes(table_), key_bytes(ids));
-  if (key == nullptr) return false;
-  void *position =
-      table_resize(heap_.position, position_bytes(table_), position_bytes(ids));
-  if (position == nullptr) {
-    // Back to the old extent, which keeps what it held, or to none.
-    if (table_ == 0) {
-      table_free(key, key_bytes(ids));
-      heap_.key = nullptr;
-      return false;
-    }
-    void *back = table_resize(key, key_bytes(ids), key_bytes(table_));
-    heap_.key = static_cast<double *>(back != nullptr ? back : key);
-    return false;
-  }
-  heap_.key = static_cast<double *>(key);
-  heap_.position = static_cast<int32_t *>(position);
-  table_ = ids;
-  return true;
+  table_.populate(int64_t{largest} + 1);
 }
 
 bool IdQueue::grow_table(int64_t need) {
-  if (need <= table_) return true;
-  const int64_t target = std::min<int64_t>(std::max(2 * table_, need),
-                                           int64_t{ID_HEAP_MAX_ID} + 1);
-  if (resize_table(target)) return true;
-  // Where doubling cannot be had, exactly what the call needs may.
-  return target > need && resize_table(need);
+  const bool grown = table_.grow(
+      need, heap_.count > 0 ? heap_.id + ID_HEAP_ROOT : nullptr, heap_.count);
+  heap_.key = table_.key();
+  heap_.position = table_.position();
+  return grown;
 }
 
 IdQueue::Room IdQueue::reserve(int32_t largest, int64_t more) {
@@ -327,7 +224,7 @@ void IdQueue::remove(int32_t n, unsigned char *flags) {
   const int32_t *ids = numbers();
   for (int32_t j = 0; j < n; ++j) {
     const int32_t id = ids[j];
-    flags[j] = id < table_ && id_heap_remove(&heap_, id) ? 1 : 0;
+    flags[j] = id < table_.ids() && id_heap_remove(&heap_, id) ? 1 : 0;
   }
 }
 
@@ -336,14 +233,15 @@ void IdQueue::has(int32_t n, unsigned char *flags) {
   for (int32_t j = 0; j < n; ++j) flags[j] = held(ids[j]) ? 1 : 0;
 }
 
-int32_t IdQueue::first_absent(int32_t n) {
+int32_t IdQueue::first_absent(int32_t n) const {
   const int32_t *ids = numbers();
   for (int32_t j = 0; j < n; ++j)
     if (!held(ids[j])) return j;
   return -1;
 }
 
-void IdQueue::keys_of(int32_t n, double *keys) const {
+// Requires every one of the n ids held.
+void IdQueue::write_keys(int32_t n, double *keys) const {
   // Bit for bit: the key is copied, never held in a register as a double.
   for (int32_t j = 0; j < n; ++j) id_heap_key(&heap_, numbers()[j], keys + j);
 }
@@ -371,9 +269,10 @@ bool IdQueue::contents(double *ids, double *keys) const {
   if (n == 0) return true;
   // Dense ids: one pass over the table.  Sparse ones: the held ids sorted,
   // O(n log n), in working memory of their own.
-  if (table_ <= 4 * static_cast<int64_t>(n)) {
+  const int64_t table = table_.ids();
+  if (table <= 4 * static_cast<int64_t>(n)) {
     int32_t k = 0;
-    for (int64_t i = 1; i < table_ && k < n; ++i) {
+    for (int64_t i = 1; i < table && k < n; ++i) {
       if (heap_.position[i] == 0) continue;
       ids[k] = static_cast<double>(i);
       id_heap_key(&heap_, static_cast<int32_t>(i), keys + k);
@@ -425,9 +324,8 @@ IdQueue::Room IdQueue::assign(const IdQueue &other) {
 // them again; an absent id's key is never read.
 void IdQueue::release_unheld() {
   added_ = 0;
-#if defined(PAIRHEAP_ID_TABLE_MAPPED)
-  const int64_t per = block_ids();
-  const int64_t blocks = (table_ + per - 1) / per;
+  const int64_t per = IdTable::block_ids();
+  const int64_t blocks = (table_.ids() + per - 1) / per;
   if (blocks < 2) return;
   unsigned char *held_block = static_cast<unsigned char *>(
       std::calloc(static_cast<std::size_t>(blocks + 7) / 8, 1));
@@ -438,7 +336,7 @@ void IdQueue::release_unheld() {
   }
   // Runs of blocks without an id, each given back in one call per table;
   // the table's last, partial, page stays.
-  const int64_t whole = table_ / per;
+  const int64_t whole = table_.ids() / per;
   for (int64_t b = 0; b < whole;) {
     if (held_block[b / 8] & (1u << (b % 8))) {
       ++b;
@@ -446,13 +344,10 @@ void IdQueue::release_unheld() {
     }
     int64_t e = b + 1;
     while (e < whole && !(held_block[e / 8] & (1u << (e % 8)))) ++e;
-    madvise(heap_.position + b * per, position_bytes((e - b) * per),
-            MADV_DONTNEED);
-    madvise(heap_.key + b * per, key_bytes((e - b) * per), MADV_DONTNEED);
+    table_.discard(b * per, e * per);
     b = e;
   }
   std::free(held_block);
-#endif
 }
 
 void IdQueue::trim() {

@@ -14,6 +14,7 @@
 
 #include "flavour.h"
 #include "id_heap.h"
+#include "id_table.h"
 #include "queue.h"
 
 PAIRQUEUE_BEGIN
@@ -24,10 +25,10 @@ constexpr int32_t kLargestId = ID_HEAP_MAX_ID;
 // An indexed heap in the sense of id_heap.h, in arrays of its own and
 // changed only through the core: its entries (12 bytes each) and, for each
 // id up to the largest the queue has held, the id's key and its entry's
-// position, 12 bytes per id of address space (id_queue.cc: where the system
-// maps them, a growth copies nothing and only the pages that ids reached are
-// resident; the pages that no id holds any more go back once enough ids
-// were added since, see trim).  The entries' capacity grows by doubling and
+// position, 12 bytes per id of address space (id_table.h: a growth copies
+// nothing and only the pages that ids reached are resident; the pages that
+// no id holds any more go back once enough ids were added since, see
+// trim).  The entries' capacity grows by doubling and
 // halves once three quarters are unused, down to 1024 entries.  Every
 // operation either needs no memory or is preceded by a reservation that,
 // when it fails, leaves the queue as it was.
@@ -88,10 +89,15 @@ class IdQueue final : public Stored {
   void remove(int32_t n, unsigned char *flags);
   void has(int32_t n, unsigned char *flags);
 
-  // The first of the n scratch ids that is not held, or -1; otherwise
-  // keys[j] the key of id j.
-  int32_t first_absent(int32_t n);
-  void keys_of(int32_t n, double *keys) const;
+  // The first of the n scratch ids that is not held, or -1 when every one
+  // is: then keys = give () (a double *, called only then) and keys[j]
+  // the key of id j.  O(n), two passes.
+  template <class Give>
+  int32_t keys_of(int32_t n, Give give) const {
+    const int32_t absent = first_absent(n);
+    if (absent < 0) write_keys(n, give());
+    return absent;
+  }
 
   // The root, taken out or left in; require count() >= 1.
   void pop(double *id, double *key);
@@ -121,16 +127,17 @@ class IdQueue final : public Stored {
     return reinterpret_cast<const int32_t *>(scratch_ids_);
   }
   bool held(int32_t id) const;
+  int32_t first_absent(int32_t n) const;
+  void write_keys(int32_t n, double *keys) const;
   bool resize_entries(int32_t capacity);
   bool grow_entries(int64_t need);
-  bool resize_table(int64_t ids);
   void release_unheld();
   void populate(int32_t largest, int64_t more);
   bool grow_table(int64_t need);
 
   id_heap heap_ = {nullptr, nullptr, nullptr, nullptr, 0};
   int32_t capacity_ = 0;  // entries the arrays hold beyond ID_HEAP_ROOT
-  int64_t table_ = 0;     // both tables: ids [0, table_)
+  IdTable table_;         // heap_.key and heap_.position
   int64_t added_ = 0;     // ids reserved for since the last release
   double *scratch_ids_ = nullptr;
   double *scratch_keys_ = nullptr;

@@ -268,9 +268,9 @@ template <class Call>
 void key(Call &c, IdQueue &q) {
   const int32_t n = check_ids(c.arg(0));
   take_ids(c, q, n, false);
-  const int32_t absent = q.first_absent(n);
+  const int32_t absent =
+      q.keys_of(n, [&c] { return c.give_doubles_like(0, 0); });
   if (absent >= 0) refuse_absent(q.numbered(absent));
-  q.keys_of(n, c.give_doubles_like(0, 0));
 }
 
 }  // namespace ids

@@ -49,6 +49,14 @@ const double kKeys[] = {kNaN, kPayload, kNegativeNaN, 0.0,  -0.0,  1.0,
 
 using Model = IdModel;
 
+// What keys_of calls for its array: keys, sized n.
+std::function<double *()> give(std::vector<double> &keys, int32_t n) {
+  return [&keys, n] {
+    keys.resize(n);
+    return keys.data();
+  };
+}
+
 // The n ids into q's scratch, with keys when given; false when the
 // scratch cannot be had.
 bool write(IdQueue &q, const std::vector<double> &ids,
@@ -196,11 +204,10 @@ TEST(IdQueue, MatchesTheModel) {
           int32_t absent = -1;
           for (int32_t j = 0; j < n && absent < 0; ++j)
             if (m.count(static_cast<int32_t>(ids[j])) == 0) absent = j;
-          ASSERT_EQ(q.first_absent(n), absent);
-          if (absent >= 0) break;
-          std::vector<double> keys(n);
-          q.keys_of(n, keys.data());
-          for (int32_t j = 0; j < n; ++j)
+          std::vector<double> keys;
+          ASSERT_EQ(q.keys_of(n, give(keys, n)), absent);
+          ASSERT_EQ(keys.size(), absent < 0 ? ids.size() : 0u);
+          for (std::size_t j = 0; j < keys.size(); ++j)
             ASSERT_EQ(bits(keys[j]), bits(m[static_cast<int32_t>(ids[j])]));
           break;
         }
@@ -413,8 +420,8 @@ TEST(IdQueue, PopsByKeyThenId) {
 }
 
 // remove flags an id held when its turn came (a repeated id: its first
-// occurrence only); has flags without changing anything; first_absent
-// names the first id not held, keys_of gives the keys of held ones.
+// occurrence only); has flags without changing anything; keys_of names
+// the first id not held, or takes an array for the keys and gives them.
 TEST(IdQueue, RemoveHasAndKeys) {
   const struct {
     const char *name;
@@ -436,14 +443,12 @@ TEST(IdQueue, RemoveHasAndKeys) {
     ASSERT_TRUE(change(q, {1, 2, 3, 4}, {-1, kNaN, 3, -0.0}, false));
     const int32_t n = static_cast<int32_t>(c.ids.size());
     ASSERT_TRUE(write(q, c.ids));
-    EXPECT_EQ(q.first_absent(n), c.first_absent);
-    if (c.first_absent < 0) {
-      std::vector<double> keys(n);
-      q.keys_of(n, keys.data());
-      for (int32_t j = 0; j < n; ++j) {
-        const double want[] = {-1, kNaN, 3, -0.0};
-        EXPECT_EQ(bits(keys[j]), bits(want[static_cast<int>(c.ids[j]) - 1]));
-      }
+    std::vector<double> keys;
+    EXPECT_EQ(q.keys_of(n, give(keys, n)), c.first_absent);
+    EXPECT_EQ(keys.size(), c.first_absent < 0 ? c.ids.size() : 0u);
+    for (std::size_t j = 0; j < keys.size(); ++j) {
+      const double want[] = {-1, kNaN, 3, -0.0};
+      EXPECT_EQ(bits(keys[j]), bits(want[static_cast<int>(c.ids[j]) - 1]));
     }
     std::vector<unsigned char> flags(n, 7);
     q.has(n, flags.data());
@@ -539,7 +544,9 @@ TEST(IdQueue, AssignCopies) {
   EXPECT_TRUE(holds(b, m));
   // The ids b held before and a does not are gone from its table too.
   ASSERT_TRUE(write(b, {1, 2, 4, 900}));
-  EXPECT_EQ(b.first_absent(4), 0);
+  std::vector<double> keys;
+  EXPECT_EQ(b.keys_of(4, give(keys, 4)), 0);
+  EXPECT_TRUE(keys.empty());
   std::vector<unsigned char> flags(4, 7);
   b.has(4, flags.data());
   EXPECT_EQ(flags, std::vector<unsigned char>(4, 0));
@@ -714,11 +721,19 @@ int capped_reservations() {
   // Room for about 4 MB: less than the entries' or the contents' working
   // memory, a table of 2^24 ids, a scratch of 2^21 or a copy need.
   if (!cap(int64_t{4} << 20)) return 13;
+  int64_t grown = bytes;
+#if defined(PAIRHEAP_ID_TABLE_RESERVE)
+  // Its table grows into address space reserved before the cap for every
+  // id (id_table.h): the growth takes none.
+  if (q.reserve(1 << 24, 0) != IdQueue::Room::kOk) return 14;
+  grown = q.bytes();
+#else
   if (q.reserve(1 << 24, 0) != IdQueue::Room::kTable) return 14;
-  if (q.bytes() != bytes) return 15;
+#endif
+  if (q.bytes() != grown) return 15;
   if (q.reserve(n, n) != IdQueue::Room::kEntries) return 16;
   if (q.scratch(1 << 21, false)) return 17;
-  if (q.bytes() != bytes) return 18;
+  if (q.bytes() != grown) return 18;
   if (copy.assign(q) == IdQueue::Room::kOk) return 19;
   if (copy.count() != 1) return 20;
   if (q.contents(out_ids.data(), out_keys.data())) return 21;
