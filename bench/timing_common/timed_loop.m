@@ -4,8 +4,8 @@
 ## the clock starts; the calls in `statement` go by name (no function
 ## handle), as a user's loop would call, and cost what they cost in a loop
 ## written out in a function of its own: every kind of timed_calls and
-## push_per_call came to 0.98 to 1.00 of such a loop (10^4 calls on 2*10^4
-## pairs, medians of 9 interleaved runs, Octave 7.3).
+## push_per_call came to 0.97 to 1.02 of such a loop (10^4 calls on 2*10^4
+## pairs, medians of 9 interleaved runs, two sessions, Octave 7.3).
 function t = timed_loop (statement, i0, i1, varargin)
   for j = 1:2:numel (varargin)
     eval ([varargin{j} " = varargin{j + 1};"]);
