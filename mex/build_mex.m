@@ -88,8 +88,10 @@ hidden = '';
 if ~ispc()
   hidden = '-fvisibility=hidden -fvisibility-inlines-hidden';
 end
+% The help files: each command's written from its source in mex/help, which
+% keeps the paragraphs they share once (private/joined_help.m).
 helpfiles = fullfile(root, 'mex', 'help', ...
-                     strcat([commands, {'Contents'}], '.m'));
+                     [strcat(commands, '.m.in'), {'Contents.m'}]);
 % The class folders as MATLAB takes them: the methods are m-files over the
 % class's backend, which holds its queues.  They are those the class file
 % declares without a body (the manifest's pattern).  Beside them, in private/, the helpers of
@@ -120,6 +122,7 @@ for f = helpfiles
   if ~exist(f{1}, 'file')
     error('build_mex: missing help file %s', f{1});
   end
+  joined_help(f{1});             % the paragraphs it names are there
 end
 for f = [classfiles{:}, sharedfiles]
   if ~exist(f{1}, 'file')
@@ -158,7 +161,13 @@ end
 if exist(fullfile(outdir, 'pairqueue.m'), 'file') == 2
   delete(fullfile(outdir, 'pairqueue.m'));
 end
-copy_files(helpfiles, outdir);
+for f = helpfiles
+  [~, base, ext] = fileparts(f{1});
+  if ~strcmp(ext, '.in')
+    base = [base ext];
+  end
+  joined_help(f{1}, fullfile(outdir, base));
+end
 for k = 1:numel(classes)
   classdir = fullfile(outdir, ['@' classes{k}]);
   make_folder(fullfile(classdir, 'private'));

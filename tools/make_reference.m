@@ -51,6 +51,22 @@ function text = file_help (file)
   text = rendered (text, format);
 endfunction
 
+## The help of the MEX command NAME, whose help file build_mex writes from
+## SOURCE (mex/private/joined_help.m).
+function text = joined_file_help (mex_dir, source, name)
+  folder = tempname ();
+  mkdir (folder);
+  here = cd (fullfile (mex_dir, "private"));
+  unwind_protect
+    joined_help (source, fullfile (folder, [name ".m"]));
+  unwind_protect_cleanup
+    cd (here);
+  end_unwind_protect
+  text = file_help (fullfile (folder, [name ".m"]));
+  confirm_recursive_rmdir (false, "local");
+  rmdir (folder, "s");
+endfunction
+
 ## TEXT of FORMAT as help prints it: texinfo through makeinfo, plain text
 ## as it stands; without trailing blank lines.
 function text = rendered (text, format)
@@ -228,12 +244,13 @@ for name = contents_names (fullfile (mex_dir, "help", "Contents.m"))
   if (any (strcmp (class_pages(:,1), name)))
     continue;
   endif
-  file = fullfile (mex_dir, "help", [name ".m"]);
-  if (! isfile (file))
-    file = fullfile (mex_dir, [name ".m"]);
-  endif
   page = ["mex-" name];
-  text = file_help (file);
+  source = fullfile (mex_dir, "help", [name ".m.in"]);
+  if (isfile (source))
+    text = joined_file_help (mex_dir, source, name);
+  else
+    text = file_help (fullfile (mex_dir, [name ".m"]));
+  endif
   write_page (out, page, [name " (MEX)"], {sprintf(mex_where, name), text});
   mex_pages(end+1,:) = {page, name, summary_line(text)};
 endfor

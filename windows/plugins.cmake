@@ -38,11 +38,22 @@ foreach(cmd IN LISTS _commands)
   list(APPEND _plugins $<TARGET_FILE:${cmd}_${PAIRHEAP_MEX_EXT}>)
   list(APPEND _files ${cmd}.${PAIRHEAP_MEX_EXT})
 endforeach()
-set(_help "")
-foreach(f IN LISTS _help_files ITEMS Contents)
-  list(APPEND _help "${PROJECT_SOURCE_DIR}/mex/help/${f}.m")
-  list(APPEND _files ${f}.m)
+# The help files: each command's written from its source in mex/help, which
+# keeps the paragraphs they share once, by the joiner build_mex uses
+# (mex/private/joined_help.m), run in Octave; Contents.m as it stands.
+set(_help_dir "${PROJECT_SOURCE_DIR}/mex/help")
+set(_help "${_help_dir}/Contents.m")
+set(_help_sources "")
+set(_joins "")
+foreach(cmd IN LISTS _help_files)
+  list(APPEND _help_sources "${_help_dir}/${cmd}.m.in")
+  list(APPEND _help "${CMAKE_CURRENT_BINARY_DIR}/help/${cmd}.m")
+  string(APPEND _joins ", '${_help_dir}/${cmd}.m.in', "
+                       "'${CMAKE_CURRENT_BINARY_DIR}/help/${cmd}.m'")
+  list(APPEND _files ${cmd}.m)
 endforeach()
+list(APPEND _files Contents.m)
+file(GLOB _help_parts CONFIGURE_DEPENDS "${_help_dir}/*.txt")
 # The class folders: each class and its methods over the backend, their
 # help turned from texinfo into MATLAB's format by the converter build_mex
 # uses (mex/private/matlab_help.m), run in Octave; the shared helpers in
@@ -82,6 +93,17 @@ add_custom_command(
           "cd ('${_converter_dir}'); matlab_help (${_conversions})"
   DEPENDS ${_class_sources} "${_converter_dir}/matlab_help.m"
   COMMENT "Writing the class files' help for MATLAB"
+  VERBATIM)
+string(SUBSTRING "${_joins}" 2 -1 _joins)
+list(SUBLIST _help 1 -1 _joined)
+add_custom_command(
+  OUTPUT ${_joined}
+  COMMAND ${CMAKE_COMMAND} -E make_directory
+          "${CMAKE_CURRENT_BINARY_DIR}/help"
+  COMMAND ${OCTAVE_CLI} --no-history -q --eval
+          "cd ('${_converter_dir}'); joined_help (${_joins})"
+  DEPENDS ${_help_sources} ${_help_parts} "${_converter_dir}/joined_help.m"
+  COMMENT "Writing the commands' help files"
   VERBATIM)
 list(APPEND _files README.txt COPYING)
 

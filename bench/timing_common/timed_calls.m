@@ -21,129 +21,48 @@
 ##   "copy"       what value semantics cannot avoid: a private copy of x and
 ##                of y that becomes the caller's, made while the old one is
 ##                still held and freed after, as in the .oct popmin loop
-## Each loop sits in a function of its own and calls by name (no function
-## handle), as a user's loop would.
+## Each loop calls by name (no function handle), as a user's loop would
+## (timed_loop).
 function t = timed_calls (kind, v, w, n, K)
+  pop_call = "[k, v] = pop (q)";
   switch (kind)
     case "class"
-      q = pairqueue (v(1:n), w(1:n));
-      t = loop_pop (q, K);
+      t = timed_loop (pop_call, 1, K, "q", pairqueue (v(1:n), w(1:n)));
     case "class_arrival"
       q = pairqueue (v(1:n), w(1:n), "Ties", "arrival");
-      t = loop_pop (q, K);
+      t = timed_loop (pop_call, 1, K, "q", q);
     case "dot"
       q = pairqueue (v(1:n), w(1:n));
-      t = loop_dot (q, K);
+      t = timed_loop ("[k, v] = q.pop ()", 1, K, "q", q);
     case "idqueue"
-      q = idqueue (w(1:n), v(1:n));
-      t = loop_pop (q, K);
+      t = timed_loop (pop_call, 1, K, "q", idqueue (w(1:n), v(1:n)));
     case "java"
-      jq = java_queue (v(1:n));
-      t = loop_poll (jq, K);
+      t = timed_loop ("k = jq.poll ()", 1, K, "jq", java_queue (v(1:n)));
     case "method"
-      t = loop_method (bench_handle (), K);
+      t = timed_loop ("[k, v] = nothing (h)", 1, K, "h", bench_handle ());
     case "compiled"
-      t = loop_method (bench_compiled (), K);
+      t = timed_loop ("[k, v] = nothing (h)", 1, K, "h", bench_compiled ());
     case "pass"
-      t = loop_pass (bench_handle (), K);
-    case "mex"
+      t = timed_loop ("[k, v] = pass (h)", 1, K, "h", bench_handle ());
+    case {"mex", "empty_mex"}
       x = v(1:n) + 0;  y = w(1:n) + 0;  heapify_mex (x, y);
-      t = loop_popmin_mex (n, x, y, K);
-    case "empty_mex"
-      x = v(1:n) + 0;  y = w(1:n) + 0;  heapify_mex (x, y);
-      t = loop_empty_mex (n, x, y, K);
-    case "oct"
+      call = "[n, k, v] = popmin_mex (n, x, y)";
+      if (strcmp (kind, "empty_mex"))
+        call = "[n, k, v] = empty_popmin_mex (n, x, y)";
+      endif
+      t = timed_loop (call, 1, K, "n", n, "x", x, "y", y);
+    case {"oct", "empty_oct"}
       [x, y] = heapify (v(1:n), w(1:n));
-      t = loop_popmin_oct (n, x, y, K);
-    case "empty_oct"
-      [x, y] = heapify (v(1:n), w(1:n));
-      t = loop_empty_oct (n, x, y, K);
+      call = "[n, k, v, x, y] = popmin (n, x, y)";
+      if (strcmp (kind, "empty_oct"))
+        call = "[n, k, v, x, y] = empty_popmin_oct (n, x, y)";
+      endif
+      t = timed_loop (call, 1, K, "n", n, "x", x, "y", y);
     case "copy"
       [x, y] = heapify (v(1:n), w(1:n));
-      t = loop_copy (x, y, K);
+      copy = "xc = x;  xc(1) = x(1);  yc = y;  yc(1) = y(1);  x = xc;  y = yc";
+      t = timed_loop (copy, 1, K, "x", x, "y", y);
     otherwise
       error ("timed_calls: no kind '%s'", kind);
   endswitch
-endfunction
-
-function t = loop_pop (q, K)
-  t0 = tic ();
-  for i = 1:K
-    [k, v] = pop (q);
-  endfor
-  t = toc (t0);
-endfunction
-
-function t = loop_dot (q, K)
-  t0 = tic ();
-  for i = 1:K
-    [k, v] = q.pop ();
-  endfor
-  t = toc (t0);
-endfunction
-
-function t = loop_poll (jq, K)
-  t0 = tic ();
-  for i = 1:K
-    k = jq.poll ();
-  endfor
-  t = toc (t0);
-endfunction
-
-function t = loop_method (h, K)
-  t0 = tic ();
-  for i = 1:K
-    [k, v] = nothing (h);
-  endfor
-  t = toc (t0);
-endfunction
-
-function t = loop_pass (h, K)
-  t0 = tic ();
-  for i = 1:K
-    [k, v] = pass (h);
-  endfor
-  t = toc (t0);
-endfunction
-
-function t = loop_popmin_mex (n, x, y, K)
-  t0 = tic ();
-  for i = 1:K
-    [n, k, v] = popmin_mex (n, x, y);
-  endfor
-  t = toc (t0);
-endfunction
-
-function t = loop_empty_mex (n, x, y, K)
-  t0 = tic ();
-  for i = 1:K
-    [n, k, v] = empty_popmin_mex (n, x, y);
-  endfor
-  t = toc (t0);
-endfunction
-
-function t = loop_popmin_oct (n, x, y, K)
-  t0 = tic ();
-  for i = 1:K
-    [n, k, v, x, y] = popmin (n, x, y);
-  endfor
-  t = toc (t0);
-endfunction
-
-function t = loop_empty_oct (n, x, y, K)
-  t0 = tic ();
-  for i = 1:K
-    [n, k, v, x, y] = empty_popmin_oct (n, x, y);
-  endfor
-  t = toc (t0);
-endfunction
-
-function t = loop_copy (x, y, K)
-  t0 = tic ();
-  for i = 1:K
-    xc = x;  xc(1) = x(1);
-    yc = y;  yc(1) = y(1);
-    x = xc;  y = yc;
-  endfor
-  t = toc (t0);
 endfunction

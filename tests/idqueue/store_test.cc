@@ -26,6 +26,7 @@
 #include "queue.h"
 #include "refusal_text.h"
 #include "registry.h"
+#include "registry_cases.h"
 #include "special_doubles.h"
 
 namespace {
@@ -1152,5 +1153,19 @@ TEST(IdChecks, OperationsAndTheirCounts) {
   };
   for (const auto &c : cases) expect_counts(Class::kIdQueue, c);
 }
+
+// The registry's cases of every class (registry_cases.h), for idqueue:
+// the ids 1 to n.
+struct Idqueue {
+  using Stored = IdQueue;
+  static constexpr Class kClass = Class::kIdQueue;
+  static int64_t grow(IdQueue &q, int32_t n) {
+    std::vector<double> ids(n);
+    for (int32_t j = 0; j < n; ++j) ids[j] = j + 1;
+    EXPECT_TRUE(change(q, ids, ids, false));
+    return q.bytes();
+  }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Idqueue, RegistryOfAClass, Idqueue);
 
 }  // namespace

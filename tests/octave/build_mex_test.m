@@ -180,6 +180,18 @@ for b = {"pairqueue_backend.mex", "idqueue_backend.mex"}
           "build_mex's %s needs a library of queues:\n%s", b{1}, text);
 endfor
 
+## The help files are the commands' help word for word, as written before
+## their shared paragraphs were kept once (mex/help/*.m.in): the SHA-256 of
+## each.
+written = {"heapify.m", "400a9449cc342333fc16c4552e7973e801b026da44d803831cb30dfb59e28b9b";
+           "popmin.m", "d73113115ea6c0dda3efa1b85c922cd92adc892ec4d1476793ad46199c0a4a09";
+           "heappush.m", "9dd636eb2749a4297fc79fb935282b47cc45ff8275e6566c8b8a5774e287ff5c"};
+for k = 1:rows (written)
+  assert (strcmp (hash ("sha256", fileread (fullfile (d, written{k,1}))),
+                  written{k,2}),
+          "build_mex's %s is not the command's help word for word",
+          written{k,1});
+endfor
 ## help shows the help files, and Contents.m names this version.
 assert (! isempty (strfind (evalc ("help heapify"), "HEAPIFY(X, Y) rearranges")));
 assert (! isempty (strfind (evalc ("help popmin"), "[N, KEY, VALUE] = POPMIN(N, X, Y)")));

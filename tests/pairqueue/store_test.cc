@@ -25,6 +25,7 @@
 #include "reference_heap.h"
 #include "refusal_text.h"
 #include "registry.h"
+#include "registry_cases.h"
 #include "special_doubles.h"
 
 namespace {
@@ -429,98 +430,6 @@ TEST(Queue, GrowsByWhatItNeedsNearTheEndOfMemory) {
   PAIRHEAP_EXPECT_CAPPED(capped_growth);
 }
 
-TEST(Registry, IdsReachOnlyTheirLiveQueue) {
-  Registry r;
-  double a[2], b[2];
-  Queue *qa = r.create<Queue>(a);
-  Queue *qb = r.create<Queue>(b);
-  ASSERT_TRUE(qa != nullptr && qb != nullptr && qa != qb);
-  EXPECT_EQ(a[0], r.tag());
-  EXPECT_EQ(b[0], r.tag());
-  EXPECT_EQ(a[1], 1);
-  EXPECT_EQ(b[1], 2);
-  EXPECT_EQ(r.find<Queue>(a, 2), qa);
-  EXPECT_EQ(r.find<Queue>(b, 2), qb);
-  EXPECT_EQ(r.live(Class::kPairQueue), 2u);
-  EXPECT_EQ(r.bytes(Class::kPairQueue), 0);
-  ASSERT_EQ(qa->reserve(10, true), Queue::Room::kOk);
-  ASSERT_EQ(qb->reserve(3, true), Queue::Room::kOk);
-  EXPECT_EQ(r.bytes(Class::kPairQueue), 16 * 13);
-
-  const struct {
-    const char *name;
-    std::vector<double> id;
-  } strangers[] = {
-      {"another tag", {r.tag() + 1, 1}},
-      {"number 0", {r.tag(), 0}},
-      {"a number never given", {r.tag(), 3}},
-      {"a negative number", {r.tag(), -1}},
-      {"a fraction", {r.tag(), 1.5}},
-      {"NaN", {r.tag(), kNaN}},
-      {"NaN tag", {kNaN, 1}},
-      {"infinite number", {r.tag(), kInf}},
-      {"one element", {r.tag()}},
-      {"three elements", {r.tag(), 1, 1}},
-      {"empty", {}},
-  };
-  for (const auto &s : strangers) {
-    SCOPED_TRACE(s.name);
-    EXPECT_EQ(r.find<Queue>(s.id.data(), s.id.size()), nullptr);
-    r.release(Class::kPairQueue, s.id.data(), s.id.size());
-    EXPECT_EQ(r.live(Class::kPairQueue), 2u);
-  }
-  EXPECT_EQ(r.find<Queue>(nullptr, 2), nullptr);
-
-  r.release(Class::kPairQueue, a, 2);
-  EXPECT_EQ(r.find<Queue>(a, 2), nullptr);
-  EXPECT_EQ(r.find<Queue>(b, 2), qb);
-  r.release(Class::kPairQueue, a, 2);  // again: nothing
-  EXPECT_EQ(r.live(Class::kPairQueue), 1u);
-
-  // Numbers are never given again, not even after everything went.
-  r.release_all();
-  EXPECT_EQ(r.live(Class::kPairQueue), 0u);
-  EXPECT_EQ(r.find<Queue>(b, 2), nullptr);
-  double c[2];
-  ASSERT_NE(r.create<Queue>(c), nullptr);
-  EXPECT_EQ(c[1], 3);
-  EXPECT_EQ(r.find<Queue>(a, 2), nullptr);
-  EXPECT_EQ(r.find<Queue>(b, 2), nullptr);
-}
-
-// A registry made later (a backend loaded again) has another tag, so the
-// ids of the first reach nothing in it.
-// A queue stays pending from create() to claim(); release_pending() takes
-// back only that one.
-TEST(Registry, ReleasesOnlyThePendingQueue) {
-  Registry r;
-  double a[2], b[2];
-  ASSERT_NE(r.create<Queue>(a), nullptr);
-  r.claim();
-  r.release_pending();
-  EXPECT_NE(r.find<Queue>(a, 2), nullptr);
-  ASSERT_NE(r.create<Queue>(b), nullptr);
-  r.release_pending();
-  EXPECT_EQ(r.find<Queue>(b, 2), nullptr);
-  EXPECT_NE(r.find<Queue>(a, 2), nullptr);
-  r.release_pending();
-  EXPECT_EQ(r.live(Class::kPairQueue), 1u);
-}
-
-TEST(Registry, TwoRegistriesShareNoId) {
-  Registry first;
-  double id[2];
-  ASSERT_NE(first.create<Queue>(id), nullptr);
-  Registry second;
-  double other[2];
-  ASSERT_NE(second.create<Queue>(other), nullptr);
-  EXPECT_NE(first.tag(), second.tag());
-  EXPECT_GT(second.tag(), first.tag());
-  EXPECT_EQ(other[1], id[1]);
-  EXPECT_EQ(second.find<Queue>(id, 2), nullptr);
-  EXPECT_EQ(first.find<Queue>(other, 2), nullptr);
-}
-
 TEST(Registry, QueuesCarryItsLimit) {
   Registry r(10);
   double id[2];
@@ -817,5 +726,17 @@ TEST(Checks, TheQueueArgument) {
       refusal([&] { pairqueue::check_room(Queue::Room::kMemory, *q, 12); }),
       "pairqueue: out of memory for a queue of 12 pairs.");
 }
+
+// The registry's cases of every class (registry_cases.h), for pairqueue:
+// a pair takes a key and a value.
+struct Pairqueue {
+  using Stored = Queue;
+  static constexpr Class kClass = Class::kPairQueue;
+  static int64_t grow(Queue &q, int32_t n) {
+    EXPECT_EQ(q.reserve(n, true), Queue::Room::kOk);
+    return int64_t{16} * n;
+  }
+};
+INSTANTIATE_TYPED_TEST_SUITE_P(Pairqueue, RegistryOfAClass, Pairqueue);
 
 }  // namespace
