@@ -14,7 +14,7 @@
 
 #include "flavour.h"
 #include "id_heap.h"
-#include "queue.h"
+#include "queue_class.h"
 
 PAIRQUEUE_BEGIN
 

@@ -8,38 +8,9 @@
 
 #include "flavour.h"
 #include "heap.h"
+#include "queue_class.h"
 
 PAIRQUEUE_BEGIN
-
-// The classes whose queues a registry holds.
-enum class Class { kPairQueue, kIdQueue };
-
-// The host's name of a class's objects, which begins its refusals.
-constexpr const char *class_name(Class c) {
-  return c == Class::kIdQueue ? "idqueue" : "pairqueue";
-}
-
-constexpr bool same_name(const char *a, const char *b) {
-  return *a == *b && (*a == '\0' || same_name(a + 1, b + 1));
-}
-
-// The class of this name; in a constant expression, a name of no class
-// fails to compile.  (C++11 constexpr: the plug-ins that build_mex makes
-// may be compiled as C++11.)
-constexpr Class class_of(const char *name) {
-  return same_name(name, class_name(Class::kPairQueue)) ? Class::kPairQueue
-         : same_name(name, class_name(Class::kIdQueue))
-             ? Class::kIdQueue
-             : throw "no queue class";
-}
-
-// What a registry holds of a queue of any class.
-class Stored {
- public:
-  virtual ~Stored() = default;
-  // The storage the queue holds, in bytes.
-  virtual int64_t bytes() const = 0;
-};
 
 // Most pairs a queue holds: the core's limit.
 constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;

@@ -3,7 +3,7 @@
 // hosts) wraps its host's call in a Call and hands it to serve() or
 // serve_method() with its plug-in's registry, and calls the registry's
 // release_pending() when a call fails, whatever failed.  They refuse
-// (operations.h) before any queue changes and make the results before it,
+// (refusal.h) before any queue changes and make the results before it,
 // so a host that fails to make one leaves the queue as it was.
 #ifndef PAIRHEAP_PAIRQUEUE_SERVE_H
 #define PAIRHEAP_PAIRQUEUE_SERVE_H
@@ -13,8 +13,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "argument_checks.h"
 #include "flavour.h"
-#include "operations.h"
+#include "id_checks.h"
+#include "operation_table.h"
+#include "pair_checks.h"
+#include "refusal.h"
 #include "registry.h"
 
 PAIRQUEUE_BEGIN
@@ -352,7 +356,7 @@ void on_own(Call &c, Op op, Queue &q) {
       c.give_scalar(0, static_cast<double>(q.ties()));
       return;
     default:
-      return;
+      abort_missing_operation(Class::kPairQueue, op);
   }
 }
 
@@ -408,7 +412,7 @@ void on_own(Call &c, Op op, IdQueue &q) {
       ids::key(c, q);
       break;
     default:
-      return;
+      abort_missing_operation(Class::kIdQueue, op);
   }
   q.trim();
 }

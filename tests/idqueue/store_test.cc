@@ -17,12 +17,15 @@
 #include <utility>
 #include <vector>
 
+#include "argument_checks.h"
 #include "capped_memory.h"
 #include "double_bits.h"
+#include "id_checks.h"
 #include "id_model.h"
 #include "id_queue.h"
 #include "operation_counts.h"
-#include "operations.h"
+#include "operation_table.h"
+#include "pair_checks.h"
 #include "queue.h"
 #include "refusal_text.h"
 #include "registry.h"

@@ -1,5 +1,5 @@
 // The table of a queue class's operations held against the checks of
-// queues/operations.h: for each operation of the backend and each method
+// queues/operation_table.h: for each operation of the backend and each method
 // that m-code serves, its name, the counts of arguments and results it
 // takes and the texts of their refusals.  Shared by the tests of the
 // classes' stores.
@@ -12,7 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "operations.h"
+#include "operation_table.h"
+#include "queue_class.h"
 #include "refusal_text.h"
 
 struct OperationCounts {
