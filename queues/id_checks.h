@@ -25,7 +25,8 @@ int32_t check_ids(const Arg &ids);
 // Refuses naming the first that is none; gives the largest (0 for none).
 // `saved`: the ids of a saved idqueue, refused as such (idqueue:badSaved).
 // `exact`, where given, names id j as the user gave it when that is no
-// double (a 64-bit integer beyond 2^53: see the Call's exact in call.h).
+// double (a 64-bit integer beyond 2^53: see the Call's exact in
+// call_contract.h).
 template <class Exact>
 int32_t check_id_values(const double *ids, int32_t n, bool saved, Exact exact);
 int32_t check_id_values(const double *ids, int32_t n, bool saved);

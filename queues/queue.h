@@ -12,9 +12,6 @@
 
 PAIRQUEUE_BEGIN
 
-// Most pairs a queue holds: the core's limit.
-constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
-
 // How a queue orders equal keys.
 enum class Ties {
   kAny,      // as the heap's positions fall: the core of heap.h

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "flavour.h"
+#include "heap.h"
 
 PAIRQUEUE_BEGIN
 
@@ -32,6 +33,10 @@ constexpr Class class_of(const char *name) {
              ? Class::kIdQueue
              : throw "no queue class";
 }
+
+// Most pairs a pairqueue holds: the core's limit; by default a registry's
+// limit of a queue.
+constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
 
 // What a registry holds of a queue of any class.
 class Stored {

@@ -17,6 +17,9 @@
 
 #include "mex.h"
 #include "serve.h"
+#if defined(HAVE_OCTAVE) && defined(PAIRQUEUE_SHARED_REGISTRY)
+#include "keep_class.h"
+#endif
 
 namespace {
 
@@ -274,8 +277,6 @@ class MexCall {
     pairqueue::keep_class(pairqueue::class_name(m_served));
 #endif
   }
-
-  pairqueue::Class served() const { return m_served; }
 
  private:
   // v as a refusal names it, beyond 2^53, where doubles skip integers.
