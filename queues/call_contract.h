@@ -7,7 +7,8 @@
 // is the operations' (refusal.h), but for the memory of the results,
 // which only the host can have.
 //
-//   int count () const;              the number of the backend's arguments
+//   int nargin () const;             the number of the call's arguments,
+//                                    the backend's or the method file's
 //   int results () const;            the number of results the caller
 //                                    asked for
 //   bool text (int k, const char **chars, std::size_t *length);

@@ -165,7 +165,7 @@ void refuse_no_queue(Class c, Op op) {
          op == Op::kCopy ? "the queue and the new queue" : "the queue");
 }
 
-void check_result_count(Class c, Op op, int asked) {
+void check_number_of_results(Class c, Op op, int asked) {
   const Usage &u = usage(c, op);
   if (asked <= u.results) return;
   if (u.results == 0) refuse(c, "results", "%s gives no result.", u.method);
@@ -173,7 +173,7 @@ void check_result_count(Class c, Op op, int asked) {
          u.results, u.results == 1 ? "" : "s", asked);
 }
 
-void check_argument_count(Class c, Op op, int given) {
+void check_number_of_arguments(Class c, Op op, int given) {
   const Usage &u = usage(c, op);
   // CLASS (keys) alone is no queue: values (keys) are as many as keys
   // (ids); an option comes with its value.

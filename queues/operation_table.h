@@ -82,12 +82,12 @@ Op method(Class c, const char *name, std::size_t length);
 
 // Refuses unless `given`, the number of the arguments the user gave the
 // method, suits op.
-void check_argument_count(Class c, Op op, int given);
+void check_number_of_arguments(Class c, Op op, int given);
 
 // Refuses more results than op gives (`asked`: the caller's count, which
 // the backend and a method file see; the m-code of the class passes on
 // what it was asked).
-void check_result_count(Class c, Op op, int asked);
+void check_number_of_results(Class c, Op op, int asked);
 
 PAIRQUEUE_END
 

@@ -81,14 +81,14 @@ int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
   return static_cast<int32_t>(keys.numel);
 }
 
-void check_room(Queue::Room room, const Queue &q, int64_t more) {
+void check_room(PairQueue::Room room, const PairQueue &q, int64_t more) {
   const int64_t total = static_cast<int64_t>(q.count()) + more;
   switch (room) {
-    case Queue::Room::kOk:
+    case PairQueue::Room::kOk:
       return;
-    case Queue::Room::kLimit:
+    case PairQueue::Room::kLimit:
       refuse_limit(total, q.limit());
-    case Queue::Room::kMemory:
+    case PairQueue::Room::kMemory:
       refuse_memory(Class::kPairQueue, total);
   }
 }

@@ -32,7 +32,7 @@ int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
 
 // Refuses a reservation of a pairqueue that failed: over the limit, or out
 // of memory.
-void check_room(Queue::Room room, const Queue &q, int64_t more);
+void check_room(PairQueue::Room room, const PairQueue &q, int64_t more);
 
 PAIRQUEUE_END
 

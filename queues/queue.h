@@ -30,16 +30,16 @@ enum class Ties {
 // order of the numbers.  Each array's capacity at least doubles and halves
 // once three quarters are unused: n pushes cost O(n) in copying, and above
 // a small floor the storage is at most four times what the pairs need.
-class Queue final : public Stored {
+class PairQueue final : public Stored {
  public:
   static constexpr Class kClass = Class::kPairQueue;
 
   // limit: the most pairs this queue may hold, at most kMaxPairs (tests
   // use smaller ones to reach the boundary without gigabytes).
-  explicit Queue(int32_t limit = kMaxPairs);
-  ~Queue() override;
-  Queue(const Queue &) = delete;
-  Queue &operator=(const Queue &) = delete;
+  explicit PairQueue(int32_t limit = kMaxPairs);
+  ~PairQueue() override;
+  PairQueue(const PairQueue &) = delete;
+  PairQueue &operator=(const PairQueue &) = delete;
 
   // Every pair, number keys and NaN keys.
   int32_t count() const { return heap_.count + nan_count(); }
@@ -130,7 +130,7 @@ class Queue final : public Stored {
 
   // This queue becomes a copy of other: same pairs, same positions, same
   // ties.  kMemory leaves this queue as it was.
-  Room assign(const Queue &other);
+  Room assign(const PairQueue &other);
 
  private:
   // Arrays of one capacity, grown and shrunk together.

@@ -28,7 +28,7 @@ class Registry {
   Registry(const Registry &) = delete;
   Registry &operator=(const Registry &) = delete;
 
-  // A new empty queue of class T (Queue, IdQueue) of this registry's
+  // A new empty queue of class T (PairQueue, IdQueue) of this registry's
   // limit; its id goes to id[0], id[1].  Null when memory for it cannot be
   // had.  The queue is pending until claim(): the id has not reached a
   // caller yet, and release_pending() takes it back.

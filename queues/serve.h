@@ -49,9 +49,9 @@ struct QueueOf;
 template <class Q>
 struct Own;
 
-// A number of argument k: a whole number from 0 to 2^31 - 1.
+// Argument k as a whole number from 0 to 2^31 - 1, where it is one.
 template <class Call>
-bool count_argument(Call &c, int k, int *value) {
+bool whole_argument(Call &c, int k, int *value) {
   double d = 0;
   if (!c.number(k, &d) || !(d >= 0 && d <= 2147483647.0) || d != std::floor(d))
     return false;
@@ -146,7 +146,7 @@ void describe(Call &c, const Q *q) {
   }
 }
 
-// op on q, once the layout and the count of the arguments are judged.
+// op on q, once the layout and the number of the arguments are judged.
 template <class Q, class Call>
 void on_queue(Call &c, Registry &registry, Op op, Q &q) {
   switch (op) {
@@ -178,7 +178,7 @@ void on_queue(Call &c, Registry &registry, Op op, Q &q) {
 }
 
 // op on the queue of class Q that the object stands for, once the layout
-// and the count of the arguments are judged: the backend's calls and the
+// and the number of the arguments are judged: the backend's calls and the
 // method files'.
 template <class Q, class Call>
 void on_object(Call &c, Registry &registry, Op op, const Object &object) {
@@ -222,7 +222,7 @@ void release_queues(Call &c, Registry &registry, const Object &object, int k) {
 // m-code serves over other operations (disp, saveobj, loadobj), the
 // numbers of its arguments, ARGS, and of the results asked, RESULTS.
 // Checked in order: the operation, the results asked, the arguments'
-// layout and count, the queue, the user's arguments; all before anything
+// layout and number, the queue, the user's arguments; all before anything
 // changes, so that no call, however made, takes a pair out that it does
 // not give, or makes a queue that it does not give back.  Holds no object
 // with a destructor: a refusal may leave by longjmp (see RefusalHandler).
@@ -231,28 +231,28 @@ void serve(Call &c, Registry &registry) {
   using Q = typename QueueOf<served>::type;
   const char *name = nullptr;
   std::size_t length = 0;
-  if (c.count() < 1 || !c.text(0, &name, &length)) refuse_no_operation(served);
+  if (c.nargin() < 1 || !c.text(0, &name, &length)) refuse_no_operation(served);
   const Op op = operation(served, name, length);
-  check_result_count(served, op, c.results());
+  check_number_of_results(served, op, c.results());
   if (op == Op::kCheck) {
     int asked = 0;
-    if (c.count() != 4 || !c.text(1, &name, &length) || !c.arguments(2) ||
-        !count_argument(c, 3, &asked))
+    if (c.nargin() != 4 || !c.text(1, &name, &length) || !c.arguments(2) ||
+        !whole_argument(c, 3, &asked))
       refuse_layout(served, op);
     const Op called = method(served, name, length);
-    check_result_count(served, called, asked);
-    check_argument_count(served, called, c.given());
+    check_number_of_results(served, called, asked);
+    check_number_of_arguments(served, called, c.given());
     return;
   }
   // Where ARGS stands, and how many arguments the layout has at most.
   const bool queue = op != Op::kNew && op != Op::kLive;
   const int at = queue ? 2 : 1;
   const int most = op == Op::kCopy ? 4 : at + 1;
-  if ((queue && c.count() < 2) || (op == Op::kCopy && c.count() < 4))
+  if ((queue && c.nargin() < 2) || (op == Op::kCopy && c.nargin() < 4))
     refuse_no_queue(served, op);
-  if (c.count() > most || (c.count() > at && !c.arguments(at)))
+  if (c.nargin() > most || (c.nargin() > at && !c.arguments(at)))
     refuse_layout(served, op);
-  check_argument_count(served, op, c.given());
+  check_number_of_arguments(served, op, c.given());
   switch (op) {
     case Op::kNew:
       Own<Q>::make(c, registry);
@@ -284,15 +284,15 @@ void serve(Call &c, Registry &registry) {
 // push (q, keys, values), peek (q), isempty (q), delete (q), which the
 // interpreter also calls as the destructor.  The host's ARGS are the
 // arguments after the queue.  Checked in order: the results, the
-// arguments' count, the queue, the arguments themselves.  Holds no object
+// arguments' number, the queue, the arguments themselves.  Holds no object
 // with a destructor, as serve().
 template <Class served, class Call>
 void serve_method(Call &c, Registry &registry, Op op) {
   using Q = typename QueueOf<served>::type;
   // The interpreter dispatches only on a queue among the arguments.
-  if (c.count() < 1) refuse_no_queue(served, op);
-  check_result_count(served, op, c.results());
-  check_argument_count(served, op, c.given());
+  if (c.nargin() < 1) refuse_no_queue(served, op);
+  check_number_of_results(served, op, c.results());
+  check_number_of_arguments(served, op, c.given());
   if (op == Op::kFree)
     release_queues<Q>(c, registry, c.object(0), 0);
   else

@@ -17,11 +17,11 @@ PAIRQUEUE_BEGIN
 
 template <>
 struct QueueOf<Class::kPairQueue> {
-  using type = Queue;
+  using type = PairQueue;
 };
 
 template <>
-struct Own<Queue> {
+struct Own<PairQueue> {
   // The tie order that the user's arguments at and at + 1, an option and
   // its value, choose.
   template <class Call>
@@ -40,16 +40,17 @@ struct Own<Queue> {
   }
 
   // The n pairs of ARGS into the empty queue q, made q's by `join`
-  // (Queue::build_written, Queue::adopt_written); all or none.
+  // (PairQueue::build_written, PairQueue::adopt_written); all or none.
   // check_pairs has held n to the limit: only memory can fail here.
   template <class Call>
-  static void fill(Call &c, Queue &q, int32_t n,
-                   Queue::Room (Queue::*join)(int32_t)) {
-    if (q.reserve(n, true) != Queue::Room::kOk)
+  static void fill(Call &c, PairQueue &q, int32_t n,
+                   PairQueue::Room (PairQueue::*join)(int32_t)) {
+    if (q.reserve(n, true) != PairQueue::Room::kOk)
       refuse_memory(Class::kPairQueue, n);
     c.convert(0, n, q.key_slots());
     c.convert(1, n, q.value_slots());
-    if ((q.*join)(n) != Queue::Room::kOk) refuse_memory(Class::kPairQueue, n);
+    if ((q.*join)(n) != PairQueue::Room::kOk)
+      refuse_memory(Class::kPairQueue, n);
   }
 
   // pairqueue (), pairqueue (keys, values), each followed by "Ties" and
@@ -78,15 +79,15 @@ struct Own<Queue> {
     // no guard object may (see RefusalHandler).
     double *out = c.give_column(0, kIdLength);
     double id[kIdLength];
-    Queue *q = registry.create<Queue>(id);
+    PairQueue *q = registry.create<PairQueue>(id);
     if (q == nullptr || !q->set_ties(ties)) refuse_memory(Class::kPairQueue, n);
-    if (n > 0) fill(c, *q, n, &Queue::build_written);
+    if (n > 0) fill(c, *q, n, &PairQueue::build_written);
     give_new(c, registry, out, id);
   }
 
   // push (q, keys, values): all pairs or none.
   template <class Call>
-  static void push(Call &c, Queue &q) {
+  static void push(Call &c, PairQueue &q) {
     const int32_t n = check_pairs(c.arg(0), c.arg(1), q.count(), q.limit());
     check_room(q.reserve(n), q, n);
     c.convert(0, n, q.key_slots());
@@ -94,7 +95,7 @@ struct Own<Queue> {
     check_room(q.push_written(n), q, n);
   }
 
-  static void first_pair(const Queue &q, double *key, double *value) {
+  static void first_pair(const PairQueue &q, double *key, double *value) {
     *key = *q.first_key();
     *value = *q.first_value();
   }
@@ -103,31 +104,31 @@ struct Own<Queue> {
   // waiting NaN pairs, which one build takes in again, in linear time.
   // The queue then holds all it held, in its order (for ties "any" the
   // numbers arranged as heapify arranges them).
-  static Queue::Mark hold(const Queue &q) { return q.mark(); }
-  static void put_back(Queue &q, Queue::Mark held, int32_t, const double *,
-                       const double *) {
+  static PairQueue::Mark hold(const PairQueue &q) { return q.mark(); }
+  static void put_back(PairQueue &q, PairQueue::Mark held, int32_t,
+                       const double *, const double *) {
     q.restore(held);
   }
 
   // Same pairs, same positions, same ties.
-  static void copy_into(Queue &r, const Queue &q) {
-    if (&r != &q && r.assign(q) != Queue::Room::kOk)
+  static void copy_into(PairQueue &r, const PairQueue &q) {
+    if (&r != &q && r.assign(q) != PairQueue::Room::kOk)
       refuse_memory(Class::kPairQueue, q.count());
   }
 
   // loadobj: the pairs of a saved queue into the new queue q (made with
   // the saved ties), the numbers in their positions when they are a heap.
   template <class Call>
-  static void load(Call &c, Queue &q) {
+  static void load(Call &c, PairQueue &q) {
     if (q.count() != 0) refuse_load_into_filled(Class::kPairQueue);
     fill(c, q, check_pairs(c.arg(0), c.arg(1), 0, q.limit()),
-         &Queue::adopt_written);
+         &PairQueue::adopt_written);
   }
 
   // The heap of the numbers, then the NaN pairs in arrival order: itself
   // a heap in the queue's order.
   template <class Call>
-  static void contents(Call &c, const Queue &q) {
+  static void contents(Call &c, const PairQueue &q) {
     const int32_t n = q.heap_count(), m = q.nan_count();
     double *keys = c.give_column(0, n + m);
     double *values = c.give_column(1, n + m);
@@ -145,7 +146,7 @@ struct Own<Queue> {
   }
 
   template <class Call>
-  static void on_own(Call &c, Op op, Queue &q) {
+  static void on_own(Call &c, Op op, PairQueue &q) {
     switch (op) {
       case Op::kPush:
         push(c, q);

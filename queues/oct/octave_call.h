@@ -71,7 +71,7 @@ public:
   {
   }
 
-  int count (void) const { return m_args.length (); }
+  int nargin (void) const { return m_args.length (); }
 
   int results (void) const { return m_nargout; }
 

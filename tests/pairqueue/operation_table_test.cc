@@ -67,8 +67,8 @@ TEST(OperationTableDeathTest, AnOperationTheClassLacksAborts) {
     const std::string says = std::string(pairqueue::class_name(other)) +
                              ": operation [0-9]+ reached without a case";
     EXPECT_DEATH(pairqueue::method_name(other, k.op), says);
-    EXPECT_DEATH(pairqueue::check_argument_count(other, k.op, 0), says);
-    EXPECT_DEATH(pairqueue::check_result_count(other, k.op, 0), says);
+    EXPECT_DEATH(pairqueue::check_number_of_arguments(other, k.op, 0), says);
+    EXPECT_DEATH(pairqueue::check_number_of_results(other, k.op, 0), says);
   }
 #endif
 }

@@ -19,30 +19,31 @@ namespace {
 
 using pairqueue::Class;
 using pairqueue::IdQueue;
-using pairqueue::Queue;
+using pairqueue::PairQueue;
 using pairqueue::Registry;
 
-struct Held {
+struct ModelEntry {
   Class kind;
   const pairqueue::Stored *queue;
 };
 
 // After every step: each id of the model finds its queue, under its class
 // alone, and the counts agree.
-void expect_as_model(const Registry &r, const std::map<double, Held> &model) {
+void expect_as_model(const Registry &r,
+                     const std::map<double, ModelEntry> &model) {
   std::size_t pairs = 0, ids = 0;
   for (const auto &m : model) {
     const double id[2] = {r.tag(), m.first};
     const bool pair = m.second.kind == Class::kPairQueue;
     pairs += pair;
     ids += !pair;
-    ASSERT_EQ(pair
-                  ? static_cast<const pairqueue::Stored *>(r.find<Queue>(id, 2))
-                  : r.find<IdQueue>(id, 2),
-              m.second.queue);
+    ASSERT_EQ(
+        pair ? static_cast<const pairqueue::Stored *>(r.find<PairQueue>(id, 2))
+             : r.find<IdQueue>(id, 2),
+        m.second.queue);
     ASSERT_EQ(
         pair ? static_cast<const pairqueue::Stored *>(r.find<IdQueue>(id, 2))
-             : r.find<Queue>(id, 2),
+             : r.find<PairQueue>(id, 2),
         nullptr);
   }
   ASSERT_EQ(r.live(Class::kPairQueue), pairs);
@@ -66,7 +67,7 @@ TEST(RegistryTable, FollowsAModelThroughGrowthAndRelease) {
   };
   std::mt19937_64 random(31);
   Registry r;
-  std::map<double, Held> model;
+  std::map<double, ModelEntry> model;
   for (const Phase &phase : kPhases) {
     SCOPED_TRACE(phase.name);
     for (int s = 0; s < phase.steps; ++s) {
@@ -75,11 +76,13 @@ TEST(RegistryTable, FollowsAModelThroughGrowthAndRelease) {
         double id[2];
         const bool pair = random() % 2 == 0;
         const pairqueue::Stored *q =
-            pair ? static_cast<const pairqueue::Stored *>(r.create<Queue>(id))
+            pair ? static_cast<const pairqueue::Stored *>(
+                       r.create<PairQueue>(id))
                  : r.create<IdQueue>(id);
         ASSERT_NE(q, nullptr);
         r.claim();
-        model[id[1]] = Held{pair ? Class::kPairQueue : Class::kIdQueue, q};
+        model[id[1]] =
+            ModelEntry{pair ? Class::kPairQueue : Class::kIdQueue, q};
       } else {
         auto it = model.begin();
         std::advance(it, random() % model.size());
@@ -105,20 +108,20 @@ TEST(RegistryTable, FollowsAModelThroughGrowthAndRelease) {
 int capped_registry() {
   constexpr int kFull = (1 << 17) / 4 * 3;
   Registry r;
-  std::map<double, const Queue *> made;
+  std::map<double, const PairQueue *> made;
   double id[2];
   for (int j = 0; j < kFull; ++j) {
-    const Queue *q = r.create<Queue>(id);
+    const PairQueue *q = r.create<PairQueue>(id);
     if (q == nullptr) return 10;
     r.claim();
     made[id[1]] = q;
   }
   if (!cap(int64_t{2} << 20)) return 11;
-  if (r.create<Queue>(id) != nullptr) return 12;
+  if (r.create<PairQueue>(id) != nullptr) return 12;
   if (r.live(Class::kPairQueue) != made.size()) return 13;
   for (const auto &m : made) {
     const double held[2] = {r.tag(), m.first};
-    if (r.find<Queue>(held, 2) != m.second) return 14;
+    if (r.find<PairQueue>(held, 2) != m.second) return 14;
   }
   r.release_pending();
   if (r.live(Class::kPairQueue) != made.size()) return 15;

@@ -46,15 +46,17 @@ inline void expect_counts(pairqueue::Class c, const OperationCounts &k) {
   for (int given = 0; given <= 4; ++given) {
     const bool fits = given >= k.fewest && given <= k.most &&
                       !(op == Op::kNew && given % 2 == 1);
-    EXPECT_EQ(refusal([&] { pairqueue::check_argument_count(c, op, given); }),
-              fits ? "accepted" : k.takes)
+    EXPECT_EQ(
+        refusal([&] { pairqueue::check_number_of_arguments(c, op, given); }),
+        fits ? "accepted" : k.takes)
         << given << " arguments";
   }
   for (int asked = 0; asked <= 5; ++asked) {
     char gives[128];
     std::snprintf(gives, sizeof gives, k.gives.c_str(), asked);
-    EXPECT_EQ(refusal([&] { pairqueue::check_result_count(c, op, asked); }),
-              asked <= k.results ? "accepted" : gives)
+    EXPECT_EQ(
+        refusal([&] { pairqueue::check_number_of_results(c, op, asked); }),
+        asked <= k.results ? "accepted" : gives)
         << asked << " results";
   }
 }
