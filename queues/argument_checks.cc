@@ -29,6 +29,15 @@ int32_t check_k_value(Class c, double value, int32_t count, const char *exact) {
   return static_cast<int32_t>(value);
 }
 
+void check_same_numel(Class c, const char *kind, const char *names,
+                      const Arg &a, const Arg &b) {
+  if (a.numel != b.numel)
+    refuse(c, kind,
+           "%s must have the same number of elements, not %lld and %lld.",
+           names, static_cast<long long>(a.numel),
+           static_cast<long long>(b.numel));
+}
+
 void check_queues(Class c, const Object &q) {
   if (!q.is_queue)
     refuse(c, "notQueue", "q must be %s %s, not %s.", words(c).article,

@@ -47,6 +47,11 @@ void check_k(Class c, const Arg &k);
 int32_t check_k_value(Class c, double value, int32_t count,
                       const char *exact = nullptr);
 
+// Refuses two arrays of unequal numel with the kind `kind`, `names`
+// naming them ("keys and values").
+void check_same_numel(Class c, const char *kind, const char *names,
+                      const Arg &a, const Arg &b);
+
 // Refuses q unless it is of the class served: one queue or an array of any
 // size (for "free", which releases each).
 void check_queues(Class c, const Object &q);

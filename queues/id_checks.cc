@@ -12,12 +12,7 @@ int32_t check_ids_keys(const Arg &ids, const Arg &keys) {
            keys.class_name);
   if (keys.complex)
     refuse(Class::kIdQueue, "badKeys", "keys must be real, not complex.");
-  if (ids.numel != keys.numel)
-    refuse(Class::kIdQueue, "badIds",
-           "ids and keys must have the same number of elements, not %lld and "
-           "%lld.",
-           static_cast<long long>(ids.numel),
-           static_cast<long long>(keys.numel));
+  check_same_numel(Class::kIdQueue, "badIds", "ids and keys", ids, keys);
   return static_cast<int32_t>(ids.numel);
 }
 

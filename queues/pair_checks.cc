@@ -70,12 +70,8 @@ int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
                     int32_t limit) {
   check_array(keys, "keys");
   check_array(values, "values");
-  if (keys.numel != values.numel)
-    refuse(Class::kPairQueue, "badPairs",
-           "keys and values must have the same number of elements, not %lld "
-           "and %lld.",
-           static_cast<long long>(keys.numel),
-           static_cast<long long>(values.numel));
+  check_same_numel(Class::kPairQueue, "badPairs", "keys and values", keys,
+                   values);
   const int64_t total = static_cast<int64_t>(count) + keys.numel;
   if (total > limit) refuse_limit(total, limit);
   return static_cast<int32_t>(keys.numel);
