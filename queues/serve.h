@@ -5,7 +5,7 @@
 // with its plug-in's registry, and calls the registry's release_pending() when
 // a call fails, whatever failed.  The class is a template argument: each
 // plug-in compiles the operations of its own class alone, and what a class
-// does of its own is the specialization Own<Q> of its queue Q
+// does of its own is the specialization OwnSteps<Q> of its queue Q
 // (serve_pairqueue.h, serve_idqueue.h, which a shim includes).  They refuse
 // (refusal.h) before any queue changes and make the results before it, so
 // a host that fails to make one leaves the queue as it was.
@@ -26,13 +26,13 @@
 
 PAIRQUEUE_BEGIN
 
-// The queue of class c, as QueueOf<c>::type; given with each class's Own.
+// The queue of class c, as QueueOf<c>::type; given with each class's OwnSteps.
 template <Class c>
 struct QueueOf;
 
 // What the operations below need of a class's queue Q beyond what every
 // queue gives (count (), pop (a, b), trim ()), each a static member of
-// Own<Q>:
+// OwnSteps<Q>:
 //
 //   make (c, registry)        CLASS (...): the id of a new queue
 //   first_pair (q, a, b)      the pair a pop of q takes next, without
@@ -47,7 +47,7 @@ struct QueueOf;
 //   on_own (c, op, q)         op, of those only Q's class has; any other
 //                             op aborts (abort_missing_operation)
 template <class Q>
-struct Own;
+struct OwnSteps;
 
 // Argument k as a whole number from 0 to 2^31 - 1, where it is one.
 template <class Call>
@@ -81,7 +81,7 @@ void give_new(Call &c, Registry &registry, double *out,
 template <class Q, class Call>
 void give_first(Call &c, const Q &q, int slot) {
   double a, b;
-  Own<Q>::first_pair(q, &a, &b);
+  OwnSteps<Q>::first_pair(q, &a, &b);
   c.give_scalar(slot, a);
   c.give_scalar(slot + 1, b);
 }
@@ -104,16 +104,16 @@ void pop(Call &c, Q &q) {
     double *bs = c.give_column(1, k);
     // An interrupt, seen during the pops or after the last (the host then
     // drops the results), puts every popped pair back.
-    const auto held = Own<Q>::hold(q);
+    const auto held = OwnSteps<Q>::hold(q);
     for (int32_t j = 0; j < k; ++j) {
       if (j % kPopsPerLook == kPopsPerLook - 1 && c.interrupted()) {
-        Own<Q>::put_back(q, held, j, as, bs);
+        OwnSteps<Q>::put_back(q, held, j, as, bs);
         c.interrupt();
       }
       q.pop(as + j, bs + j);
     }
     if (k > 0 && c.interrupted()) {
-      Own<Q>::put_back(q, held, k, as, bs);
+      OwnSteps<Q>::put_back(q, held, k, as, bs);
       c.interrupt();
     }
   }
@@ -129,7 +129,7 @@ void peek(Call &c, const Q &q) {
 // copy (q) into r, the queue argument after ARGS; r is the result.
 template <class Q, class Call>
 void copy(Call &c, Registry &registry, const Q &q) {
-  Own<Q>::copy_into(find_queue<Q>(registry, c.object(3)), q);
+  OwnSteps<Q>::copy_into(find_queue<Q>(registry, c.object(3)), q);
   c.give_argument(0, 3);
 }
 
@@ -166,13 +166,13 @@ void on_queue(Call &c, Registry &registry, Op op, Q &q) {
       copy(c, registry, q);
       return;
     case Op::kContents:
-      Own<Q>::contents(c, q);
+      OwnSteps<Q>::contents(c, q);
       return;
     case Op::kLoad:
-      Own<Q>::load(c, q);
+      OwnSteps<Q>::load(c, q);
       return;
     default:
-      Own<Q>::on_own(c, op, q);
+      OwnSteps<Q>::on_own(c, op, q);
       return;
   }
 }
@@ -255,7 +255,7 @@ void serve(Call &c, Registry &registry) {
   check_number_of_arguments(served, op, c.given());
   switch (op) {
     case Op::kNew:
-      Own<Q>::make(c, registry);
+      OwnSteps<Q>::make(c, registry);
       return;
     case Op::kLive:
       c.give_scalar(0, static_cast<double>(registry.live(served)));

@@ -1,4 +1,4 @@
-// What an idqueue's operations do of their own (serve.h's Own): its
+// What an idqueue's operations do of their own (serve.h's OwnSteps): its
 // construction, update and decrease, remove and has, key, and its parts of
 // pop, copy, load and contents.
 #ifndef PAIRHEAP_PAIRQUEUE_SERVE_IDQUEUE_H
@@ -19,7 +19,7 @@ struct QueueOf<Class::kIdQueue> {
 };
 
 template <>
-struct Own<IdQueue> {
+struct OwnSteps<IdQueue> {
   // Refuses a reservation that failed: of the table up to the id
   // `largest`, or of the entries of a queue of `size` ids.
   static void refuse_room(IdQueue::Room room, int32_t largest, int64_t size) {

@@ -1,4 +1,4 @@
-// What a pairqueue's operations do of their own (serve.h's Own): its
+// What a pairqueue's operations do of their own (serve.h's OwnSteps): its
 // construction with its option, push, Ties, and its parts of pop, copy,
 // load and contents.
 #ifndef PAIRHEAP_PAIRQUEUE_SERVE_PAIRQUEUE_H
@@ -21,7 +21,7 @@ struct QueueOf<Class::kPairQueue> {
 };
 
 template <>
-struct Own<PairQueue> {
+struct OwnSteps<PairQueue> {
   // The tie order that the user's arguments at and at + 1, an option and
   // its value, choose.
   template <class Call>
