@@ -33,13 +33,35 @@ function(pairheap_manifest_paths key out)
   set(${out} "${paths}" PARENT_SCOPE)
 endfunction()
 
+# The store's paths, shared and of every class (the manifest's store and
+# store_CLASS), from the project's root, into OUT.
+function(pairheap_store out)
+  pairheap_manifest(class classes)
+  pairheap_manifest(store all)
+  foreach(class IN LISTS classes)
+    pairheap_manifest(store_${class} paths)
+    list(APPEND all ${paths})
+  endforeach()
+  set(${out} "${all}" PARENT_SCOPE)
+endfunction()
+
+# The same as full paths; with FOLDER, those in that folder only.
+function(pairheap_store_paths out)
+  pairheap_store(paths)
+  if(ARGC GREATER 1)
+    list(FILTER paths INCLUDE REGEX "^${ARGV1}/")
+  endif()
+  list(TRANSFORM paths PREPEND "${PROJECT_SOURCE_DIR}/")
+  set(${out} "${paths}" PARENT_SCOPE)
+endfunction()
+
 # Every source of the folders whose lists the manifest holds (core/,
 # queues/, oct/) is listed, and every path listed is there: a file added
 # beside them but not to the manifest is a configure error, never a
 # plug-in or a package built without it.
 function(pairheap_manifest_check)
-  set(listed "")
-  foreach(key core store store_shared store_octave)
+  pairheap_store(listed)
+  foreach(key core store_shared store_octave)
     pairheap_manifest(${key} paths)
     list(APPEND listed ${paths})
   endforeach()

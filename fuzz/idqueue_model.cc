@@ -55,7 +55,7 @@ std::string judge_call(const Via &v, Method m, int given, const Slot &s,
       if (given != 0) count = format("idqueue: %s takes no argument.", name);
       break;
   }
-  return judge_route(kTexts, v, name, kMostResults[m], count,
+  return judge_route(kWords, v, name, kMostResults[m], count,
                      s.live && s.home == v.registry(), empty_array);
 }
 
@@ -96,7 +96,7 @@ std::string judge_id_values(const Argument &ids, bool saved) {
 }
 
 std::string identifier(const std::string &text) {
-  const std::string shared = shared_identifier(kTexts, text);
+  const std::string shared = shared_identifier(kWords, text);
   if (!shared.empty()) return shared;
   const auto has = [&](const char *part) {
     return text.find(part) != std::string::npos;

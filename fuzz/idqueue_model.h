@@ -17,7 +17,7 @@
 #include "queue_session.h"
 
 // What the refusals say of the class.
-const Texts kTexts{"idqueue", "an", "id", "m", "badM"};
+const ClassWords kWords{"idqueue", "an", "id", "m", "badM"};
 
 // The compiled methods, and the most results each gives.
 enum Method { kUpdate, kDecrease, kRemove, kHas, kKey, kPop, kPeek, kIsEmpty };

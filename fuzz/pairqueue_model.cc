@@ -63,7 +63,7 @@ std::string judge_call(const Via &v, Method m, int given, const Slot &s,
       if (given != 0) count = format("pairqueue: %s takes no argument.", name);
       break;
   }
-  return judge_route(kTexts, v, name, kMostResults[m], count,
+  return judge_route(kWords, v, name, kMostResults[m], count,
                      s.live && s.home == v.registry(), empty_array);
 }
 
@@ -71,7 +71,7 @@ std::string identifier(const std::string &text) {
   if (text.find("option") != std::string::npos ||
       text.rfind("pairqueue: Ties ", 0) == 0)
     return "pairqueue:arguments";
-  const std::string shared = shared_identifier(kTexts, text);
+  const std::string shared = shared_identifier(kWords, text);
   return shared.empty() ? "pairqueue:badPairs" : shared;
 }
 

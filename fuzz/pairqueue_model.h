@@ -17,7 +17,7 @@
 #include "queue_session.h"
 
 // What the refusals say of the class.
-const Texts kTexts{"pairqueue", "a", "pair", "k", "badK"};
+const ClassWords kWords{"pairqueue", "a", "pair", "k", "badK"};
 
 // The compiled methods, and the most results each gives.
 enum Method { kPop, kPush, kPeek, kIsEmpty };

@@ -87,13 +87,13 @@ std::string shown(double v) {
   return "";
 }
 
-std::string Texts::no_storage() const {
+std::string ClassWords::no_storage() const {
   return std::string(name) +
          ": the queue has no storage (it was deleted, or its backend was "
          "unloaded).";
 }
 
-std::string judge_route(const Texts &t, const Via &v, const char *method,
+std::string judge_route(const ClassWords &t, const Via &v, const char *method,
                         int most, const std::string &count_refusal, bool here,
                         bool *empty_array) {
   *empty_array = false;
@@ -131,7 +131,7 @@ std::string judge_route(const Texts &t, const Via &v, const char *method,
   }
 }
 
-std::string judge_count(const Texts &t, const Argument &a, int64_t count,
+std::string judge_count(const ClassWords &t, const Argument &a, int64_t count,
                         int64_t *k) {
   const double x =
       a.array->cls == Class::kDouble && !a.array->re.empty() && !a.array->sparse
@@ -140,18 +140,18 @@ std::string judge_count(const Texts &t, const Argument &a, int64_t count,
   *k = static_cast<int64_t>(x >= 0 && x <= count ? x : 0);
   if (a.kind != Argument::kNumeric)
     return format("%s: %s must be a real numeric scalar, not %s.", t.name,
-                  t.count, a.class_name.c_str());
+                  t.counter, a.class_name.c_str());
   if (a.complex)
-    return format("%s: %s must be real, not complex.", t.name, t.count);
+    return format("%s: %s must be real, not complex.", t.name, t.counter);
   if (a.numel != 1)
-    return format("%s: %s must be a scalar, not %dx%d.", t.name, t.count,
+    return format("%s: %s must be a scalar, not %dx%d.", t.name, t.counter,
                   a.array->rows, a.array->cols);
   if (!(x >= 0) || x != std::floor(x))
     return format("%s: %s must be a whole number from 0 to Count, not %s.",
-                  t.name, t.count, shown(x).c_str());
+                  t.name, t.counter, shown(x).c_str());
   if (x > count)
     return format("%s: %s is %s, but the queue holds %lld %s%s.", t.name,
-                  t.count, shown(x).c_str(), static_cast<long long>(count),
+                  t.counter, shown(x).c_str(), static_cast<long long>(count),
                   t.element, count == 1 ? "" : "s");
   return "";
 }
@@ -189,7 +189,7 @@ Argument count_argument(Reader &in, uint64_t &seed, uint8_t b, int64_t count) {
   return a;
 }
 
-std::string shared_identifier(const Texts &t, const std::string &text) {
+std::string shared_identifier(const ClassWords &t, const std::string &text) {
   const auto has = [&](const char *part) {
     return text.find(part) != std::string::npos;
   };
@@ -204,8 +204,8 @@ std::string shared_identifier(const Texts &t, const std::string &text) {
   if (has(" of an empty queue.")) return kind("empty");
   if (has(": out of memory ")) return kind("outOfMemory");
   if (has(" exceed the limit ")) return kind("limit");
-  if (text.find(std::string(": ") + t.count + " ") != std::string::npos)
-    return kind(t.count_kind);
+  if (text.find(std::string(": ") + t.counter + " ") != std::string::npos)
+    return kind(t.counter_kind);
   return "";
 }
 

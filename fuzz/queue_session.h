@@ -91,12 +91,12 @@ Via route_of(int route, Home home, Reader &in, uint64_t &seed);
 std::string shown(double v);
 
 // What the refusals of a class say of it.
-struct Texts {
-  const char *name;        // the class, which begins each text
-  const char *article;     // "a pairqueue", "an idqueue"
-  const char *element;     // what a queue holds, counted: "pair", "id"
-  const char *count;       // the argument of pop that counts them: "k", "m"
-  const char *count_kind;  // the kind of its refusals: "badK", "badM"
+struct ClassWords {
+  const char *name;          // the class, which begins each text
+  const char *article;       // "a pairqueue", "an idqueue"
+  const char *element;       // what a queue holds, counted: "pair", "id"
+  const char *counter;       // the argument of pop that counts them: "k", "m"
+  const char *counter_kind;  // the kind of its refusals: "badK", "badM"
 
   // The refusal of a queue without storage.
   std::string no_storage() const;
@@ -110,13 +110,13 @@ struct Texts {
 // (`here`: the slot's queue is live in the registry v reaches).
 // *empty_array: the call is isempty of an empty array of queues, which
 // gives true.
-std::string judge_route(const Texts &t, const Via &v, const char *method,
+std::string judge_route(const ClassWords &t, const Via &v, const char *method,
                         int most, const std::string &count_refusal, bool here,
                         bool *empty_array);
 
 // pop's argument counting what it takes (k, m), for a queue of `count`
 // elements: the refusal, or "" and *k, the number asked for.
-std::string judge_count(const Texts &t, const Argument &a, int64_t count,
+std::string judge_count(const ClassWords &t, const Argument &a, int64_t count,
                         int64_t *k);
 
 // That argument, as byte b of the input says: a scalar of a value near
@@ -126,7 +126,7 @@ Argument count_argument(Reader &in, uint64_t &seed, uint8_t b, int64_t count);
 
 // The identifier of a refusal of this text when its kind is one that
 // every class has ("CLASS:KIND"), or "".
-std::string shared_identifier(const Texts &t, const std::string &text);
+std::string shared_identifier(const ClassWords &t, const std::string &text);
 
 // The outcome must be this refusal, with identifier `id` and nothing
 // stored.
@@ -231,14 +231,14 @@ struct SessionOf {
   std::unique_ptr<Plugins> plugins;
   Slot slots[N];
   uint64_t seed = 0;
-  const Texts *texts = nullptr;
+  const ClassWords *texts = nullptr;
   // The identifier of a refusal of a text (the model's).
   std::string (*identify)(const std::string &) = nullptr;
 
   // The session of the class of `t`, whose compiled methods are
   // `methods`; identify gives a refusal's identifier.
   template <std::size_t M>
-  static Derived &the(const Texts &t, const char *const (&methods)[M],
+  static Derived &the(const ClassWords &t, const char *const (&methods)[M],
                       std::string (*identify)(const std::string &),
                       const std::string &plain_dir,
                       const std::string &methods_dir) {
@@ -528,7 +528,7 @@ struct SessionOf {
   // caller: refused unless from's queue is live and `to` of its registry
   // (or is from itself); otherwise the result is the new queue, the same
   // handle.  Whether the caller copies the model.
-  bool copied(const Texts &t, const Slot &from, const Slot &to) const {
+  bool copied(const ClassWords &t, const Slot &from, const Slot &to) const {
     std::vector<Argument> args;
     const standin::Outcome out =
         call(from.home, 0, "copy", from.object.get(), args, to.object.get());
@@ -546,11 +546,11 @@ struct SessionOf {
 };
 
 // The libFuzzer entry of a queue fuzzer: each input one run (SessionOf::run)
-// of the session of the class's Session, of its model's kTexts,
+// of the session of the class's Session, of its model's kWords,
 // kMethodNames and identifier, with the plug-ins of the build's folders.
 #define PAIRHEAP_QUEUE_FUZZER(Session)                                      \
   extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) { \
-    Session::the(kTexts, kMethodNames, identifier, PAIRHEAP_PLUGIN_DIR,     \
+    Session::the(kWords, kMethodNames, identifier, PAIRHEAP_PLUGIN_DIR,     \
                  PAIRQUEUE_METHODS_DIR)                                     \
         .run(data, size);                                                   \
     return 0;                                                               \

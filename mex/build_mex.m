@@ -63,11 +63,14 @@ for k = 1:numel(commands)
   plugins(k, :) = {commands{k}, [{['mex/mex_' commands{k} '.cc']}, ...
                                  entries('checks'), entries('core')], {}};
 end
-% A backend per queue class, each holding the queues of its class.
+% A backend per queue class, each holding the queues of its class and
+% compiled from the store's shared sources and its class's own alone.
 classes = entries('class');
-store = [{'queues/mex/backend.cc'}, entries('store'), entries('core')];
+store = [{'queues/mex/backend.cc'}, entries('store')];
 for k = 1:numel(classes)
-  plugins(end + 1, :) = {[classes{k} '_backend'], store, ...
+  plugins(end + 1, :) = {[classes{k} '_backend'], ...
+                         [store, entries(['store_' classes{k}]), ...
+                          entries('core')], ...
                          {['-DPAIRQUEUE_CLASS=' classes{k}]}};
 end
 % The 32-bit Mac host also asks every plug-in for mexVersion (Octave's

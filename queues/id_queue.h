@@ -15,7 +15,7 @@
 #include "flavour.h"
 #include "id_heap.h"
 #include "id_table.h"
-#include "queue.h"
+#include "queue_class.h"
 
 PAIRQUEUE_BEGIN
 

@@ -56,19 +56,19 @@ void copy_n(T *to, const T *from, int32_t n) {
 
 }  // namespace
 
-Queue::Arrays::~Arrays() {
+PairQueue::Arrays::~Arrays() {
   std::free(x);
   std::free(y);
   std::free(s);
 }
 
-int32_t Queue::Arrays::capacity() const {
+int32_t PairQueue::Arrays::capacity() const {
   int32_t c = cap_x < cap_y ? cap_x : cap_y;
   if (with_s && cap_s < c) c = cap_s;
   return c;
 }
 
-int64_t Queue::Arrays::bytes() const {
+int64_t PairQueue::Arrays::bytes() const {
   return (static_cast<int64_t>(cap_x) + cap_y) *
              static_cast<int64_t>(sizeof(double)) +
          static_cast<int64_t>(cap_s) * static_cast<int64_t>(sizeof(uint32_t));
@@ -77,7 +77,7 @@ int64_t Queue::Arrays::bytes() const {
 // Every array to this capacity (>= what they hold), or, when one cannot be
 // had, each as it was: a refused growth keeps no memory it could not use.
 // Shrinking a block back keeps its first pairs.
-bool Queue::Arrays::resize(int32_t capacity) {
+bool PairQueue::Arrays::resize(int32_t capacity) {
   const int32_t bx = cap_x, by = cap_y;
   if (!resize_block(&x, &cap_x, capacity)) return false;
   if (!resize_block(&y, &cap_y, capacity)) {
@@ -92,13 +92,13 @@ bool Queue::Arrays::resize(int32_t capacity) {
   return true;
 }
 
-void Queue::Arrays::trim(int32_t used) {
+void PairQueue::Arrays::trim(int32_t used) {
   int32_t target = capacity();
   while (target / 2 >= kFloor && used < target / 4) target /= 2;
   if (target != capacity()) resize(target);
 }
 
-void Queue::Arrays::swap(Arrays &o) {
+void PairQueue::Arrays::swap(Arrays &o) {
   std::swap(x, o.x);
   std::swap(y, o.y);
   std::swap(s, o.s);
@@ -111,7 +111,7 @@ void Queue::Arrays::swap(Arrays &o) {
   std::swap(end, o.end);
 }
 
-void Queue::Arrays::compact() {
+void PairQueue::Arrays::compact() {
   if (head == 0) return;
   const int32_t live = end - head;
   if (live > 0) {
@@ -122,7 +122,7 @@ void Queue::Arrays::compact() {
   end = live;
 }
 
-Queue::Queue(int32_t limit, uint64_t numbers)
+PairQueue::PairQueue(int32_t limit, uint64_t numbers)
     : numbers_(numbers > kArrivalNumbers ? kArrivalNumbers : numbers),
       limit_(limit < 0 ? 0 : (limit > kMaxPairs ? kMaxPairs : limit)) {
   // After a renumbering the heap and a push of the most pairs that fit
@@ -130,17 +130,17 @@ Queue::Queue(int32_t limit, uint64_t numbers)
   if (numbers_ < static_cast<uint64_t>(limit_)) numbers_ = limit_;
 }
 
-Queue::~Queue() = default;
+PairQueue::~PairQueue() = default;
 
-const double *Queue::first_key() const {
+const double *PairQueue::first_key() const {
   return heap_.count > 0 ? heap_.x : nan_.x + nan_.head;
 }
 
-const double *Queue::first_value() const {
+const double *PairQueue::first_value() const {
   return heap_.count > 0 ? heap_.y : nan_.y + nan_.head;
 }
 
-bool Queue::set_ties(Ties ties) {
+bool PairQueue::set_ties(Ties ties) {
   const bool with_s = ties == Ties::kArrival;
   if (with_s && heap_.cap_s < heap_.capacity() &&
       !resize_block(&heap_.s, &heap_.cap_s, heap_.capacity()))
@@ -150,7 +150,7 @@ bool Queue::set_ties(Ties ties) {
   return true;
 }
 
-Queue::Room Queue::reserve(int64_t more, bool exact) {
+PairQueue::Room PairQueue::reserve(int64_t more, bool exact) {
   if (more < 0) more = 0;
   if (count() + more > limit_) return Room::kLimit;
   const int64_t need = heap_.count + more;
@@ -172,7 +172,7 @@ Queue::Room Queue::reserve(int64_t more, bool exact) {
 
 // Compacts the waiting NaN pairs to the front only when that moves no more
 // than it frees, or before a growth: each move is paid for by a pop.
-bool Queue::nan_room(int32_t more) {
+bool PairQueue::nan_room(int32_t more) {
   const int32_t cap = nan_.capacity();
   if (static_cast<int64_t>(nan_.end) + more <= cap) return true;
   const int32_t live = nan_count();
@@ -189,7 +189,7 @@ bool Queue::nan_room(int32_t more) {
   return target > need && nan_.resize(static_cast<int32_t>(need));
 }
 
-int32_t Queue::take_nans(int32_t more) {
+int32_t PairQueue::take_nans(int32_t more) {
   double *x = key_slots();
   double *y = value_slots();
   int32_t nans = 0;
@@ -211,7 +211,7 @@ int32_t Queue::take_nans(int32_t more) {
   return kept;
 }
 
-void Queue::number(int32_t from, int32_t n) {
+void PairQueue::number(int32_t from, int32_t n) {
   if (ties_ != Ties::kArrival) return;
   if (next_ + static_cast<uint64_t>(n) > numbers_) {
     arrival_heap_renumber(from, heap_.x, heap_.y, heap_.s);
@@ -223,21 +223,21 @@ void Queue::number(int32_t from, int32_t n) {
   next_ += static_cast<uint64_t>(n);
 }
 
-void Queue::build(int32_t n) {
+void PairQueue::build(int32_t n) {
   if (ties_ == Ties::kArrival)
     arrival_heap_build(n, heap_.x, heap_.y, heap_.s);
   else
     heap_build(n, heap_.x, heap_.y);
 }
 
-void Queue::insert(int32_t n) {
+void PairQueue::insert(int32_t n) {
   if (ties_ == Ties::kArrival)
     arrival_heap_insert(n, heap_.x, heap_.y, heap_.s);
   else
     heap_insert(n, heap_.x, heap_.y);
 }
 
-Queue::Room Queue::push_written(int32_t more) {
+PairQueue::Room PairQueue::push_written(int32_t more) {
   const int32_t numbers = take_nans(more);
   if (numbers < 0) return Room::kMemory;
   const int32_t n = heap_.count;
@@ -251,7 +251,7 @@ Queue::Room Queue::push_written(int32_t more) {
   return Room::kOk;
 }
 
-Queue::Room Queue::build_written(int32_t n) {
+PairQueue::Room PairQueue::build_written(int32_t n) {
   const int32_t numbers = take_nans(n);
   if (numbers < 0) return Room::kMemory;
   number(0, numbers);
@@ -260,7 +260,7 @@ Queue::Room Queue::build_written(int32_t n) {
   return Room::kOk;
 }
 
-Queue::Room Queue::adopt_written(int32_t n) {
+PairQueue::Room PairQueue::adopt_written(int32_t n) {
   const int32_t numbers = take_nans(n);
   if (numbers < 0) return Room::kMemory;
   number(0, numbers);
@@ -281,7 +281,7 @@ Queue::Room Queue::adopt_written(int32_t n) {
   return Room::kOk;
 }
 
-void Queue::pop(double *key, double *value) {
+void PairQueue::pop(double *key, double *value) {
   if (heap_.count == 0) {
     *key = nan_.x[nan_.head];
     *value = nan_.y[nan_.head];
@@ -298,13 +298,13 @@ void Queue::pop(double *key, double *value) {
   *value = heap_.y[heap_.count];
 }
 
-void Queue::restore(Mark mark) {
+void PairQueue::restore(Mark mark) {
   nan_.head = mark.nan_head;
   build(mark.heap);
   heap_.count = mark.heap;
 }
 
-void Queue::trim() {
+void PairQueue::trim() {
   heap_.trim(heap_.count);
   const int32_t live = nan_count();
   if (live == 0) nan_.head = nan_.end = 0;
@@ -314,7 +314,7 @@ void Queue::trim() {
   }
 }
 
-Queue::Room Queue::assign(const Queue &other) {
+PairQueue::Room PairQueue::assign(const PairQueue &other) {
   Arrays heap, nan;
   heap.with_s = other.heap_.with_s;
   const int32_t n = other.heap_.count, m = other.nan_count();

@@ -8,41 +8,9 @@
 
 #include "flavour.h"
 #include "heap.h"
+#include "queue_class.h"
 
 PAIRQUEUE_BEGIN
-
-// The classes whose queues a registry holds.
-enum class Class { kPairQueue, kIdQueue };
-
-// The host's name of a class's objects, which begins its refusals.
-constexpr const char *class_name(Class c) {
-  return c == Class::kIdQueue ? "idqueue" : "pairqueue";
-}
-
-constexpr bool same_name(const char *a, const char *b) {
-  return *a == *b && (*a == '\0' || same_name(a + 1, b + 1));
-}
-
-// The class of this name; in a constant expression, a name of no class
-// fails to compile.  (C++11 constexpr: the plug-ins that build_mex makes
-// may be compiled as C++11.)
-constexpr Class class_of(const char *name) {
-  return same_name(name, class_name(Class::kPairQueue)) ? Class::kPairQueue
-         : same_name(name, class_name(Class::kIdQueue))
-             ? Class::kIdQueue
-             : throw "no queue class";
-}
-
-// What a registry holds of a queue of any class.
-class Stored {
- public:
-  virtual ~Stored() = default;
-  // The storage the queue holds, in bytes.
-  virtual int64_t bytes() const = 0;
-};
-
-// Most pairs a queue holds: the core's limit.
-constexpr int32_t kMaxPairs = HEAP_MAX_COUNT;
 
 // Arrival numbers a queue gives before it numbers its pairs anew: all of
 // arrival_heap.h's 32 bits, four times kMaxPairs.
@@ -66,7 +34,7 @@ enum class Ties {
 // order of the numbers.  Each array's capacity at least doubles and halves
 // once three quarters are unused: n pushes cost O(n) in copying, and above
 // a small floor the storage is at most four times what the pairs need.
-class Queue final : public Stored {
+class PairQueue final : public Stored {
  public:
   static constexpr Class kClass = Class::kPairQueue;
 
@@ -74,10 +42,10 @@ class Queue final : public Stored {
   // use smaller ones to reach the boundary without gigabytes); numbers:
   // the arrival numbers it gives before numbering anew, from limit to
   // kArrivalNumbers (tests use few to reach the renumbering).
-  explicit Queue(int32_t limit = kMaxPairs, uint64_t numbers = kArrivalNumbers);
-  ~Queue() override;
-  Queue(const Queue &) = delete;
-  Queue &operator=(const Queue &) = delete;
+  explicit PairQueue(int32_t limit = kMaxPairs, uint64_t numbers = kArrivalNumbers);
+  ~PairQueue() override;
+  PairQueue(const PairQueue &) = delete;
+  PairQueue &operator=(const PairQueue &) = delete;
 
   // Every pair, number keys and NaN keys.
   int32_t count() const { return heap_.count + nan_count(); }
@@ -168,7 +136,7 @@ class Queue final : public Stored {
 
   // This queue becomes a copy of other: same pairs, same positions, same
   // ties.  kMemory leaves this queue as it was.
-  Room assign(const Queue &other);
+  Room assign(const PairQueue &other);
 
  private:
   // Arrays of one capacity, grown and shrunk together.

@@ -5,13 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <new>
-#include <unordered_map>
-#include <utility>
 
 #include "flavour.h"
-#include "queue.h"
+#include "queue_class.h"
 
 PAIRQUEUE_BEGIN
 
@@ -27,24 +24,24 @@ constexpr std::size_t kIdLength = 2;
 class Registry {
  public:
   explicit Registry(int32_t limit = kMaxPairs);
-  ~Registry() = default;
+  ~Registry();
   Registry(const Registry &) = delete;
   Registry &operator=(const Registry &) = delete;
 
-  // A new empty queue of class T (Queue, IdQueue) of this registry's
+  // A new empty queue of class T (PairQueue, IdQueue) of this registry's
   // limit; its id goes to id[0], id[1].  Null when memory for it cannot be
   // had.  The queue is pending until claim(): the id has not reached a
   // caller yet, and release_pending() takes it back.
   template <class T>
   T *create(double id[kIdLength]) {
     // Not a throwing new: a plug-in may be unable to catch its own
-    // exceptions (RefusalHandler).  (No make_unique: MEX compilers may hold
-    // to C++11.)
-    std::unique_ptr<Stored> queue(new (std::nothrow) T(limit_));
-    T *q = static_cast<T *>(queue.get());
-    return queue != nullptr && insert(T::kClass, std::move(queue), id)
-               ? q
-               : nullptr;
+    // exceptions (RefusalHandler).
+    T *q = new (std::nothrow) T(limit_);
+    if (q != nullptr && !insert(T::kClass, q, id)) {
+      delete q;
+      q = nullptr;
+    }
+    return q;
   }
 
   // The pending queue's id has been handed out.
@@ -77,20 +74,39 @@ class Registry {
   int32_t limit() const { return limit_; }
 
  private:
+  // A live queue; number 0 marks a free slot.
   struct Entry {
+    uint64_t number;
     Class kind;
-    std::unique_ptr<Stored> queue;
+    Stored *queue;  // owned
   };
 
-  bool insert(Class c, std::unique_ptr<Stored> queue, double id[kIdLength]);
+  // Takes q as the queue of the next number, pending; false, with nothing
+  // changed, when the table's room for it cannot be had.
+  bool insert(Class c, Stored *q, double id[kIdLength]);
   Stored *find(Class c, const double *id, std::size_t length) const;
   bool number_of(const double *id, std::size_t length, uint64_t *n) const;
+  // The slot of number n, or of the free slot where it would go.
+  std::size_t slot_of(uint64_t n) const;
+  // Releases the queue of slot k and closes the gap it leaves.
+  void erase(std::size_t k);
+  // The entries moved into a table of `capacity` slots, a power of two
+  // above the entries; false, with the table as it was, when the memory
+  // cannot be had.
+  bool rehash(std::size_t capacity);
 
   double tag_;
   uint64_t next_ = 1;
   uint64_t pending_ = 0;  // 0: none
   int32_t limit_;
-  std::unordered_map<uint64_t, Entry> queues_;
+  // The live queues by number, open addressing with linear probing from
+  // slot number % capacity_: numbers come in sequence, so they spread
+  // without a hash.  Allocated by calloc, whose failure reports rather
+  // than throws; at most three quarters full, and halved once under an
+  // eighth.
+  Entry *slots_ = nullptr;
+  std::size_t capacity_ = 0;
+  std::size_t entries_ = 0;
 };
 
 // The registry of a flavour's queues, once per process: it lives in the
@@ -98,15 +114,6 @@ class Registry {
 // folder), which the backend and every compiled method link, so that a
 // queue made through one of them is found by all (shared_registry.cc).
 Registry &shared_registry();
-
-// In Octave, keeps the definition of the class of this name registered
-// while the process
-// runs, as the queues are kept: after `clear functions` (or as its folder
-// leaves the path) Octave would otherwise forget the class, and find none
-// of the methods of the queues made before by name (pop (q) undefined,
-// isempty (q) the built-in one) until the class is loaded again.  Defined
-// only in the Octave flavours' library (oct/keep_class.cc).
-void keep_class(const char *name);
 
 PAIRQUEUE_END
 

@@ -11,11 +11,43 @@
 # visibility whatever the build's: the libraries' code, the same in every
 # plug-in, never a store's or a core's.  Each folder holds plug-ins.
 #
-#   cmake -DNM=nm "-DFOLDERS=DIR;..." -P plugin_exports.cmake
+#
+# And that each queue class's plug-ins hold the code of their own class
+# alone: no symbol of a pairqueue plug-in, defined or referred to, names
+# idqueue's code, and none of an idqueue plug-in pairqueue's, so that each
+# backend and compiled method compiles only its own class's operations.  A
+# plug-in's class is in its name (CLASS_backend) or its folder (@CLASS).
+#
+#   cmake -DNM=nm "-DFOLDERS=DIR;..." -DQUEUES=SOURCE/queues
+#         -P plugin_exports.cmake
 cmake_minimum_required(VERSION 3.18)
-foreach(var NM FOLDERS)
+foreach(var NM FOLDERS QUEUES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "plugin_exports.cmake: ${var} not given")
+  endif()
+endforeach()
+# What names the other class's code in a demangled symbol: its queue type,
+# and the functions its checks declare (queues/pair_checks.h for a
+# pairqueue, id_checks.h for an idqueue).
+set(foreign_idqueue "::(Pair)?Queue")
+set(foreign_pairqueue "::IdQueue")
+foreach(class pair id)
+  file(STRINGS ${QUEUES}/${class}_checks.h lines
+       REGEX "^[^/ #][^(]* \\**[a-z_]+\\(")
+  set(names "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[^(]* \\**([a-z_]+)\\(.*$" "\\1" name "${line}")
+    list(APPEND names ${name})
+  endforeach()
+  if(NOT names)
+    message(FATAL_ERROR "${class}_checks.h declares no function")
+  endif()
+  list(REMOVE_DUPLICATES names)
+  list(JOIN names "|" names)
+  if(class STREQUAL pair)
+    string(APPEND foreign_idqueue "([^A-Za-z0-9_]|$)|::(${names})\\(")
+  else()
+    string(APPEND foreign_pairqueue "([^A-Za-z0-9_]|$)|::(${names})\\(")
   endif()
 endforeach()
 set(faults "")
@@ -25,6 +57,7 @@ foreach(folder IN LISTS FOLDERS)
   if(NOT plugins)
     list(APPEND faults "${folder}: no plug-in")
   endif()
+  set(seen "")
   foreach(plugin IN LISTS plugins)
     execute_process(COMMAND ${NM} -D --defined-only ${plugin}
                     OUTPUT_VARIABLE out RESULT_VARIABLE rc)
@@ -62,6 +95,30 @@ foreach(folder IN LISTS FOLDERS)
       list(JOIN shown " " shown)
       list(APPEND faults
            "${plugin}: exports ${n} symbols beyond its entry points: ${shown}")
+    endif()
+    get_filename_component(dir ${plugin} DIRECTORY)
+    get_filename_component(dir ${dir} NAME)
+    foreach(class pairqueue idqueue)
+      if(name STREQUAL "${class}_backend" OR dir STREQUAL "@${class}")
+        list(APPEND seen ${class})
+        # The symbol table where the plug-in keeps one, and the dynamic one.
+        execute_process(COMMAND ${NM} -C ${plugin} OUTPUT_VARIABLE all
+                        ERROR_QUIET)
+        execute_process(COMMAND ${NM} -C -D ${plugin} OUTPUT_VARIABLE dynamic)
+        string(REGEX MATCHALL "[^\n]*(${foreign_${class}})[^\n]*" found
+               "${all}\n${dynamic}")
+        if(found)
+          list(GET found 0 first)
+          string(STRIP "${first}" first)
+          list(APPEND faults
+               "${plugin}: holds the other class's code: ${first}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  foreach(class pairqueue idqueue)
+    if(NOT class IN_LIST seen)
+      list(APPEND faults "${folder}: no plug-in of ${class}")
     endif()
   endforeach()
 endforeach()

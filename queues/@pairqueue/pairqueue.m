@@ -230,7 +230,7 @@ classdef (Sealed) pairqueue < handle
     end
 
     function order = get.Ties (this)
-      % By the backend's number of the order, as operations.cc's
+      % By the backend's number of the order, as pair_checks.cc's
       % kTieOrders lists them.
       orders = {'any', 'arrival'};
       order = orders{pairqueue_backend ('ties', this) + 1};

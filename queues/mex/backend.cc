@@ -17,6 +17,8 @@
 #include "mex_entry.h"
 #include "plain_jump.h"
 #include "registry.h"
+#include "serve_idqueue.h"
+#include "serve_pairqueue.h"
 
 namespace {
 
@@ -101,10 +103,10 @@ PAIRHEAP_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
   if (PAIRHEAP_PLAIN_SETJMP(refusal_frame) == 0) {
 #if defined(PAIRQUEUE_METHOD)
     MexCall call(nlhs, plhs, nrhs, prhs, MexCall::Layout::kMethod, kServed);
-    pairqueue::serve_method(call, registry(), method());
+    pairqueue::serve_method<kServed>(call, registry(), method());
 #else
     MexCall call(nlhs, plhs, nrhs, prhs, MexCall::Layout::kBackend, kServed);
-    pairqueue::serve(call, registry());
+    pairqueue::serve<kServed>(call, registry());
 #endif
     return;
   }

@@ -17,6 +17,9 @@
 
 #include "mex.h"
 #include "serve.h"
+#if defined(HAVE_OCTAVE) && defined(PAIRQUEUE_SHARED_REGISTRY)
+#include "keep_class.h"
+#endif
 
 namespace {
 
@@ -58,26 +61,26 @@ class MexCall {
 
   MexCall(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[],
           Layout layout, pairqueue::Class served)
-      : m_nlhs(nlhs),
-        m_slots(nlhs < 1 ? 1 : nlhs),
-        m_plhs(plhs),
-        m_nrhs(nrhs),
-        m_prhs(prhs),
-        m_method(layout == Layout::kMethod),
-        m_served(served) {
-    if (m_method) m_given = nrhs < 1 ? 0 : nrhs - 1;
+      : nlhs_(nlhs),
+        slots_(nlhs < 1 ? 1 : nlhs),
+        plhs_(plhs),
+        nrhs_(nrhs),
+        prhs_(prhs),
+        method_(layout == Layout::kMethod),
+        served_(served) {
+    if (method_) given_ = nrhs < 1 ? 0 : nrhs - 1;
   }
 
-  int count() const { return m_nrhs; }
+  int nargin() const { return nrhs_; }
 
-  int results() const { return m_nlhs; }
+  int results() const { return nlhs_; }
 
   // The characters one by one, each ASCII one as its byte and any other as
   // 0x80, so that the .oct host's bytes and these judge a name alike
   // (MATLAB's characters are UTF-16, Octave's MEX host's bytes).  Only as
   // many as a refusal shows are kept: a longer name is none.
   bool text(int k, const char **chars, std::size_t *length) {
-    return text_of(m_prhs[k], chars, length);
+    return text_of(prhs_[k], chars, length);
   }
 
   bool given_text(int j, const char **chars, std::size_t *length) {
@@ -91,15 +94,15 @@ class MexCall {
     const std::size_t kept = std::min(n, pairqueue::kShownName);
     for (std::size_t j = 0; j < kept; ++j) {
       const auto code = static_cast<std::make_unsigned<mxChar>::type>(c[j]);
-      m_name[j] = code < 0x80 ? static_cast<char>(code) : '\x80';
+      name_[j] = code < 0x80 ? static_cast<char>(code) : '\x80';
     }
-    *chars = m_name;
+    *chars = name_;
     *length = n;
     return true;
   }
 
   bool number(int k, double *value) {
-    const mxArray *a = m_prhs[k];
+    const mxArray *a = prhs_[k];
     if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a) ||
         mxGetNumberOfElements(a) != 1)
       return false;
@@ -108,9 +111,9 @@ class MexCall {
   }
 
   pairqueue::Object object(int k) {
-    const mxArray *a = m_prhs[k];
+    const mxArray *a = prhs_[k];
     pairqueue::Object o{};
-    const char *name = pairqueue::class_name(m_served);
+    const char *name = pairqueue::class_name(served_);
     o.is_queue = mxIsClass(a, name);
     // The name only for a refusal's text: asking costs a lookup per call.
     o.class_name = o.is_queue ? name : mxGetClassName(a);
@@ -122,25 +125,25 @@ class MexCall {
   // The Id of element j of the queues argument k, when it is a real full
   // double array; a copy, released as soon as it is read.
   void id_of(int k, int64_t j, pairqueue::Object &o) {
-    mxArray *id = mxGetProperty(m_prhs[k], static_cast<mwIndex>(j), "Id");
+    mxArray *id = mxGetProperty(prhs_[k], static_cast<mwIndex>(j), "Id");
     if (id != nullptr && mxIsDouble(id) && !mxIsComplex(id) &&
         !mxIsSparse(id)) {
       o.id_length = mxGetNumberOfElements(id);
       const std::size_t held = std::min(o.id_length, pairqueue::kIdLength);
-      if (held > 0) std::memcpy(m_id, mxGetPr(id), held * sizeof(double));
-      o.id = m_id;
+      if (held > 0) std::memcpy(id_, mxGetPr(id), held * sizeof(double));
+      o.id = id_;
     }
     if (id != nullptr) mxDestroyArray(id);
   }
 
   bool arguments(int k) {
-    if (!mxIsCell(m_prhs[k])) return false;
-    m_args = m_prhs[k];
-    m_given = static_cast<int>(mxGetNumberOfElements(m_args));
+    if (!mxIsCell(prhs_[k])) return false;
+    args_ = prhs_[k];
+    given_ = static_cast<int>(mxGetNumberOfElements(args_));
     return true;
   }
 
-  int given() const { return m_given; }
+  int given() const { return given_; }
 
   pairqueue::Arg arg(int j) {
     const mxArray *a = element(j);
@@ -233,7 +236,7 @@ class MexCall {
       a = nullptr;
     }
     // Outside the handler: a refusal may leave by longjmp.
-    if (a == nullptr) pairqueue::refuse_memory_for_results(m_served, n);
+    if (a == nullptr) pairqueue::refuse_memory_for_results(served_, n);
 #else
     a = mxCreateDoubleMatrix(n, 1, mxREAL);
 #endif
@@ -256,7 +259,7 @@ class MexCall {
 
   // The same handle: a duplicate of an object array refers to the objects.
   void give_argument(int slot, int k) {
-    store(slot, mxDuplicateArray(m_prhs[k]));
+    store(slot, mxDuplicateArray(prhs_[k]));
   }
 
   void give_scalar(int slot, double v) { store(slot, mxCreateDoubleScalar(v)); }
@@ -271,11 +274,9 @@ class MexCall {
 
   void keep_class() {
 #if defined(HAVE_OCTAVE) && defined(PAIRQUEUE_SHARED_REGISTRY)
-    pairqueue::keep_class(pairqueue::class_name(m_served));
+    pairqueue::keep_class(pairqueue::class_name(served_));
 #endif
   }
-
-  pairqueue::Class served() const { return m_served; }
 
  private:
   // v as a refusal names it, beyond 2^53, where doubles skip integers.
@@ -286,15 +287,15 @@ class MexCall {
     const T most = T{1} << 53;
     if (v <= most && (std::is_unsigned<T>::value || v >= -most)) return nullptr;
     if (std::is_unsigned<T>::value)
-      std::snprintf(m_exact, sizeof m_exact, "%llu",
+      std::snprintf(exact_, sizeof exact_, "%llu",
                     static_cast<unsigned long long>(v));
     else
-      std::snprintf(m_exact, sizeof m_exact, "%lld", static_cast<long long>(v));
-    return m_exact;
+      std::snprintf(exact_, sizeof exact_, "%lld", static_cast<long long>(v));
+    return exact_;
   }
 
   void store(int slot, mxArray *a) {
-    if (slot < m_slots) m_plhs[slot] = a;
+    if (slot < slots_) plhs_[slot] = a;
   }
 
   mxArray *create_like(const mxArray *like, bool logical) {
@@ -310,7 +311,7 @@ class MexCall {
     }
     if (a == nullptr)
       pairqueue::refuse_memory_for_results(
-          m_served, static_cast<int64_t>(mxGetNumberOfElements(like)));
+          served_, static_cast<int64_t>(mxGetNumberOfElements(like)));
 #else
     a = logical ? mxCreateLogicalArray(ndim, dims)
                 : mxCreateNumericArray(ndim, dims, mxDOUBLE_CLASS, mxREAL);
@@ -321,26 +322,26 @@ class MexCall {
   // Element j of ARGS.  A cell made by the interpreter holds an array in
   // every element; one made otherwise may hold none, which counts as [].
   const mxArray *element(int j) {
-    if (m_method) return m_prhs[j + 1];
-    const mxArray *a = mxGetCell(m_args, static_cast<mwIndex>(j));
+    if (method_) return prhs_[j + 1];
+    const mxArray *a = mxGetCell(args_, static_cast<mwIndex>(j));
     if (a != nullptr) return a;
-    if (m_empty == nullptr) m_empty = mxCreateDoubleMatrix(0, 0, mxREAL);
-    return m_empty;
+    if (empty_ == nullptr) empty_ = mxCreateDoubleMatrix(0, 0, mxREAL);
+    return empty_;
   }
 
-  const int m_nlhs;
-  const int m_slots;
-  mxArray **m_plhs;
-  const int m_nrhs;
-  const mxArray **m_prhs;
-  const bool m_method;
-  const pairqueue::Class m_served;
-  const mxArray *m_args = nullptr;
-  int m_given = 0;
-  mxArray *m_empty = nullptr;
-  char m_name[pairqueue::kShownName];
-  double m_id[pairqueue::kIdLength] = {0, 0};
-  char m_exact[24];  // the digits of any 64-bit integer, its sign, a NUL
+  const int nlhs_;
+  const int slots_;
+  mxArray **plhs_;
+  const int nrhs_;
+  const mxArray **prhs_;
+  const bool method_;
+  const pairqueue::Class served_;
+  const mxArray *args_ = nullptr;
+  int given_ = 0;
+  mxArray *empty_ = nullptr;
+  char name_[pairqueue::kShownName];
+  double id_[pairqueue::kIdLength] = {0, 0};
+  char exact_[24];  // the digits of any 64-bit integer, its sign, a NUL
 };
 
 // A refusal leaves a call by a jump (backend.cc): it must need no

@@ -1,4 +1,4 @@
-// keep_class() of registry.h, against Octave's interpreter.
+// keep_class() of keep_class.h, against Octave's interpreter.
 #include <octave/interpreter.h>
 #include <octave/oct.h>
 #include <octave/ov-builtin.h>
@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "keep_class.h"
 #include "octave_call.h"
-#include "registry.h"
 
 // After octave_call.h, which includes the declarations it needs.
 #include <octave/cdef-utils.h>
@@ -27,7 +27,7 @@ octave_value_list compiled_delete (const octave_value_list& args, int nargout)
   octave_value_list results;
   try
     {
-      results = serve_method (args, nargout, served, pairqueue::Op::kFree);
+      results = serve_method<served> (args, nargout, pairqueue::Op::kFree);
     }
   catch (...)
     {

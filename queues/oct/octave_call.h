@@ -16,8 +16,11 @@
 #include <string>
 #include <type_traits>
 
+#include "keep_class.h"
 #include "registry.h"
 #include "serve.h"
+#include "serve_idqueue.h"
+#include "serve_pairqueue.h"
 
 namespace {
 
@@ -28,9 +31,11 @@ static_assert (sizeof (bool) == 1, "give_flags_like writes bools as bytes");
 // meta-object, as much as the rest of a pop.  The handle is never
 // destroyed (a static one would be, after the interpreter at exit) and
 // keeps that representation alive, so no other class can take its place.
-// A class defined anew (after clear functions) is found by name once.
-// Each plug-in serves one class.
-const octave::cdef_class *served_class = nullptr;
+// A class defined anew (after clear functions) is found by name once, and
+// replaces the one held in place: nothing is released before the new
+// handle is had, so a failed allocation leaves no dangling handle.  Each
+// plug-in serves one class.
+octave::cdef_class *served_class = nullptr;
 
 bool is_served (const octave_value& v, const char *name)
 {
@@ -42,8 +47,10 @@ bool is_served (const octave_value& v, const char *name)
     return true;
   if (object.class_name () != name)
     return false;
-  delete served_class;
-  served_class = new octave::cdef_class (cls);
+  if (served_class == nullptr)
+    served_class = new octave::cdef_class (cls);
+  else
+    *served_class = cls;
   return true;
 }
 
@@ -64,7 +71,7 @@ public:
   {
   }
 
-  int count (void) const { return m_args.length (); }
+  int nargin (void) const { return m_args.length (); }
 
   int results (void) const { return m_nargout; }
 
@@ -280,8 +287,6 @@ public:
     pairqueue::keep_class (pairqueue::class_name (m_served));
   }
 
-  pairqueue::Class served (void) const { return m_served; }
-
   octave_value_list result_list (void)
   {
     for (int slot = 0; slot < k_slots; slot++)
@@ -331,16 +336,16 @@ private:
   std::string m_class_names[2];
 };
 
-// The body of a backend: one call of the served class's backend
+// The body of a backend: one call of the backend of the class `served`
 // (serve.h).
-inline octave_value_list serve_backend (const octave_value_list& args,
-                                        int nargout, pairqueue::Class served)
+template <pairqueue::Class served>
+octave_value_list serve_backend (const octave_value_list& args, int nargout)
 {
   OctaveCall call (args, nargout, OctaveCall::Layout::kBackend, served);
   pairqueue::Registry& registry = pairqueue::shared_registry ();
   try
     {
-      pairqueue::serve (call, registry);
+      pairqueue::serve<served> (call, registry);
     }
   catch (const pairqueue::Refusal& r)
     {
@@ -356,16 +361,16 @@ inline octave_value_list serve_backend (const octave_value_list& args,
   return call.result_list ();
 }
 
-// The body of a compiled method of the served class: the operation op on
-// the queue args(0), for `nargout` results.
-inline octave_value_list serve_method (const octave_value_list& args,
-                                       int nargout, pairqueue::Class served,
-                                       pairqueue::Op op)
+// The body of a compiled method of the class `served`: the operation op
+// on the queue args(0), for `nargout` results.
+template <pairqueue::Class served>
+octave_value_list serve_method (const octave_value_list& args, int nargout,
+                                pairqueue::Op op)
 {
   OctaveCall call (args, nargout, OctaveCall::Layout::kMethod, served);
   try
     {
-      pairqueue::serve_method (call, pairqueue::shared_registry (), op);
+      pairqueue::serve_method<served> (call, pairqueue::shared_registry (), op);
     }
   catch (const pairqueue::Refusal& r)
     {
@@ -375,15 +380,15 @@ inline octave_value_list serve_method (const octave_value_list& args,
 }
 
 // The body of the compiled method of this name, as above.
-inline octave_value_list serve_method (const octave_value_list& args,
-                                       int nargout, pairqueue::Class served,
-                                       const char *name)
+template <pairqueue::Class served>
+octave_value_list serve_method (const octave_value_list& args, int nargout,
+                                const char *name)
 {
   // Once per plug-in: each compiled method is a file of its own, and its
   // name is one of the class's table.
   static const pairqueue::Op op
     = pairqueue::method (served, name, std::strlen (name));
-  return serve_method (args, nargout, served, op);
+  return serve_method<served> (args, nargout, op);
 }
 
 }  // namespace
@@ -401,7 +406,7 @@ inline octave_value_list serve_method (const octave_value_list& args,
              "}: see @code{help\n" #CLASS "}.\n"                             \
              "@end deftypefn")                                               \
   {                                                                          \
-    return serve_backend (args, nargout, pairqueue::class_of (#CLASS));      \
+    return serve_backend<pairqueue::class_of (#CLASS)> (args, nargout);      \
   }
 // clang-format on
 

@@ -17,12 +17,15 @@
 #include <utility>
 #include <vector>
 
+#include "argument_checks.h"
 #include "capped_memory.h"
 #include "double_bits.h"
+#include "id_checks.h"
 #include "id_model.h"
 #include "id_queue.h"
 #include "operation_counts.h"
-#include "operations.h"
+#include "operation_table.h"
+#include "pair_checks.h"
 #include "queue.h"
 #include "refusal_text.h"
 #include "registry.h"
@@ -37,7 +40,7 @@ using pairqueue::IdQueue;
 using pairqueue::kLargestId;
 using pairqueue::Object;
 using pairqueue::Op;
-using pairqueue::Queue;
+using pairqueue::PairQueue;
 using pairqueue::Registry;
 
 const double kPayload = from_bits(0x7FF8000000000123ull);
@@ -774,20 +777,20 @@ TEST(IdQueue, ReportsMemoryItCannotHaveAndStaysAsItWas) {
 TEST(Registry, HoldsBothClassesApart) {
   Registry r;
   double p[2], i[2];
-  Queue *pq = r.create<Queue>(p);
+  PairQueue *pq = r.create<PairQueue>(p);
   r.claim();
   IdQueue *iq = r.create<IdQueue>(i);
   r.claim();
   ASSERT_TRUE(pq != nullptr && iq != nullptr);
   EXPECT_NE(p[1], i[1]);  // numbers are the registry's, whatever the class
-  EXPECT_EQ(r.find<Queue>(p, 2), pq);
+  EXPECT_EQ(r.find<PairQueue>(p, 2), pq);
   EXPECT_EQ(r.find<IdQueue>(i, 2), iq);
   EXPECT_EQ(r.find<IdQueue>(p, 2), nullptr);
-  EXPECT_EQ(r.find<Queue>(i, 2), nullptr);
+  EXPECT_EQ(r.find<PairQueue>(i, 2), nullptr);
   EXPECT_EQ(r.live(Class::kPairQueue), 1u);
   EXPECT_EQ(r.live(Class::kIdQueue), 1u);
   ASSERT_TRUE(change(*iq, {50, 2}, {1, 2}, false));
-  ASSERT_EQ(pq->reserve(3, true), Queue::Room::kOk);
+  ASSERT_EQ(pq->reserve(3, true), PairQueue::Room::kOk);
   EXPECT_EQ(r.bytes(Class::kIdQueue), iq->bytes());
   EXPECT_GE(r.bytes(Class::kIdQueue), 4 * 51);
   EXPECT_EQ(r.bytes(Class::kPairQueue), pq->bytes());
@@ -802,7 +805,7 @@ TEST(Registry, HoldsBothClassesApart) {
   r.release(Class::kPairQueue, i, 2);
   r.release(Class::kIdQueue, p, 2);
   EXPECT_EQ(r.find<IdQueue>(i, 2), iq);
-  EXPECT_EQ(r.find<Queue>(p, 2), pq);
+  EXPECT_EQ(r.find<PairQueue>(p, 2), pq);
   r.release(Class::kIdQueue, i, 2);
   EXPECT_EQ(r.find<IdQueue>(i, 2), nullptr);
   EXPECT_EQ(r.live(Class::kIdQueue), 1u);
@@ -991,7 +994,7 @@ TEST(IdChecks, AbsentAndRepeatedIds) {
 TEST(IdChecks, SharedRefusalsNameTheClass) {
   Registry r;
   double p[2], i[2];
-  ASSERT_NE(r.create<Queue>(p), nullptr);
+  ASSERT_NE(r.create<PairQueue>(p), nullptr);
   r.claim();
   IdQueue *q = r.create<IdQueue>(i);
   r.claim();
@@ -1099,7 +1102,7 @@ TEST(IdChecks, SharedRefusalsNameTheClass) {
   }
   const Object own{true, "idqueue", 1, i, 2};
   EXPECT_EQ(&pairqueue::find_queue<IdQueue>(r, own), q);
-  EXPECT_EQ(pairqueue::find_queue_or_null<Queue>(
+  EXPECT_EQ(pairqueue::find_queue_or_null<PairQueue>(
                 r, Object{true, "pairqueue", 1, i, 2}),
             nullptr);
   EXPECT_EQ(pairqueue::check_k_value(Class::kIdQueue, -0.0, 0), 0);

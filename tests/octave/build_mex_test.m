@@ -5,7 +5,8 @@
 ## MATLAB's format.  The checkout and the output folders have spaces in
 ## their names, and the sources are on the path by a relative entry, as
 ## after addpath ("mex") in the checkout.  Each plug-in exports its entry
-## alone (tests/plugin_exports.cmake, run with CMAKE and NM).
+## alone, each backend its own class's code alone (tests/plugin_exports.cmake,
+## run with CMAKE and NM).
 ## Usage: octave-cli --no-history -q build_mex_test.m PROJECT_ROOT VERSION
 ##        CMAKE NM
 args = argv ();
@@ -56,8 +57,8 @@ assert (sort (cellstr (ls (fullfile (d, "@pairqueue"))))',
 assert (sort (cellstr (ls (fullfile (d, "@idqueue"))))',
         {"decrease.m", "has.m", "idqueue.m", "isempty.m", "key.m", "peek.m", ...
          "pop.m", "private", "remove.m", "update.m"});
-[status, text] = system (sprintf ('"%s" -DNM="%s" "-DFOLDERS=%s" -P "%s"',
-                                   cmake, nm, d,
+[status, text] = system (sprintf ('"%s" -DNM="%s" "-DFOLDERS=%s" -DQUEUES="%s" -P "%s"',
+                                   cmake, nm, d, fullfile (root, "queues"),
                                    fullfile (root, "tests",
                                              "plugin_exports.cmake")));
 assert (status == 0, "plugin_exports: %s", text);

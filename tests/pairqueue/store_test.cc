@@ -17,10 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include "argument_checks.h"
 #include "capped_memory.h"
 #include "double_bits.h"
+#include "id_checks.h"
 #include "operation_counts.h"
-#include "operations.h"
+#include "operation_table.h"
+#include "pair_checks.h"
 #include "queue.h"
 #include "reference_heap.h"
 #include "refusal_text.h"
@@ -34,7 +37,7 @@ using pairqueue::Arg;
 using pairqueue::Class;
 using pairqueue::Object;
 using pairqueue::Op;
-using pairqueue::Queue;
+using pairqueue::PairQueue;
 using pairqueue::Refusal;
 using pairqueue::Registry;
 
@@ -53,7 +56,8 @@ using Waiting = std::deque<std::pair<double, double>>;
 
 // The queue's heap is the reference's first n entries and its NaN pairs
 // are `nans`, bit for bit.
-::testing::AssertionResult same_as(const Queue &q, const std::vector<double> &x,
+::testing::AssertionResult same_as(const PairQueue &q,
+                                   const std::vector<double> &x,
                                    const std::vector<double> &y,
                                    const Waiting &nans = {}) {
   if (static_cast<size_t>(q.heap_count()) != x.size() ||
@@ -89,7 +93,7 @@ void split(const std::vector<double> &keys, const std::vector<double> &values,
 }
 
 // Writes pairs to the slots behind the heap, as the shims do.
-void write(Queue &q, const std::vector<double> &keys,
+void write(PairQueue &q, const std::vector<double> &keys,
            const std::vector<double> &values) {
   for (size_t j = 0; j < keys.size(); ++j) {
     q.key_slots()[j] = keys[j];
@@ -102,7 +106,7 @@ void write(Queue &q, const std::vector<double> &keys,
 // heap_build, a block push is reference::push_block of those pairs, a pop
 // heap_del_min and gives the pair from the root), those with a NaN key wait
 // in arrival order and leave once no number is left.
-TEST(Queue, MatchesTheReferenceBitForBit) {
+TEST(PairQueue, MatchesTheReferenceBitForBit) {
   std::mt19937_64 rng(7);
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -112,10 +116,10 @@ TEST(Queue, MatchesTheReferenceBitForBit) {
       keys[j] = kKeys[rng() % std::size(kKeys)];
       values[j] = rng() % 4 == 0 ? kPayload : j;
     }
-    Queue q;
-    ASSERT_EQ(q.reserve(n, true), Queue::Room::kOk);
+    PairQueue q;
+    ASSERT_EQ(q.reserve(n, true), PairQueue::Room::kOk);
     write(q, keys, values);
-    ASSERT_EQ(q.build_written(n), Queue::Room::kOk);
+    ASSERT_EQ(q.build_written(n), PairQueue::Room::kOk);
     std::vector<double> x, y;
     Waiting nans;
     split(keys, values, x, y, nans);
@@ -148,9 +152,9 @@ TEST(Queue, MatchesTheReferenceBitForBit) {
           pushed[j] = kKeys[rng() % std::size(kKeys)];
           paired[j] = -static_cast<double>(step);
         }
-        ASSERT_EQ(q.reserve(more), Queue::Room::kOk);
+        ASSERT_EQ(q.reserve(more), PairQueue::Room::kOk);
         write(q, pushed, paired);
-        ASSERT_EQ(q.push_written(more), Queue::Room::kOk);
+        ASSERT_EQ(q.push_written(more), PairQueue::Room::kOk);
         const int32_t before = static_cast<int32_t>(x.size());
         split(pushed, paired, x, y, nans);
         reference::push_block(before, static_cast<int32_t>(x.size()) - before,
@@ -184,7 +188,7 @@ void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
   std::mt19937_64 rng(29);
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    Queue q(limit, numbers);
+    PairQueue q(limit, numbers);
     ASSERT_TRUE(q.set_ties(pairqueue::Ties::kArrival));
     std::vector<Arrived> model;
     uint64_t arrivals = 0, numbered = 0;
@@ -202,7 +206,7 @@ void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
         if (rng() % 3 == 0) q.trim();
       } else if (what == 3 && !model.empty()) {
         // Pops taken back: the order is as it was.
-        const Queue::Mark mark = q.mark();
+        const PairQueue::Mark mark = q.mark();
         const int32_t k = static_cast<int32_t>(rng() % q.count()) + 1;
         for (int32_t j = 0; j < k; ++j) {
           double key, value;
@@ -211,17 +215,17 @@ void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
         q.restore(mark);
         ASSERT_EQ(q.count(), static_cast<int32_t>(model.size()));
       } else if (what == 4) {
-        Queue r;
-        ASSERT_EQ(r.assign(q), Queue::Room::kOk);
+        PairQueue r;
+        ASSERT_EQ(r.assign(q), PairQueue::Room::kOk);
         ASSERT_EQ(r.ties(), pairqueue::Ties::kArrival);
-        ASSERT_EQ(q.assign(r), Queue::Room::kOk);
+        ASSERT_EQ(q.assign(r), PairQueue::Room::kOk);
       } else {
         const int32_t more = static_cast<int32_t>(rng() % 6);
         if (q.count() + more > limit) {
-          ASSERT_EQ(q.reserve(more), Queue::Room::kLimit);
+          ASSERT_EQ(q.reserve(more), PairQueue::Room::kLimit);
           continue;
         }
-        ASSERT_EQ(q.reserve(more), Queue::Room::kOk);
+        ASSERT_EQ(q.reserve(more), PairQueue::Room::kOk);
         for (int32_t j = 0; j < more; ++j) {
           const double key = kKeys[rng() % std::size(kKeys)];
           const double value = static_cast<double>(arrivals);
@@ -230,7 +234,7 @@ void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
           model.push_back({key, value, arrivals++});
           numbered += std::isnan(key) ? 0 : 1;
         }
-        ASSERT_EQ(q.push_written(more), Queue::Room::kOk);
+        ASSERT_EQ(q.push_written(more), PairQueue::Room::kOk);
       }
       ASSERT_EQ(q.count(), static_cast<int32_t>(model.size()));
     }
@@ -239,16 +243,16 @@ void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
     }
     // The rest in pop order, loaded into a new queue, pops the same.
     std::sort(model.begin(), model.end(), precedes);
-    Queue loaded;
+    PairQueue loaded;
     ASSERT_TRUE(loaded.set_ties(pairqueue::Ties::kArrival));
     ASSERT_EQ(loaded.reserve(static_cast<int64_t>(model.size()), true),
-              Queue::Room::kOk);
+              PairQueue::Room::kOk);
     for (size_t j = 0; j < model.size(); ++j) {
       loaded.key_slots()[j] = model[j].key;
       loaded.value_slots()[j] = model[j].value;
     }
     ASSERT_EQ(loaded.adopt_written(static_cast<int32_t>(model.size())),
-              Queue::Room::kOk);
+              PairQueue::Room::kOk);
     for (const Arrived &a : model) {
       double key, value;
       q.pop(&key, &value);
@@ -261,7 +265,7 @@ void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
   }
 }
 
-TEST(Queue, ArrivalTiesMatchThePlainModel) {
+TEST(PairQueue, ArrivalTiesMatchThePlainModel) {
   const struct {
     const char *name;
     int32_t limit;
@@ -280,19 +284,19 @@ TEST(Queue, ArrivalTiesMatchThePlainModel) {
 // and once they are popped it shrinks back to the floor; a queue that never
 // held a NaN holds no storage for them, and one with ties "any" none for
 // arrival numbers.
-TEST(Queue, NanPairsStorageFollowsWhatIsHeld) {
-  Queue q;
+TEST(PairQueue, NanPairsStorageFollowsWhatIsHeld) {
+  PairQueue q;
   const double one = 1;
-  ASSERT_EQ(q.reserve(1), Queue::Room::kOk);
+  ASSERT_EQ(q.reserve(1), PairQueue::Room::kOk);
   q.key_slots()[0] = one;
   q.value_slots()[0] = one;
-  ASSERT_EQ(q.push_written(1), Queue::Room::kOk);
+  ASSERT_EQ(q.push_written(1), PairQueue::Room::kOk);
   EXPECT_EQ(q.bytes(), 16 * 16);
   for (int j = 0; j < 1000; ++j) {
-    ASSERT_EQ(q.reserve(1), Queue::Room::kOk);
+    ASSERT_EQ(q.reserve(1), PairQueue::Room::kOk);
     q.key_slots()[0] = kNaN;
     q.value_slots()[0] = j;
-    ASSERT_EQ(q.push_written(1), Queue::Room::kOk);
+    ASSERT_EQ(q.push_written(1), PairQueue::Room::kOk);
   }
   EXPECT_EQ(q.nan_count(), 1000);
   EXPECT_LE(q.bytes(), 16 * 16 + 16 * 2048);
@@ -305,9 +309,9 @@ TEST(Queue, NanPairsStorageFollowsWhatIsHeld) {
     q.trim();
   }
   EXPECT_EQ(q.bytes(), 16 * 16 + 16 * 16);
-  Queue a;
+  PairQueue a;
   ASSERT_TRUE(a.set_ties(pairqueue::Ties::kArrival));
-  ASSERT_EQ(a.reserve(100, true), Queue::Room::kOk);
+  ASSERT_EQ(a.reserve(100, true), PairQueue::Room::kOk);
   EXPECT_EQ(a.bytes(), 20 * 100);
 }
 
@@ -315,13 +319,13 @@ TEST(Queue, NanPairsStorageFollowsWhatIsHeld) {
 // at the floor, never exceeds twice the count (above the floor) while the
 // queue only grows; pops shrink it to half while three quarters are
 // unused, never below the floor.
-TEST(Queue, GrowsAndShrinksGeometrically) {
-  Queue q;
+TEST(PairQueue, GrowsAndShrinksGeometrically) {
+  PairQueue q;
   EXPECT_EQ(q.capacity(), 0);
   int reallocations = 0;
   for (int32_t n = 1; n <= 5000; ++n) {
     const int32_t before = q.capacity();
-    ASSERT_EQ(q.reserve(1), Queue::Room::kOk);
+    ASSERT_EQ(q.reserve(1), PairQueue::Room::kOk);
     q.key_slots()[0] = n;
     q.value_slots()[0] = n;
     q.push_written(1);
@@ -345,46 +349,46 @@ TEST(Queue, GrowsAndShrinksGeometrically) {
   EXPECT_EQ(q.capacity(), 16);
 }
 
-TEST(Queue, ReservesExactlyWhatAConstructionNeeds) {
-  Queue q;
-  ASSERT_EQ(q.reserve(1000, true), Queue::Room::kOk);
+TEST(PairQueue, ReservesExactlyWhatAConstructionNeeds) {
+  PairQueue q;
+  ASSERT_EQ(q.reserve(1000, true), PairQueue::Room::kOk);
   EXPECT_EQ(q.capacity(), 1000);
-  ASSERT_EQ(q.reserve(0), Queue::Room::kOk);
-  ASSERT_EQ(q.reserve(-5), Queue::Room::kOk);
+  ASSERT_EQ(q.reserve(0), PairQueue::Room::kOk);
+  ASSERT_EQ(q.reserve(-5), PairQueue::Room::kOk);
   EXPECT_EQ(q.capacity(), 1000);
 }
 
 // The limit, reached with a small one: exactly `limit` pairs fit, one more
 // is refused and changes nothing; growth stops at the limit.
-TEST(Queue, HoldsUpToItsLimitAndRefusesOneMore) {
-  Queue q(40);
-  ASSERT_EQ(q.reserve(33), Queue::Room::kOk);
+TEST(PairQueue, HoldsUpToItsLimitAndRefusesOneMore) {
+  PairQueue q(40);
+  ASSERT_EQ(q.reserve(33), PairQueue::Room::kOk);
   for (int j = 0; j < 33; ++j) q.key_slots()[j] = q.value_slots()[j] = 33 - j;
   q.push_written(33);
   const std::vector<double> x(q.keys(), q.keys() + 33);
-  EXPECT_EQ(q.reserve(8), Queue::Room::kLimit);
+  EXPECT_EQ(q.reserve(8), PairQueue::Room::kLimit);
   EXPECT_EQ(q.count(), 33);
   EXPECT_TRUE(std::equal(x.begin(), x.end(), q.keys()));
-  ASSERT_EQ(q.reserve(7), Queue::Room::kOk);
+  ASSERT_EQ(q.reserve(7), PairQueue::Room::kOk);
   EXPECT_EQ(q.capacity(), 40);  // doubling stops at the limit
   for (int j = 0; j < 7; ++j) q.key_slots()[j] = q.value_slots()[j] = j;
   q.push_written(7);
   EXPECT_EQ(q.count(), 40);
-  EXPECT_EQ(q.reserve(1), Queue::Room::kLimit);
-  EXPECT_EQ(q.reserve(0), Queue::Room::kOk);
-  EXPECT_EQ(Queue(-3).limit(), 0);
-  EXPECT_EQ(Queue(pairqueue::kMaxPairs).limit(), 1 << 30);
+  EXPECT_EQ(q.reserve(1), PairQueue::Room::kLimit);
+  EXPECT_EQ(q.reserve(0), PairQueue::Room::kOk);
+  EXPECT_EQ(PairQueue(-3).limit(), 0);
+  EXPECT_EQ(PairQueue(pairqueue::kMaxPairs).limit(), 1 << 30);
 }
 
-TEST(Queue, AssignCopiesPairsAndPositions) {
-  Queue a, b;
-  ASSERT_EQ(a.reserve(5, true), Queue::Room::kOk);
+TEST(PairQueue, AssignCopiesPairsAndPositions) {
+  PairQueue a, b;
+  ASSERT_EQ(a.reserve(5, true), PairQueue::Room::kOk);
   write(a, {5, 3, 1, 4, -0.0}, {1, 2, 3, 4, kPayload});
   a.build_written(5);
-  ASSERT_EQ(b.reserve(100), Queue::Room::kOk);
+  ASSERT_EQ(b.reserve(100), PairQueue::Room::kOk);
   write(b, {9}, {9});
   b.push_written(1);
-  ASSERT_EQ(b.assign(a), Queue::Room::kOk);
+  ASSERT_EQ(b.assign(a), PairQueue::Room::kOk);
   ASSERT_EQ(b.count(), 5);
   for (int p = 0; p < 5; ++p) {
     EXPECT_EQ(bits(b.keys()[p]), bits(a.keys()[p]));
@@ -393,8 +397,8 @@ TEST(Queue, AssignCopiesPairsAndPositions) {
   double key, value;
   b.pop(&key, &value);
   EXPECT_EQ(a.count(), 5);
-  Queue empty;
-  ASSERT_EQ(b.assign(empty), Queue::Room::kOk);
+  PairQueue empty;
+  ASSERT_EQ(b.assign(empty), PairQueue::Room::kOk);
   EXPECT_EQ(b.count(), 0);
 }
 
@@ -405,35 +409,35 @@ TEST(Queue, AssignCopiesPairsAndPositions) {
 #if PAIRHEAP_CAPPED_MEMORY
 int capped_growth() {
   constexpr int32_t n = 1 << 22;  // 64 MB of pairs
-  Queue q;
-  if (q.reserve(n, true) != Queue::Room::kOk) return 10;
+  PairQueue q;
+  if (q.reserve(n, true) != PairQueue::Room::kOk) return 10;
   for (int32_t j = 0; j < n; ++j) q.key_slots()[j] = q.value_slots()[j] = j;
   q.build_written(n);
   // Room for n doubles: a doubling takes 2 n, a copy 2 n.
   if (!cap(int64_t{8} * n)) return 11;
-  if (q.reserve(1) != Queue::Room::kOk || q.capacity() != n + 1) return 12;
+  if (q.reserve(1) != PairQueue::Room::kOk || q.capacity() != n + 1) return 12;
   const int64_t bytes = q.bytes();
   const int64_t held = address_space();
   // The keys fit, the values not: the grown keys go back.
-  if (q.reserve(n / 4 * 3, true) != Queue::Room::kMemory) return 13;
+  if (q.reserve(n / 4 * 3, true) != PairQueue::Room::kMemory) return 13;
   if (q.bytes() != bytes || address_space() > held + 4096) return 14;
-  if (q.reserve(n) != Queue::Room::kMemory || q.bytes() != bytes) return 15;
-  Queue copy;
-  if (copy.assign(q) != Queue::Room::kMemory) return 16;
+  if (q.reserve(n) != PairQueue::Room::kMemory || q.bytes() != bytes) return 15;
+  PairQueue copy;
+  if (copy.assign(q) != PairQueue::Room::kMemory) return 16;
   if (copy.count() != 0 || copy.bytes() != 0) return 17;
   if (q.count() != n || q.keys()[0] != 0) return 18;
   return 0;
 }
 #endif
 
-TEST(Queue, GrowsByWhatItNeedsNearTheEndOfMemory) {
+TEST(PairQueue, GrowsByWhatItNeedsNearTheEndOfMemory) {
   PAIRHEAP_EXPECT_CAPPED(capped_growth);
 }
 
 TEST(Registry, QueuesCarryItsLimit) {
   Registry r(10);
   double id[2];
-  Queue *q = r.create<Queue>(id);
+  PairQueue *q = r.create<PairQueue>(id);
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->limit(), 10);
   EXPECT_EQ(r.limit(), 10);
@@ -679,7 +683,7 @@ TEST(Checks, NamesThatAreNone) {
 TEST(Checks, TheQueueArgument) {
   Registry r;
   double id[2];
-  Queue *q = r.create<Queue>(id);
+  PairQueue *q = r.create<PairQueue>(id);
   double stale[2] = {id[0], 2};
   const std::string none =
       "pairqueue: the queue has no storage (it was deleted, or its backend "
@@ -705,13 +709,13 @@ TEST(Checks, TheQueueArgument) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string got =
-        refusal([&] { EXPECT_EQ(&pairqueue::find_queue<Queue>(r, c.o), q); });
+    const std::string got = refusal(
+        [&] { EXPECT_EQ(&pairqueue::find_queue<PairQueue>(r, c.o), q); });
     EXPECT_EQ(got == "accepted" ? "found" : got, c.want);
   }
   // Without storage is no refusal where nothing needs it.
   const Object loaded{true, "pairqueue", 1, nullptr, 0};
-  EXPECT_EQ(pairqueue::find_queue_or_null<Queue>(r, loaded), nullptr);
+  EXPECT_EQ(pairqueue::find_queue_or_null<PairQueue>(r, loaded), nullptr);
   EXPECT_EQ(refusal([&] {
               pairqueue::check_not_empty(pairqueue::Class::kPairQueue, Op::kPop,
                                          q->count());
@@ -723,17 +727,17 @@ TEST(Checks, TheQueueArgument) {
             }),
             "pairqueue: peek of an empty queue.");
   EXPECT_EQ(
-      refusal([&] { pairqueue::check_room(Queue::Room::kMemory, *q, 12); }),
+      refusal([&] { pairqueue::check_room(PairQueue::Room::kMemory, *q, 12); }),
       "pairqueue: out of memory for a queue of 12 pairs.");
 }
 
 // The registry's cases of every class (registry_cases.h), for pairqueue:
 // a pair takes a key and a value.
 struct Pairqueue {
-  using Stored = Queue;
+  using Stored = PairQueue;
   static constexpr Class kClass = Class::kPairQueue;
-  static int64_t grow(Queue &q, int32_t n) {
-    EXPECT_EQ(q.reserve(n, true), Queue::Room::kOk);
+  static int64_t grow(PairQueue &q, int32_t n) {
+    EXPECT_EQ(q.reserve(n, true), PairQueue::Room::kOk);
     return int64_t{16} * n;
   }
 };

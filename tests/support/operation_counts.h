@@ -1,5 +1,5 @@
 // The table of a queue class's operations held against the checks of
-// queues/operations.h: for each operation of the backend and each method
+// queues/operation_table.h: for each operation of the backend and each method
 // that m-code serves, its name, the counts of arguments and results it
 // takes and the texts of their refusals.  Shared by the tests of the
 // classes' stores.
@@ -12,7 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "operations.h"
+#include "operation_table.h"
+#include "queue_class.h"
 #include "refusal_text.h"
 
 struct OperationCounts {
@@ -45,15 +46,17 @@ inline void expect_counts(pairqueue::Class c, const OperationCounts &k) {
   for (int given = 0; given <= 4; ++given) {
     const bool fits = given >= k.fewest && given <= k.most &&
                       !(op == Op::kNew && given % 2 == 1);
-    EXPECT_EQ(refusal([&] { pairqueue::check_argument_count(c, op, given); }),
-              fits ? "accepted" : k.takes)
+    EXPECT_EQ(
+        refusal([&] { pairqueue::check_number_of_arguments(c, op, given); }),
+        fits ? "accepted" : k.takes)
         << given << " arguments";
   }
   for (int asked = 0; asked <= 5; ++asked) {
     char gives[128];
     std::snprintf(gives, sizeof gives, k.gives.c_str(), asked);
-    EXPECT_EQ(refusal([&] { pairqueue::check_result_count(c, op, asked); }),
-              asked <= k.results ? "accepted" : gives)
+    EXPECT_EQ(
+        refusal([&] { pairqueue::check_number_of_results(c, op, asked); }),
+        asked <= k.results ? "accepted" : gives)
         << asked << " results";
   }
 }

@@ -1,5 +1,5 @@
-// The checks of the queue layer (queues/operations.h) called in tests
-// without a host: the refusal a call raises, and the arrays a host would
+// The checks of the queue layer (queues/refusal.h and the checks) called in
+// tests without a host: the refusal a call raises, and the arrays a host would
 // describe to them.
 #ifndef PAIRHEAP_TESTS_REFUSAL_TEXT_H
 #define PAIRHEAP_TESTS_REFUSAL_TEXT_H
@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "operations.h"
+#include "argument_checks.h"
+#include "refusal.h"
 
 // The text a call raises, or "accepted".
 template <class F>

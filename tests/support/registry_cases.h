@@ -1,7 +1,7 @@
 // The registry's cases that hold for the queues of every class alike (ids,
 // release, pending queues, tags), one typed test body run for each class.
 // A class's store test gives its traits T and instantiates the suite:
-//   T::Stored      the class's queue (pairqueue::Queue, pairqueue::IdQueue)
+//   T::Stored      the class's queue (pairqueue::PairQueue, pairqueue::IdQueue)
 //   T::kClass      its pairqueue::Class
 //   T::grow(q, n)  gives q room for n entries; the bytes q then holds
 #ifndef PAIRHEAP_TESTS_REGISTRY_CASES_H

@@ -1,7 +1,8 @@
-// printf into a std::string: the texts that the stand-in, the tests and
-// the fuzzers compose, of any length.
-#ifndef PAIRHEAP_TESTS_FORMAT_H
-#define PAIRHEAP_TESTS_FORMAT_H
+// printf into a std::string: the texts that the stand-in composes (the
+// faults and errors a call leaves), of any length, and those that the
+// programs built over it (the fuzzers) compose.
+#ifndef PAIRHEAP_STANDIN_FORMAT_H
+#define PAIRHEAP_STANDIN_FORMAT_H
 
 #include <cstdarg>
 #include <cstddef>
