@@ -114,10 +114,12 @@ assert (! isempty (regexp (text, '\s_ZN9pairqueue3pkg', "once"))
         && isempty (regexp (text, '\s_ZN9pairqueue5plain', "once")),
         "%s exports the queue code under another namespace than the package's:\n%s",
         library, text);
-[status, text] = system (sprintf ('"%s" -DNM="%s" "-DFOLDERS=%s" -P "%s"',
+tests = fullfile (fileparts (mfilename ("fullpath")), "..");
+[status, text] = system (sprintf (['"%s" -DNM="%s" "-DFOLDERS=%s" ' ...
+                                   '"-DQUEUES=%s" -P "%s"'],
                                   cmake, nm, octdir,
-                                  fullfile (fileparts (mfilename ("fullpath")),
-                                            "..", "plugin_exports.cmake")));
+                                  fullfile (tests, "..", "queues"),
+                                  fullfile (tests, "plugin_exports.cmake")));
 assert (status == 0, "plugin_exports: %s", text);
 q = pairqueue ([5 3 1 4], [1 2 3 4]);
 push (q, 2, 5);
