@@ -13,9 +13,10 @@
 // fetched late before: in Octave's loop of pop (q) at 10^6 (whose
 // interpreter leaves little of the heap in the caches from one pop to the
 // next) the load of that id held 56% of the pop's samples, and the pop
-// cost 1.035 to 1.05x a pairqueue's in the .oct flavour, 1.009 to 1.025x
-// with them fetched (three sessions each, interleaved; Dijkstra below
-// unchanged within the noise, 0.95 to 1.03x in five runs).  Popping
+// cost 1.03 to 1.06x a pairqueue's (median 1.05 in .oct, 1.04 in the MEX
+// host), 0.97 to 1.03x with them fetched (medians 1.02 and 1.01; six
+// sessions each, interleaved; Dijkstra below unchanged within the noise,
+// 0.95 to 1.03x in five runs).  Popping
 // gives the key from the image (it maps back to the bits for every number
 // but zero), so the table of keys is written and read only for zeros and
 // NaNs, and a decrease is judged from the image at the id's position: no
