@@ -16,7 +16,11 @@
 // cost 1.03 to 1.06x a pairqueue's (median 1.05 in .oct, 1.04 in the MEX
 // host), 0.97 to 1.03x with them fetched (medians 1.02 and 1.01; six
 // sessions each, interleaved; Dijkstra below unchanged within the noise,
-// 0.95 to 1.03x in five runs).  Popping
+// 0.95 to 1.03x in five runs).  Fetched further ahead, the images and
+// ids a level deeper too, or the positions of the four children's ids
+// before the choice, bench/id_heap_bench.cc's pops cost 1.14x and 1.08 to
+// 1.25x these (Dijkstra at 10^6 1.02 to 1.12x; four runs each, -O2 and
+// -O3).  Popping
 // gives the key from the image (it maps back to the bits for every number
 // but zero), so the table of keys is written and read only for zeros and
 // NaNs, and a decrease is judged from the image at the id's position: no
