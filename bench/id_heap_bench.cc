@@ -28,6 +28,12 @@
 //   goal/update/n/k: id_heap_update_many of k held ids on n, as the rule
 //     chooses, against goal/construct/n: the n updated pairs written into an
 //     empty heap and built (the queue made anew); ns per heap entry.
+//   pop/IMPL/n: the pops an Octave loop of pop (q) makes on a queue of n
+//     random keys: kPops pops from a heap made afresh (not timed); ns per
+//     pop.
+//       core:    id_heap_pop, ids 1 .. n
+//       pairs:   heap_del_min of core/heap.h (a pairqueue's heap), the
+//                keys with the ids as companions
 //
 // Defaults as bench_main.h sets them (5 repetitions, interleaved).  Never
 // run by the tests.
@@ -50,6 +56,7 @@
 #include <vector>
 
 #include "bench_main.h"
+#include "heap.h"
 #include "id_heap.h"
 #include "reference_id_heap.h"
 
@@ -487,9 +494,59 @@ void goal_construct(benchmark::State &state) {
       total * 1e9 / (static_cast<double>(state.iterations()) * kGoalN);
 }
 
+// ---- Pops of a queue --------------------------------------------------
+
+enum PopImpl { POP_CORE, POP_PAIRS, POP_COUNT };
+const char *const kPopName[] = {"core", "pairs"};
+// As bench/idqueue_timing.m's: 2*10^4 pops from a fresh queue of 10^6.
+const int32_t kPops = 20000, kPopN = 1000000;
+
+void pops(benchmark::State &state, PopImpl impl, int32_t n) {
+  std::mt19937_64 rng(11);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::vector<double> keys(n), x(n), y(n);
+  std::vector<int32_t> ids(n);
+  for (int32_t i = 0; i < n; ++i) {
+    keys[i] = u(rng);
+    ids[i] = i + 1;
+  }
+  std::unique_ptr<OwnedIdHeap> core;
+  if (impl == POP_CORE) core.reset(new OwnedIdHeap(n, n + 1));
+  double total = 0, sink = 0;
+  for (auto _ : state) {
+    if (impl == POP_CORE) {
+      core->clear();
+      id_heap_update_many(core->get(), n, ids.data(), keys.data());
+      id_heap *h = core->get();
+      total += timed(state, [&] {
+        for (int32_t j = 0; j < kPops; ++j) {
+          int32_t id;
+          double key;
+          id_heap_pop(h, &id, &key);
+          sink += key;
+        }
+      });
+    } else {
+      std::copy(keys.begin(), keys.end(), x.begin());
+      for (int32_t i = 0; i < n; ++i) y[i] = i + 1;
+      heap_build(n, x.data(), y.data());
+      total += timed(state, [&] {
+        int32_t m = n;
+        for (int32_t j = 0; j < kPops; ++j) {
+          m = heap_del_min(m, x.data(), y.data());
+          sink += x[m];
+        }
+      });
+    }
+  }
+  benchmark::DoNotOptimize(sink);
+  state.counters["ns"] =
+      total * 1e9 / (static_cast<double>(state.iterations()) * kPops);
+}
+
 // ---- Registration and summary ------------------------------------------
 
-enum Part { PART_DIJKSTRA, PART_MIX, PART_BULK, PART_GOAL };
+enum Part { PART_DIJKSTRA, PART_MIX, PART_BULK, PART_GOAL, PART_POP };
 // part, impl, n, k (for Dijkstra, the out-degree)
 using Key = std::tuple<int, int, int32_t, int32_t>;
 std::map<std::string, Key> benchmark_keys;
@@ -557,6 +614,17 @@ class SummaryReporter : public bench_main::SampleReporter<Key> {
       }
     std::printf("\n");
     for (int32_t n : kBulkSizes) Crossing(n);
+
+    std::printf(
+        "\n| pops of %d, n | core, ns/pop | pairs, ns/pop | core/pairs |\n"
+        "|--:|--:|--:|--:|\n",
+        kPops);
+    const double pop_core = Median(Key(PART_POP, POP_CORE, kPopN, 0));
+    const double pop_pairs = Median(Key(PART_POP, POP_PAIRS, kPopN, 0));
+    std::printf("| %d | %s | %s | %s |\n", kPopN,
+                Format("%.1f", pop_core, 1).c_str(),
+                Format("%.1f", pop_pairs, 1).c_str(),
+                Format("%.3f", pop_core, pop_pairs).c_str());
 
     const double up = Median(Key(PART_GOAL, 0, kGoalN, kGoalK));
     const double anew = Median(Key(PART_GOAL, 1, kGoalN, 0));
@@ -637,6 +705,12 @@ void register_all() {
         add(name, Key(PART_BULK, how, n, k),
             benchmark::RegisterBenchmark(name.c_str(), bulk, Bulk(how), n, k));
       }
+  for (int i = 0; i < POP_COUNT; ++i) {
+    const std::string name =
+        std::string("pop/") + kPopName[i] + "/" + std::to_string(kPopN);
+    add(name, Key(PART_POP, i, kPopN, 0),
+        benchmark::RegisterBenchmark(name.c_str(), pops, PopImpl(i), kPopN));
+  }
   const std::string up =
       "goal/update/" + std::to_string(kGoalN) + "/" + std::to_string(kGoalK);
   add(up, Key(PART_GOAL, 0, kGoalN, kGoalK),

@@ -4,7 +4,8 @@
 ## Usage, from the project root after a Release build into BUILD:
 ##   octave-cli --no-history -q bench/idqueue_timing.m BUILD FLAVOUR [ROUNDS [SUMMARY]]
 ## FLAVOUR is "oct" or "mex": BUILD/FLAVOUR goes on the path first (both
-## classes and that flavour's plug-ins).  Every time is the median over
+## classes and that flavour's plug-ins), then BUILD/bench-oct (the empty
+## compiled method that pop is measured against).  Every time is the median over
 ## ROUNDS rounds (default 9); every ratio is formed inside one round, then
 ## its median taken, so both sides of a ratio share the machine's load of
 ## that moment.  SUMMARY, if given, receives the summary table's header and
@@ -26,9 +27,11 @@ addpath (fullfile (here, "timing_common"));
 summaryfile = more{1};
 addpath (fullfile (here, "idqueue_timing"));
 addpath (fullfile (here, "..", "examples", "dijkstra_common"));
+addpath (fullfile (ctx.build, "bench-oct"));
 addpath (fullfile (ctx.build, ctx.flavour));
 check_taken_from ("idqueue_timing", ctx.build,
-                  {"idqueue", ctx.flavour; "pairqueue", ctx.flavour});
+                  {"idqueue", ctx.flavour; "pairqueue", ctx.flavour;
+                   "bench_compiled", "bench-oct"});
 [goals, known] = read_goals ("idqueue_timing", ctx.flavour);
 
 rand ("state", 42);

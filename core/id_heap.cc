@@ -7,8 +7,20 @@
 // Speed: of four children the smallest by image is chosen without a branch
 // (two pairs, then their winners, by selects); only when another child has
 // the same image do the ids decide, on a slower path.  While the children
-// are compared, the lines of their sixteen children are fetched, so that no
-// level of a deep heap waits a full memory latency for its keys.  Popping
+// are compared, the lines of their sixteen children are fetched, images and
+// ids, so that no level of a deep heap waits a full memory latency for the
+// images it compares or for the id of the child it moves up.  The ids were
+// fetched late before: in Octave's loop of pop (q) at 10^6 (whose
+// interpreter leaves little of the heap in the caches from one pop to the
+// next) the load of that id held 56% of the pop's samples, and the pop
+// cost 1.03 to 1.06x a pairqueue's (median 1.05 in .oct, 1.04 in the MEX
+// host), 0.97 to 1.03x with them fetched (medians 1.02 and 1.01; six
+// sessions each, interleaved; Dijkstra below unchanged within the noise,
+// 0.95 to 1.03x in five runs).  Fetched further ahead, the images and
+// ids a level deeper too, or the positions of the four children's ids
+// before the choice, bench/id_heap_bench.cc's pops cost 1.14x and 1.08 to
+// 1.25x these (Dijkstra at 10^6 1.02 to 1.12x; four runs each, -O2 and
+// -O3).  Popping
 // gives the key from the image (it maps back to the bits for every number
 // but zero), so the table of keys is written and read only for zeros and
 // NaNs, and a decrease is judged from the image at the id's position: no
@@ -134,11 +146,7 @@ class Heap {
       const int32_t c = first_child(p);
       int32_t m;
       if (c + 3 <= end) {
-        if (c <= last_parent) {
-          const uint64_t *below = order_ + first_child(c);
-          ID_HEAP_PREFETCH(below);
-          ID_HEAP_PREFETCH(below + 8);
-        }
+        if (c <= last_parent) fetch_below(c, end);
         m = smallest_of_four(c);
       } else {
         m = smallest(c, end);
@@ -169,6 +177,19 @@ class Heap {
     put(*at, no, ni);
     *at = next;
     return true;
+  }
+
+  // Fetches the images and the ids of the (up to sixteen) children of the
+  // four siblings from c, which lie in [first_child (c), end]: two lines of
+  // images, and the one or two lines their ids straddle.  Every address
+  // formed lies inside the heap.
+  ID_HEAP_INLINE void fetch_below(int32_t c, int32_t end) const {
+    const int32_t first = first_child(c);
+    const int32_t last = first + 15 < end ? first + 15 : end;
+    ID_HEAP_PREFETCH(order_ + first);
+    ID_HEAP_PREFETCH(order_ + (first + 8 < end ? first + 8 : end));
+    ID_HEAP_PREFETCH(id_ + first);
+    ID_HEAP_PREFETCH(id_ + last);
   }
 
   // The smallest of the children [c, end], by (order, id).
