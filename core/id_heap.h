@@ -140,6 +140,15 @@ void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,
 void id_heap_decrease_many(id_heap *h, int32_t k, const int32_t *ids,
                            const double *keys);
 
+/* Makes the heap of k pairs from nothing: requires count 0, room for k,
+ * the k ids (each in the tables' range) at id[ID_HEAP_ROOT ..
+ * ID_HEAP_ROOT + k) and every position 0.  Gives each id its keys[j] as
+ * id_heap_update_many would in that order (a repeated id keeps one entry,
+ * with its last key; the ids after it move down to fill its place) and
+ * restores heap order once.  A nonzero `ascending` promises that the ids
+ * are 1 to k in order: no id is looked up.  O(k). */
+void id_heap_make(id_heap *h, int32_t k, const double *keys, int ascending);
+
 #ifdef __cplusplus
 }
 #endif

@@ -149,21 +149,22 @@ int64_t IdQueue::bytes() const {
 }
 
 // Both arrays or neither: a refused call keeps no scratch it took.
-bool IdQueue::scratch(int64_t n, bool keys) {
-  const bool more_ids = n > scratch_, more_keys = keys && n > scratch_keys_n_;
+bool IdQueue::scratch(int64_t n, bool keys, bool ids) {
+  const bool more_ids = ids && n > scratch_,
+             more_keys = keys && n > scratch_keys_n_;
   if (!more_ids && !more_keys) return true;
   if (!fits(static_cast<uint64_t>(n), sizeof(double))) return false;
   const std::size_t size = static_cast<std::size_t>(n) * sizeof(double);
-  double *ids = more_ids ? static_cast<double *>(std::malloc(size)) : nullptr;
+  double *got = more_ids ? static_cast<double *>(std::malloc(size)) : nullptr;
   double *more = more_keys ? static_cast<double *>(std::malloc(size)) : nullptr;
-  if ((more_ids && ids == nullptr) || (more_keys && more == nullptr)) {
-    std::free(ids);
+  if ((more_ids && got == nullptr) || (more_keys && more == nullptr)) {
+    std::free(got);
     std::free(more);
     return false;
   }
   if (more_ids) {
     std::free(scratch_ids_);
-    scratch_ids_ = ids;
+    scratch_ids_ = got;
     scratch_ = n;
   }
   if (more_keys) {
@@ -303,6 +304,35 @@ void IdQueue::update(int32_t n) {
 
 void IdQueue::decrease(int32_t n) {
   id_heap_decrease_many(&heap_, n, numbers(), scratch_keys_);
+}
+
+IdQueue::Room IdQueue::make(int32_t n, const double *ids, const double *keys,
+                            int32_t *largest) {
+  *largest = 0;
+  if (!grow_entries(n)) return Room::kEntries;
+  // One pass judges the ids, numbers them into the entries' id array
+  // (where they wait for the core to write the entries over them), and
+  // finds the largest and whether they are 1 to n in order, with no branch
+  // per id.  An id from 1 to 2^30 plus 2^52 rounds to a whole number, the
+  // id itself exactly when it is one.
+  int32_t *numbered = heap_.id + ID_HEAP_ROOT;
+  int32_t most = 0;
+  bool whole = true, ascending = true;
+  for (int32_t j = 0; j < n; ++j) {
+    const double id = ids[j];
+    const bool good =
+        (id >= 1) & (id <= kLargestId) & ((id + 0x1p52) - 0x1p52 == id);
+    const int32_t k = static_cast<int32_t>(good ? id : 1.0);
+    numbered[j] = k;
+    whole &= good;
+    ascending &= k == j + 1;
+    most = std::max(most, k);
+  }
+  if (!whole) return Room::kOk;
+  *largest = most;
+  const Room room = reserve(most, n);
+  if (room == Room::kOk) id_heap_make(&heap_, n, keys, ascending ? 1 : 0);
+  return room;
 }
 
 int32_t IdQueue::repeated(int32_t n) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -453,6 +454,52 @@ TEST(IdHeap, BulkChangeEitherWay) {
           ASSERT_EQ(id_heap_fault(o->heap(), model, all), "");
       }
     }
+  }
+}
+
+// id_heap_make from nothing, for arrangements of ids a construction meets
+// (in order, each way the ascending promise may be given, repeats): the
+// model's pairs, as id_heap_update_many would leave them.
+TEST(IdHeap, MakeFromNothing) {
+  std::mt19937_64 rng(78);
+  const int32_t k = 1000, table = 4 * k + 1;
+  std::vector<int32_t> ascending(k), permuted(k), repeats(k), few(k);
+  for (int32_t j = 0; j < k; ++j) {
+    ascending[j] = j + 1;
+    repeats[j] = 1 + static_cast<int32_t>(rng() % (table - 1));
+    few[j] = 1 + static_cast<int32_t>(rng() % 5);
+  }
+  permuted = ascending;
+  std::shuffle(permuted.begin(), permuted.end(), rng);
+  std::vector<int32_t> last_again = ascending, swapped = ascending;
+  last_again.back() = k - 1;
+  std::swap(swapped[3], swapped[700]);
+  const struct {
+    const char *name;
+    const std::vector<int32_t> &ids;
+    bool ascending;
+  } cases[] = {
+      {"1 to k, promised", ascending, true},
+      {"1 to k, not promised", ascending, false},
+      {"1 to k - 1, then k - 1 again", last_again, false},
+      {"1 to k, two swapped", swapped, false},
+      {"a permutation", permuted, false},
+      {"random ids with repeats", repeats, false},
+      {"five ids, each many times", few, false},
+  };
+  std::vector<int32_t> all;
+  for (int32_t id = 1; id < table; ++id) all.push_back(id);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint64_t> keys(k);
+    for (uint64_t &key : keys) key = kAlphabet[rng() % std::size(kAlphabet)];
+    reference::IdQueue model;
+    for (int32_t j = 0; j < k; ++j) model.update(c.ids[j], keys[j]);
+    OwnedIdHeap made(k, table);
+    std::copy(c.ids.begin(), c.ids.end(), made.get()->id + ID_HEAP_ROOT);
+    const std::vector<double> d = from_bits(keys);
+    id_heap_make(made.get(), k, d.data(), c.ascending ? 1 : 0);
+    ASSERT_EQ(id_heap_fault(made.heap(), model, all), "");
   }
 }
 

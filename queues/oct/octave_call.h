@@ -180,6 +180,24 @@ public:
     return nullptr;
   }
 
+  // A range is made into an array here, once; a full double array is
+  // shared, not copied.
+  const double *doubles (int j)
+  {
+    const octave_value& v = given_value (j);
+    if (! v.is_double_type () || v.iscomplex () || v.issparse ())
+      return nullptr;
+    try
+      {
+        m_read[j % 2] = v.array_value ();
+      }
+    catch (const std::bad_alloc&)
+      {
+        pairqueue::refuse_memory (m_served, v.numel ());
+      }
+    return m_read[j % 2].data ();
+  }
+
   // Octave converts into a temporary array of doubles (sparse arrays and
   // other classes than double), which may not fit in memory.
   void convert (int j, int32_t n, double *out)
@@ -329,6 +347,7 @@ private:
   std::string m_object_class;
   std::string m_exact;
   std::string m_class_names[2];
+  NDArray m_read[2];
 };
 
 // The body of a backend: one call of the served class's backend
