@@ -237,15 +237,26 @@ bool IdQueue::grow_entries(int64_t need) {
 // pages of positions up to the largest (that is at most twice the ids it
 // would hold), has those pages made in one go rather than a fault at a
 // time (Linux 5.14 and later; elsewhere, or when it fails, they come by
-// faults).  idqueue (ids, keys) of 10^6 in Octave, 11 runs each, three
-// times on a busy machine: 9.1 ms without, 8.2 to 8.5 with for random
-// ids; 9.6 to 9.7 and 7.9 to 8.1 for 1:10^6.
+// faults), in huge pages where the system has them.  idqueue (ids, keys)
+// of 10^6 in Octave, 11 runs each, three times on a busy machine: 9.1 ms
+// without populating, 8.2 to 8.5 with for random ids; 9.6 to 9.7 and 7.9
+// to 8.1 for 1:10^6.  Huge pages, 1:10^6, 21 rounds interleaved in one
+// session, twice: 6.12 and 6.17 ms without, 5.32 and 5.36 with (for the
+// entries too: no gain).  The range is marked for huge pages only while
+// it is populated: pages that later growth adds stay small, so that sparse
+// ids still cost a page each.
 void IdQueue::populate(int32_t largest, int64_t more) {
 #if defined(PAIRHEAP_ID_TABLE_MAPPED) && defined(MADV_POPULATE_WRITE)
   constexpr int64_t kMany = 1 << 16;  // ids added, at least
   if (more < kMany || largest > 2 * (heap_.count + more)) return;
-  madvise(heap_.position, mapped_bytes(position_bytes(int64_t{largest} + 1)),
-          MADV_POPULATE_WRITE);
+  const std::size_t bytes = mapped_bytes(position_bytes(int64_t{largest} + 1));
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+  madvise(heap_.position, bytes, MADV_HUGEPAGE);
+  madvise(heap_.position, bytes, MADV_POPULATE_WRITE);
+  madvise(heap_.position, bytes, MADV_NOHUGEPAGE);
+#else
+  madvise(heap_.position, bytes, MADV_POPULATE_WRITE);
+#endif
 #else
   (void)largest;
   (void)more;
