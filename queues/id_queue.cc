@@ -321,29 +321,44 @@ IdQueue::Room IdQueue::make(int32_t n, const double *ids, const double *keys,
                             int32_t *largest) {
   *largest = 0;
   if (!grow_entries(n)) return Room::kEntries;
-  // One pass judges the ids, numbers them into the entries' id array
-  // (where they wait for the core to write the entries over them), and
-  // finds the largest and whether they are 1 to n in order, with no branch
-  // per id.  An id from 1 to 2^30 plus 2^52 rounds to a whole number, the
-  // id itself exactly when it is one.
+  // Ids 1 to n in order (a common construction) are judged as they are
+  // placed, in one pass over both arrays: tried in a table up to n where
+  // the first and the last are 1 and n.
+  int32_t placed = 0;
+  if (n > 0 && ids[0] == 1 && ids[n - 1] == n && reserve(n, n) == Room::kOk)
+    placed = id_heap_place_ascending(&heap_, n, ids, keys);
+  if (placed == n) {
+    *largest = n;
+    id_heap_build(&heap_);
+    return Room::kOk;
+  }
+  // The others: one pass judges them, numbers them into the entries' id
+  // array (where they wait for the core to write the entries over them)
+  // and finds the largest, with no branch per id.  An id from 1 to 2^30
+  // plus 2^52 rounds to a whole number, the id itself exactly when it is
+  // one.
   int32_t *numbered = heap_.id + ID_HEAP_ROOT;
-  int32_t most = 0;
-  bool whole = true, ascending = true;
-  for (int32_t j = 0; j < n; ++j) {
+  int32_t most = placed;
+  bool whole = true;
+  for (int32_t j = placed; j < n; ++j) {
     const double id = ids[j];
     const bool good =
         (id >= 1) & (id <= kLargestId) & ((id + 0x1p52) - 0x1p52 == id);
     const int32_t k = static_cast<int32_t>(good ? id : 1.0);
     numbered[j] = k;
     whole &= good;
-    ascending &= k == j + 1;
     most = std::max(most, k);
   }
-  if (!whole) return Room::kOk;
-  *largest = most;
-  const Room room = reserve(most, n);
-  if (room == Room::kOk) id_heap_make(&heap_, n, keys, ascending ? 1 : 0);
-  return room;
+  *largest = whole ? most : 0;
+  const Room room = whole ? reserve(most, n - placed) : Room::kOk;
+  if (!whole || room != Room::kOk) {
+    // Empty again, as it came.
+    for (int32_t id = 1; id <= placed; ++id) heap_.position[id] = 0;
+    heap_.count = 0;
+    return room;
+  }
+  id_heap_make(&heap_, n, keys);
+  return Room::kOk;
 }
 
 int32_t IdQueue::repeated(int32_t n) {

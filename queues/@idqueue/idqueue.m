@@ -666,6 +666,8 @@ end
 %!   "1 to n in order as a range", 1:n;
 %!   "1 to n in order as int32", int32(1:n);
 %!   "1 to n with two ids swapped", swapped;
+%!   "1 to n with 3 again inside", [1:149, 3, 151:n];
+%!   "1 to n with a far id inside", [1:149, 50 * n, 151:n];
 %!   "1 to n, then n again", [1:n, n];
 %!   "1 to n - 1, then 1 again", [1:n-1, 1];
 %!   "a permutation of 1 to n", randperm(n);
@@ -677,7 +679,7 @@ end
 %!   keys = random_keys (numel (ids));
 %!   q = idqueue (ids, keys);
 %!   m = model (ids, keys);
-%!   check (q, m, 1:4*n, name);
+%!   check (q, m, [1:4*n, 50*n], name);
 %!   [a, b] = pop (q, q.Count);
 %!   [~, want_ids, want_keys] = model_pop (m, numel (m.ids));
 %!   same ({bits(a), bits(b)}, {bits(want_ids), bits(want_keys)}, name);

@@ -136,6 +136,9 @@ function c = kinds_of_pairs (t, what, after)
     "id 2^29 + 0.25", {2^29 + 0.25, 1}, whole("536870912.25");
     "id 4.5 after 1 to 3 in order", {[1 2 3 4.5], 1:4}, whole("4.5");
     "id NaN after 1 to 3 in order", {[1:3, NaN], 1:4}, whole("NaN");
+    "id 2.5 between 1 and 3", {[1 2.5 3], 1:3}, whole("2.5");
+    "id NaN between 1, 2 and 4", {[1 2 NaN 4], 1:4}, whole("NaN");
+    "id -1 between 1 and 3", {[1 -1 3], 1:3}, whole("-1");
     "id int8 -1", {int8(-1), 1}, whole("-1");
     "id int64 -5", {int64(-5), 1}, whole("-5");
     ## 64-bit integers beyond 2^53 named as given, not as their doubles.
