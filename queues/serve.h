@@ -41,11 +41,15 @@ PAIRQUEUE_BEGIN
 //                                    argument
 //   double scalar (int j);           its value, once check_k has found it a
 //                                    real numeric scalar
-//   const double *doubles (int j);   the storage of ARGS element j, read
-//                                    in place, when it is a real full
-//                                    double array (a range made one);
-//                                    null otherwise; valid until the call
-//                                    ends
+//   const double *doubles (int j);   its n elements, whose kind
+//                                    check_pairs has accepted, as doubles
+//                                    where the host gives them without a
+//                                    copy of ours (a real full double
+//                                    array read in place; in Octave, any
+//                                    kind, converted by Octave); null
+//                                    otherwise or when that memory cannot
+//                                    be had (then convert); valid until
+//                                    the call ends
 //   void convert (int j, int32_t n, double *out);
 //                                    its n elements, whose kind check_pairs
 //                                    has accepted, as doubles in
@@ -238,9 +242,9 @@ void change(Call &c, IdQueue &q, int32_t n, bool decrease, bool saved = false) {
     q.update(n);
 }
 
-// The n pairs of ARGS into the new queue q, read where the host holds
-// them (a real full double array: no working memory), else converted into
-// scratch, 8 bytes per id or key so read.
+// The n pairs of ARGS into the new queue q, read where the host gives
+// them as doubles (a real full double array: no working memory), else
+// converted into scratch, 8 bytes per id or key so read.
 template <class Call>
 void fill(Call &c, IdQueue &q, int32_t n) {
   const double *ids = c.doubles(0), *keys = c.doubles(1);

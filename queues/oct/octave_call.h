@@ -180,20 +180,19 @@ public:
     return nullptr;
   }
 
-  // A range is made into an array here, once; a full double array is
-  // shared, not copied.
+  // Octave makes an array of doubles of any other class (and of a range
+  // or a sparse array) here, once, which may not fit in memory (then
+  // null); a full double array is shared, not copied.
   const double *doubles (int j)
   {
     const octave_value& v = given_value (j);
-    if (! v.is_double_type () || v.iscomplex () || v.issparse ())
-      return nullptr;
     try
       {
         m_read[j % 2] = v.array_value ();
       }
     catch (const std::bad_alloc&)
       {
-        pairqueue::refuse_memory (m_served, v.numel ());
+        return nullptr;
       }
     return m_read[j % 2].data ();
   }
