@@ -83,7 +83,8 @@ class IdQueue final : public Stored {
   // (a repeated id ends with its last key), with no scratch: kOk, or what
   // could not be had, and then the queue empty.  *largest is the largest
   // id, or 0 when one is no whole number from 1 to kLargestId (the queue
-  // then empty; check_id_values names the first).  O(n).
+  // then empty; check_id_values names the first) or when the entries
+  // could not be had before the ids were judged.  O(n).
   Room make(int32_t n, const double *ids, const double *keys, int32_t *largest);
 
   // The first of the n scratch ids that is given more than once, or -1;
