@@ -415,3 +415,29 @@ extern "C" void id_heap_decrease_many(id_heap *h, int32_t k, const int32_t *ids,
       },
       id_heap_decrease);
 }
+
+extern "C" int32_t id_heap_place_ascending(id_heap *h, int32_t k,
+                                           const double *ids,
+                                           const double *keys) {
+  int32_t j = 0;
+  for (; j < k && ids[j] == j + 1; ++j) {
+    const uint64_t o = image(bits_at(&keys[j]));
+    keep_key(h, j + 1, keys[j], o);
+    h->order[ID_HEAP_ROOT + j] = o;
+    h->id[ID_HEAP_ROOT + j] = j + 1;
+    h->position[j + 1] = ID_HEAP_ROOT + j;
+  }
+  h->count = j;
+  return j;
+}
+
+extern "C" void id_heap_make(id_heap *h, int32_t k, const double *keys) {
+  // id_heap_write puts the entry of the j-th id at ID_HEAP_ROOT + count,
+  // count <= j: it writes behind what it reads.
+  const int32_t *ids = h->id + ID_HEAP_ROOT;
+  for (int32_t j = h->count; j < k; ++j) {
+    if (j + kAhead < k) ID_HEAP_PREFETCH(&h->position[ids[j + kAhead]]);
+    id_heap_write(h, ids[j], keys[j]);
+  }
+  id_heap_build(h);
+}

@@ -140,6 +140,23 @@ void id_heap_update_many(id_heap *h, int32_t k, const int32_t *ids,
 void id_heap_decrease_many(id_heap *h, int32_t k, const int32_t *ids,
                            const double *keys);
 
+/* Places the leading pairs whose ids, given as doubles, are 1, 2, 3, ...
+ * in order (ids[j] == j + 1) into an empty heap, entry j at ID_HEAP_ROOT +
+ * j, and stops at the first pair that is not so; gives how many it placed
+ * (then count).  Requires count 0, every position 0, room for k and
+ * tables beyond id k.  Heap order waits for id_heap_make.  O(k). */
+int32_t id_heap_place_ascending(id_heap *h, int32_t k, const double *ids,
+                                const double *keys);
+
+/* Makes the heap of k pairs: the first count of them placed by
+ * id_heap_place_ascending (or none), the ids of the others at
+ * id[ID_HEAP_ROOT + count .. ID_HEAP_ROOT + k), each in the tables' range,
+ * and no other id held.  Gives each of those ids its keys[j] as
+ * id_heap_update_many would in that order (a repeated id keeps one entry,
+ * with its last key; the ids after it move down to fill its place) and
+ * restores heap order once.  O(k). */
+void id_heap_make(id_heap *h, int32_t k, const double *keys);
+
 #ifdef __cplusplus
 }
 #endif

@@ -28,6 +28,15 @@
 //                                    argument
 //   double scalar (int j);           its value, once check_k has found it a
 //                                    real numeric scalar
+//   const double *doubles (int j);   its n elements, whose kind
+//                                    check_pairs has accepted, as doubles
+//                                    where the host gives them without a
+//                                    copy of ours (a real full double
+//                                    array read in place; in Octave, any
+//                                    kind, converted by Octave); null
+//                                    otherwise or when that memory cannot
+//                                    be had (then convert); valid until
+//                                    the call ends
 //   void convert (int j, int32_t n, double *out);
 //                                    its n elements, whose kind check_pairs
 //                                    has accepted, as doubles in

@@ -79,21 +79,22 @@ int64_t IdQueue::bytes() const {
 }
 
 // Both arrays or neither: a refused call keeps no scratch it took.
-bool IdQueue::scratch(int64_t n, bool keys) {
-  const bool more_ids = n > scratch_, more_keys = keys && n > scratch_keys_n_;
+bool IdQueue::scratch(int64_t n, bool keys, bool ids) {
+  const bool more_ids = ids && n > scratch_,
+             more_keys = keys && n > scratch_keys_n_;
   if (!more_ids && !more_keys) return true;
   if (!fits(static_cast<uint64_t>(n), sizeof(double))) return false;
   const std::size_t size = static_cast<std::size_t>(n) * sizeof(double);
-  double *ids = more_ids ? static_cast<double *>(std::malloc(size)) : nullptr;
+  double *got = more_ids ? static_cast<double *>(std::malloc(size)) : nullptr;
   double *more = more_keys ? static_cast<double *>(std::malloc(size)) : nullptr;
-  if ((more_ids && ids == nullptr) || (more_keys && more == nullptr)) {
-    std::free(ids);
+  if ((more_ids && got == nullptr) || (more_keys && more == nullptr)) {
+    std::free(got);
     std::free(more);
     return false;
   }
   if (more_ids) {
     std::free(scratch_ids_);
-    scratch_ids_ = ids;
+    scratch_ids_ = got;
     scratch_ = n;
   }
   if (more_keys) {
@@ -166,9 +167,14 @@ bool IdQueue::grow_entries(int64_t need) {
 // pages of positions up to the largest (that is at most twice the ids it
 // would hold), has those pages made in one go rather than a fault at a
 // time (Linux 5.14 and later; elsewhere, or when it fails, they come by
-// faults).  idqueue (ids, keys) of 10^6 in Octave, 11 runs each, three
-// times on a busy machine: 9.1 ms without, 8.2 to 8.5 with for random
-// ids; 9.6 to 9.7 and 7.9 to 8.1 for 1:10^6.
+// faults), in huge pages where the system has them.  idqueue (ids, keys)
+// of 10^6 in Octave, 11 runs each, three times on a busy machine: 9.1 ms
+// without populating, 8.2 to 8.5 with for random ids; 9.6 to 9.7 and 7.9
+// to 8.1 for 1:10^6.  Huge pages, 1:10^6, 21 rounds interleaved in one
+// session, twice: 6.12 and 6.17 ms without, 5.32 and 5.36 with (for the
+// entries too: no gain).  The range is marked for huge pages only while
+// it is populated: pages that later growth adds stay small, so that sparse
+// ids still cost a page each.
 void IdQueue::populate(int32_t largest, int64_t more) {
   constexpr int64_t kMany = 1 << 16;  // ids added, at least
   if (more < kMany || largest > 2 * (heap_.count + more)) return;
@@ -200,6 +206,50 @@ void IdQueue::update(int32_t n) {
 
 void IdQueue::decrease(int32_t n) {
   id_heap_decrease_many(&heap_, n, numbers(), scratch_keys_);
+}
+
+IdQueue::Room IdQueue::make(int32_t n, const double *ids, const double *keys,
+                            int32_t *largest) {
+  *largest = 0;
+  if (!grow_entries(n)) return Room::kEntries;
+  // Ids 1 to n in order (a common construction) are judged as they are
+  // placed, in one pass over both arrays: tried in a table up to n where
+  // the first and the last are 1 and n.
+  int32_t placed = 0;
+  if (n > 0 && ids[0] == 1 && ids[n - 1] == n && reserve(n, n) == Room::kOk)
+    placed = id_heap_place_ascending(&heap_, n, ids, keys);
+  if (placed == n) {
+    *largest = n;
+    id_heap_build(&heap_);
+    return Room::kOk;
+  }
+  // The others: one pass judges them, numbers them into the entries' id
+  // array (where they wait for the core to write the entries over them)
+  // and finds the largest, with no branch per id.  An id from 1 to 2^30
+  // plus 2^52 rounds to a whole number, the id itself exactly when it is
+  // one.
+  int32_t *numbered = heap_.id + ID_HEAP_ROOT;
+  int32_t most = placed;
+  bool whole = true;
+  for (int32_t j = placed; j < n; ++j) {
+    const double id = ids[j];
+    const bool good =
+        (id >= 1) & (id <= kLargestId) & ((id + 0x1p52) - 0x1p52 == id);
+    const int32_t k = static_cast<int32_t>(good ? id : 1.0);
+    numbered[j] = k;
+    whole &= good;
+    most = std::max(most, k);
+  }
+  *largest = whole ? most : 0;
+  const Room room = whole ? reserve(most, n - placed) : Room::kOk;
+  if (!whole || room != Room::kOk) {
+    // Empty again, as it came.
+    for (int32_t id = 1; id <= placed; ++id) heap_.position[id] = 0;
+    heap_.count = 0;
+    return room;
+  }
+  id_heap_make(&heap_, n, keys);
+  return Room::kOk;
 }
 
 int32_t IdQueue::repeated(int32_t n) {

@@ -48,12 +48,12 @@ class IdQueue final : public Stored {
   // Its entries, its table and its scratch, in bytes.
   int64_t bytes() const override;
 
-  // Room for one call's n ids as doubles, and with `keys` for n keys:
-  // false when the memory cannot be had, the queue as it was.  The arrays
-  // stay valid until the next call of scratch() or trim().  Once judged,
-  // number(n) turns the n ids into the core's, in place: every call below
-  // over "the scratch ids" takes them so.
-  bool scratch(int64_t n, bool keys);
+  // Room for one call's n ids as doubles (unless `ids` is false), and with
+  // `keys` for n keys: false when the memory cannot be had, the queue as
+  // it was.  The arrays stay valid until the next call of scratch() or
+  // trim().  Once judged, number(n) turns the n ids into the core's, in
+  // place: every call below over "the scratch ids" takes them so.
+  bool scratch(int64_t n, bool keys, bool ids = true);
   double *scratch_ids() { return scratch_ids_; }
   double *scratch_keys() { return scratch_keys_; }
   void number(int32_t n);
@@ -79,6 +79,14 @@ class IdQueue final : public Stored {
   // smallest).  Require reserve(largest, absent(n)).
   void update(int32_t n);
   void decrease(int32_t n);
+
+  // An empty queue takes the n pairs, the ids as doubles, as update would
+  // (a repeated id ends with its last key), with no scratch: kOk, or what
+  // could not be had, and then the queue empty.  *largest is the largest
+  // id, or 0 when one is no whole number from 1 to kLargestId (the queue
+  // then empty; check_id_values names the first) or when the entries
+  // could not be had before the ids were judged.  O(n).
+  Room make(int32_t n, const double *ids, const double *keys, int32_t *largest);
 
   // The first of the n scratch ids that is given more than once, or -1;
   // requires reserve(largest, 0) and an empty queue (a saved queue's ids).

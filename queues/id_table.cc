@@ -265,8 +265,15 @@ bool IdTable::resize(int64_t ids, const int32_t * /* held */, int32_t /* n */) {
 
 void IdTable::populate(int64_t ids) {
 #if defined(MADV_POPULATE_WRITE)
-  madvise(position_, page_ceil(position_bytes(std::min(ids, ids_))),
-          MADV_POPULATE_WRITE);
+  // In huge pages only while populated (IdQueue::populate says why).
+  const std::size_t bytes = page_ceil(position_bytes(std::min(ids, ids_)));
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+  madvise(position_, bytes, MADV_HUGEPAGE);
+  madvise(position_, bytes, MADV_POPULATE_WRITE);
+  madvise(position_, bytes, MADV_NOHUGEPAGE);
+#else
+  madvise(position_, bytes, MADV_POPULATE_WRITE);
+#endif
 #else
   (void)ids;
 #endif

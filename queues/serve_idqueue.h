@@ -59,6 +59,30 @@ struct OwnSteps<IdQueue> {
       q.update(n);
   }
 
+  // The n pairs of ARGS into the new queue q, read where the host gives
+  // them as doubles (a real full double array: no working memory), else
+  // converted into scratch, 8 bytes per id or key so read.
+  template <class Call>
+  static void fill(Call &c, IdQueue &q, int32_t n) {
+    const double *ids = c.doubles(0), *keys = c.doubles(1);
+    if (!q.scratch(n, keys == nullptr, ids == nullptr))
+      refuse_memory_for_call(n);
+    if (ids == nullptr) {
+      c.convert(0, n, q.scratch_ids());
+      ids = q.scratch_ids();
+    }
+    if (keys == nullptr) {
+      c.convert(1, n, q.scratch_keys());
+      keys = q.scratch_keys();
+    }
+    int32_t largest = 0;
+    const IdQueue::Room room = q.make(n, ids, keys, &largest);
+    // An id that is none: named as every call names it.
+    if (largest == 0)
+      check_id_values(ids, n, false, [&c](int32_t j) { return c.exact(0, j); });
+    refuse_room(room, largest, n);
+  }
+
   // idqueue (), idqueue (ids, keys): the id of a new queue, made as a
   // pairqueue is, but the result only once the ids are judged: their
   // values are judged as they go into the new queue, and a refusal makes
@@ -72,7 +96,7 @@ struct OwnSteps<IdQueue> {
     double id[kIdLength];
     IdQueue *q = registry.create<IdQueue>(id);
     if (q == nullptr) refuse_memory(Class::kIdQueue, n);
-    if (n > 0) change(c, *q, n, false);
+    if (n > 0) fill(c, *q, n);
     q->trim();
     give_new(c, registry, c.give_column(0, kIdLength), id);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -453,6 +454,65 @@ TEST(IdHeap, BulkChangeEitherWay) {
           ASSERT_EQ(id_heap_fault(o->heap(), model, all), "");
       }
     }
+  }
+}
+
+// id_heap_place_ascending, then id_heap_make, from nothing, for
+// arrangements of ids a construction meets (in order, in order up to a
+// point, repeats): the model's pairs, as id_heap_update_many would leave
+// them, with the leading run of 1, 2, 3, ... placed, or none when the
+// caller places none.
+TEST(IdHeap, PlaceAndMakeFromNothing) {
+  std::mt19937_64 rng(78);
+  const int32_t k = 1000, table = 4 * k + 1;
+  std::vector<int32_t> ascending(k), permuted(k), repeats(k), few(k);
+  for (int32_t j = 0; j < k; ++j) {
+    ascending[j] = j + 1;
+    repeats[j] = 1 + static_cast<int32_t>(rng() % (table - 1));
+    few[j] = 1 + static_cast<int32_t>(rng() % 5);
+  }
+  permuted = ascending;
+  std::shuffle(permuted.begin(), permuted.end(), rng);
+  std::vector<int32_t> last_again = ascending, swapped = ascending,
+                       inside = ascending;
+  last_again.back() = k - 1;
+  std::swap(swapped[3], swapped[700]);
+  inside[500] = 7;
+  const struct {
+    const char *name;
+    const std::vector<int32_t> &ids;
+    bool place;
+    int32_t placed;
+  } cases[] = {
+      {"1 to k", ascending, true, k},
+      {"1 to k, none placed", ascending, false, 0},
+      {"1 to k - 1, then k - 1 again", last_again, true, k - 1},
+      {"1 to k, two swapped", swapped, true, 3},
+      {"1 to k, 7 again inside", inside, true, 500},
+      {"a permutation", permuted, true, permuted[0] == 1 ? 1 : 0},
+      {"random ids with repeats", repeats, true, repeats[0] == 1 ? 1 : 0},
+      {"five ids, each many times", few, false, 0},
+  };
+  std::vector<int32_t> all;
+  for (int32_t id = 1; id < table; ++id) all.push_back(id);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint64_t> keys(k);
+    for (uint64_t &key : keys) key = kAlphabet[rng() % std::size(kAlphabet)];
+    reference::IdQueue model;
+    for (int32_t j = 0; j < k; ++j) model.update(c.ids[j], keys[j]);
+    OwnedIdHeap made(k, table);
+    const std::vector<double> d = from_bits(keys);
+    const std::vector<double> given(c.ids.begin(), c.ids.end());
+    const int32_t placed =
+        c.place ? id_heap_place_ascending(made.get(), k, given.data(), d.data())
+                : 0;
+    ASSERT_EQ(placed, c.placed);
+    ASSERT_EQ(made.heap().count, placed);
+    std::copy(c.ids.begin() + placed, c.ids.end(),
+              made.get()->id + ID_HEAP_ROOT + placed);
+    id_heap_make(made.get(), k, d.data());
+    ASSERT_EQ(id_heap_fault(made.heap(), model, all), "");
   }
 }
 

@@ -548,6 +548,14 @@ end
 %!   "construction from a matrix and an N-d array", @() idqueue([4 2; 3 1], cat(3, [40 30], [20 10])), (1:4)', [10; 20; 30; 40];
 %!   "repeated ids in the constructor: the last wins", @() idqueue([4 2 4 4], [1 2 3 -0]), [2; 4], [2; -0];
 %!   "repeated ids in the constructor, NaN last", @() idqueue([6 6], [1 p]), 6, p;
+%!   "construction of the ids 1 to 5 in order", @() idqueue(1:5, [-0 p Inf sn 0]), (1:5)', [-0; p; Inf; sn; 0];
+%!   "construction of 1 to 3 and 3 again", @() idqueue([1 2 3 3], [5 6 7 -0]), (1:3)', [5; 6; -0];
+%!   "construction of 2 to 4", @() idqueue([2 3 4], [3 2 1]), (2:4)', [3; 2; 1];
+%!   "construction of 1 to 4 with one pair swapped", @() idqueue([1 3 2 4], [1 2 3 4]), (1:4)', [1; 3; 2; 4];
+%!   "construction of int32 ids and int8 keys", @() idqueue(int32([3 1 2]), int8([-1 0 1])), (1:3)', [0; 1; -1];
+%!   "construction of int32 ids and double keys", @() idqueue(int32([1 2]), [p -0]), [1; 2], [p; -0];
+%!   "construction of double ids and logical keys", @() idqueue([2 1], [true false]), [1; 2], [0; 1];
+%!   "construction of the ids 2^30 and 1", @() idqueue([2^30 1], [1 2]), [1; 2^30], [2; 1];
 %!   "update of an id given twice takes its last key", @() updated(idqueue(1, 5), [1 1], [9 -0]), 1, -0;
 %!   "update to a larger key", @() updated(idqueue([1 2], [5 6]), 1, 7), [1; 2], [7; 6];
 %!   "update to NaN", @() updated(idqueue(1, 5), 1, p), 1, p;
@@ -644,6 +652,37 @@ end
 %!   endfor
 %!   [e, f] = pop (r, r.Count);
 %!   same ({bits(e), bits(f)}, {bits(c), bits(d)}, sprintf ("n = %d", n));
+%! endfor
+
+% A construction of many pairs holds what the model holds and pops in its
+% order, whatever the ids' arrangement and class.
+%!test
+%! rand ("seed", 32);
+%! n = 300;
+%! swapped = 1:n;
+%! swapped([7 200]) = [200 7];
+%! kinds = {
+%!   "1 to n in order", (1:n)';
+%!   "1 to n in order as a range", 1:n;
+%!   "1 to n in order as int32", int32(1:n);
+%!   "1 to n with two ids swapped", swapped;
+%!   "1 to n with 3 again inside", [1:149, 3, 151:n];
+%!   "1 to n with a far id inside", [1:149, 50 * n, 151:n];
+%!   "1 to n, then n again", [1:n, n];
+%!   "1 to n - 1, then 1 again", [1:n-1, 1];
+%!   "a permutation of 1 to n", randperm(n);
+%!   "sparse ids with repeats", randi(4 * n, n, 1);
+%!   "few ids, each many times", randi(5, n, 1);
+%! };
+%! for k = 1:rows (kinds)
+%!   [name, ids] = deal (kinds{k,:});
+%!   keys = random_keys (numel (ids));
+%!   q = idqueue (ids, keys);
+%!   m = model (ids, keys);
+%!   check (q, m, [1:4*n, 50*n], name);
+%!   [a, b] = pop (q, q.Count);
+%!   [~, want_ids, want_keys] = model_pop (m, numel (m.ids));
+%!   same ({bits(a), bits(b)}, {bits(want_ids), bits(want_keys)}, name);
 %! endfor
 
 % remove, has and key give results of the size of ids, whatever its shape;

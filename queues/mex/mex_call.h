@@ -182,6 +182,12 @@ class MexCall {
     }
   }
 
+  const double *doubles(int j) {
+    const mxArray *a = element(j);
+    if (!mxIsDouble(a) || mxIsComplex(a) || mxIsSparse(a)) return nullptr;
+    return mxGetPr(a);
+  }
+
   void convert(int j, int32_t n, double *out) {
     const mxArray *a = element(j);
     if (n == 0) return;

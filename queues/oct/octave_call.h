@@ -187,6 +187,23 @@ public:
     return nullptr;
   }
 
+  // Octave makes an array of doubles of any other class (and of a range
+  // or a sparse array) here, once, which may not fit in memory (then
+  // null); a full double array is shared, not copied.
+  const double *doubles (int j)
+  {
+    const octave_value& v = given_value (j);
+    try
+      {
+        m_read[j % 2] = v.array_value ();
+      }
+    catch (const std::bad_alloc&)
+      {
+        return nullptr;
+      }
+    return m_read[j % 2].data ();
+  }
+
   // Octave converts into a temporary array of doubles (sparse arrays and
   // other classes than double), which may not fit in memory.
   void convert (int j, int32_t n, double *out)
@@ -334,6 +351,7 @@ private:
   std::string m_object_class;
   std::string m_exact;
   std::string m_class_names[2];
+  NDArray m_read[2];
 };
 
 // The body of a backend: one call of the backend of the class `served`

@@ -131,6 +131,14 @@ function c = kinds_of_pairs (t, what, after)
     "id 2^30 + 1", {2^30 + 1, 1}, whole("1073741825");
     "id 2^31", {2^31, 1}, whole("2147483648");
     "id 1 + 2^-52", {1 + eps, 1}, whole("1.0000000000000002");
+    "id 1 - 2^-53", {1 - eps / 2, 1}, whole("0.99999999999999989");
+    "id 2^30 - 0.5", {2^30 - 0.5, 1}, whole("1073741823.5");
+    "id 2^29 + 0.25", {2^29 + 0.25, 1}, whole("536870912.25");
+    "id 4.5 after 1 to 3 in order", {[1 2 3 4.5], 1:4}, whole("4.5");
+    "id NaN after 1 to 3 in order", {[1:3, NaN], 1:4}, whole("NaN");
+    "id 2.5 between 1 and 3", {[1 2.5 3], 1:3}, whole("2.5");
+    "id NaN between 1, 2 and 4", {[1 2 NaN 4], 1:4}, whole("NaN");
+    "id -1 between 1 and 3", {[1 -1 3], 1:3}, whole("-1");
     "id int8 -1", {int8(-1), 1}, whole("-1");
     "id int64 -5", {int64(-5), 1}, whole("-5");
     ## 64-bit integers beyond 2^53 named as given, not as their doubles.

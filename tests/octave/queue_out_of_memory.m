@@ -160,6 +160,8 @@ else
     refused (cls, @() idqueue (2^30, 1), "idqueue (2^30, 1)", table);
     refused (cls, @() idqueue ([1 2^30], [1 2]), "idqueue ([1 2^30], ...)",
              table);
+    refused (cls, @() idqueue ([1 2 2^30 4], 1:4),
+             "idqueue ([1 2 2^30 4], ...)", table);
     refused (cls, @() idqueue.loadobj (struct ("Format", 1, "Ids", 2^30, ...
                                                "Keys", 1)),
              "loadobj of a saved id 2^30", table);
