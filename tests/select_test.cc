@@ -28,10 +28,11 @@ struct Shape {
 };
 
 // Lanes long and short, alone and side by side, with k at the edges: 0, 1,
-// n - 1, n, past n, and values around the buffer's slack.
-const Shape kShapes[] = {{1, 0, 1},   {1, 1, 1},    {1, 2, 3},  {1, 7, 2},
-                         {1, 100, 1}, {1, 1000, 2}, {3, 50, 2}, {300, 20, 1},
-                         {5, 400, 1}, {2, 0, 3}};
+// n - 1, n, past n, and values around the buffer's slack; lanes alone
+// shorter and longer than the span of their first bar.
+const Shape kShapes[] = {{1, 0, 1},    {1, 1, 1},    {1, 2, 3},    {1, 7, 2},
+                         {1, 100, 1},  {1, 1000, 2}, {1, 4099, 2}, {3, 50, 2},
+                         {300, 20, 1}, {5, 400, 1},  {2, 0, 3}};
 
 std::vector<int64_t> ks_for(int64_t n) {
   std::vector<int64_t> ks = {0, 1, 2, 5, 63, 64, 65, 200, n - 1, n, n + 1};
@@ -102,6 +103,13 @@ void check_real_types(const std::string& side) {
   const std::vector<double> d = {kNaN, -kNaN, 0.0,    -0.0,    1.0, -1.0, 2.0,
                                  kInf, -kInf, 5e-324, -5e-324, 3.5, 1.0};
   check_against_model(side + " double", d, pairheap::ValueOrder<double, E>(),
+                      [](double a, double b) { return value_before(E, a, b); });
+  // Lanes of NaN with a few numbers: groups of NaN only, and lanes with
+  // fewer numbers than k.
+  std::vector<double> sparse(40, kNaN);
+  sparse.insert(sparse.end(), {-0.0, 0.0, kInf, -kInf, 1.0});
+  check_against_model(side + " double, mostly NaN", sparse,
+                      pairheap::ValueOrder<double, E>(),
                       [](double a, double b) { return value_before(E, a, b); });
   check_against_model(
       side + " double by magnitude", d, pairheap::MagnitudeOrder<double, E>(),
