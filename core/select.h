@@ -17,23 +17,26 @@
 // select_lanes writes, for every lane and j < min (k, n), the t of the
 // lane's j-th element to out[a + j*inner + o*inner*min (k, n)]: the
 // layout of the result along the dimension.  It reads every element once
-// (a candidate again when its bar is made) and never writes x.
+// from memory (the first of a lane again from cache, once its first bar is
+// made; a selected one again when it is copied) and never writes x.
 //
-// How: per lane, candidates (key, t) and a bar made from the k-th of
-// them.  An element that does not beat the bar is rejected by one
-// comparison (order.beats, on the element as it is: no key is made for it;
-// SSE2 tests a block of elements at once where the order allows); one that
-// does becomes a candidate.  For k up to HEAP_K the candidates are a
-// max-heap of k, whose root is the bar: a new one replaces the root, in
-// O(log k).  For larger k they are a buffer of k + max (k, SLACK), cut
-// back to its k first (nth_element) when full, which raises the bar; a cut
-// costs O(1) per candidate that joined since the last.  So even the worst
-// order (every element joins: maxk of ascending data) costs O(n log
-// min (k, HEAP_K)) per lane.  At the end the k first are sorted; memory is
-// O(k) per lane.  Lanes along a dimension past the first (inner > 1) are
-// scanned up to INNER_BLOCK lanes at a time, element t of each in turn, so
-// that memory is read in the order it lies, PREFETCH steps asked for
-// ahead.
+// How: per lane, candidates (key, t) and a bar made from the k-th of them.  An
+// element that does not beat the bar is rejected by one comparison
+// (order.beats, on the element as it is: no key is made for it; SSE2 tests a
+// block of elements at once where the order allows); one that does becomes a
+// candidate.  For k up to HEAP_K the candidates are a max-heap of k, whose root
+// is the bar: a new one replaces the root, in O(log k); for k up to
+// FIRST_GROUPS under an order that SSE2 tests, the bar is there before the
+// scan, made from the bests of groups of the lane's first elements (first_bar,
+// first_bars), so that the heap fills with few of them instead of its first
+// k.  For larger k they are a buffer of k + max (k, SLACK), cut back to its k
+// first (nth_element) when full, which raises the bar; a cut costs O(1) per
+// candidate that joined since the last.  So even the worst order (every element
+// joins: maxk of ascending data) costs O(n log min (k, HEAP_K)) per lane.  At
+// the end the k first are sorted; memory is O(k) per lane.  Lanes along a
+// dimension past the first (inner > 1) are scanned up to INNER_BLOCK lanes at a
+// time, element t of each in turn, so that memory is read in the order it lies,
+// PREFETCH steps asked for ahead.
 #ifndef PAIRHEAP_SELECT_H
 #define PAIRHEAP_SELECT_H
 
@@ -389,6 +392,11 @@ uint32_t beating(const Order& order, const T* x,
 // the first level of cache once read).
 constexpr int64_t FIRST_GROUPS = 16;
 constexpr int64_t FIRST_SPAN = 4096;
+// Bytes of lanes side by side that their first bars cover, read again at
+// once by their scan: along the rows of 10000x1000 doubles, k = 5, blocks of
+// 256 lanes, 11.9 ms with 64 steps (128 KiB), 10.1 ms with 256, 9.5 ms with
+// 512 (1 MiB, the second level of cache here), 10.4 ms with 1000.
+constexpr int64_t FIRST_BYTES = int64_t(1) << 20;
 
 // A bar before the scan of the lane x[0, n), for the kk first: group g
 // holds the elements t = g mod FIRST_GROUPS of the lane's first span; the
@@ -429,6 +437,61 @@ bool first_bar(const Order& order, const T* x, int64_t n, int64_t kk,
     return true;
   } else {
     (void)order, (void)x, (void)n, (void)kk, (void)bar;
+    return false;
+  }
+}
+
+// Bars before the scan of m lanes side by side (lane a is x[t * inner +
+// a]), for the kk first of each, as first_bar makes them but from kk
+// groups per lane (t = g mod kk of the steps in its first FIRST_BYTES), the
+// worst of their bests: a test of vectors across the lanes, with no work
+// per lane but the bar.  False where any lane of them has no such bar.
+template <class Order, class T>
+bool first_bars(const Order& order, const T* x, int64_t inner, int64_t m,
+                int64_t n, int64_t kk, typename Order::Bar* bars) {
+  if constexpr (Order::plain && Sse<T>::available) {
+    using V = Sse<T>;
+    constexpr int64_t W = V::width;
+    if (kk > FIRST_GROUPS) return false;
+    // A step takes a line of cache at least.
+    const int64_t row = std::max<int64_t>(64, m * int64_t(sizeof(T)));
+    const int64_t span = std::min(n, FIRST_BYTES / row) / kk * kk;
+    if (span == 0) return false;
+    using L = std::numeric_limits<T>;
+    const T far = Order::smallest
+                      ? (L::has_infinity ? L::infinity() : L::max())
+                      : (L::has_infinity ? -L::infinity() : L::min());
+    // The better of an element and a best, the best where the element is
+    // NaN.
+    auto better = [](T v, T b) {
+      return (Order::smallest ? v < b : v > b) ? v : b;
+    };
+    std::unique_ptr<T[]> best(new T[kk * m]);
+    std::fill(best.get(), best.get() + kk * m, far);
+    const int64_t mv = m / W * W;
+    for (int64_t t = 0, g = 0; t < span; ++t, g = g + 1 == kk ? 0 : g + 1) {
+      const T* xt = x + t * inner;
+      T* bg = best.get() + g * m;
+      if (t + PREFETCH < n)
+        for (int64_t a = 0; a < m; a += 64 / sizeof(T))
+          __builtin_prefetch(xt + PREFETCH * inner + a);
+      for (int64_t a = 0; a < mv; a += W) {
+        const auto v = V::load(xt + a), b = V::load(bg + a);
+        V::store(bg + a, Order::smallest ? V::lower(v, b) : V::upper(v, b));
+      }
+      for (int64_t a = mv; a < m; ++a) bg[a] = better(xt[a], bg[a]);
+    }
+    for (int64_t a = 0; a < m; ++a) {
+      T worst = best[a];
+      for (int64_t g = 1; g < kk; ++g)
+        worst =
+            better(worst, best[g * m + a]) == worst ? best[g * m + a] : worst;
+      if (worst == far) return false;
+      bars[a] = order.through(worst);
+    }
+    return true;
+  } else {
+    (void)order, (void)x, (void)inner, (void)m, (void)n, (void)kk, (void)bars;
     return false;
   }
 }
@@ -533,8 +596,10 @@ void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
       // Joined without a test, but for a lane alone that has a bar before
       // its scan.
       int64_t first = heap ? kk : std::min(cap, n);
-      if (heap && inner == 1 &&
-          select_detail::first_bar(order, xa, n, kk, bars[0]))
+      if (heap &&
+          (inner == 1 ? select_detail::first_bar(order, xa, n, kk, bars[0])
+                      : select_detail::first_bars(order, xa, inner, m, n, kk,
+                                                  bars.get())))
         first = 0;
       for (int64_t t = 0; t < first; ++t)
         for (int64_t a = 0; a < m; ++a) join(a, xa + a, t);

@@ -29,10 +29,11 @@ struct Shape {
 
 // Lanes long and short, alone and side by side, with k at the edges: 0, 1,
 // n - 1, n, past n, and values around the buffer's slack; lanes alone
-// shorter and longer than the span of their first bar.
-const Shape kShapes[] = {{1, 0, 1},    {1, 1, 1},    {1, 2, 3},    {1, 7, 2},
-                         {1, 100, 1},  {1, 1000, 2}, {1, 4099, 2}, {3, 50, 2},
-                         {300, 20, 1}, {5, 400, 1},  {2, 0, 3}};
+// shorter and longer than the span of their first bar, and lanes side by
+// side in blocks of a whole number of vectors and not.
+const Shape kShapes[] = {{1, 0, 1},    {1, 1, 1},    {1, 2, 3},     {1, 7, 2},
+                         {1, 100, 1},  {1, 1000, 2}, {1, 4099, 2},  {3, 50, 2},
+                         {300, 20, 1}, {5, 400, 1},  {300, 150, 1}, {2, 0, 3}};
 
 std::vector<int64_t> ks_for(int64_t n) {
   std::vector<int64_t> ks = {0, 1, 2, 5, 63, 64, 65, 200, n - 1, n, n + 1};
