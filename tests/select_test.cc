@@ -9,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -76,12 +77,24 @@ void check_against_model(const std::string& name,
       const auto x = make_data(alphabet, s.inner * s.n * s.outer, layout, rng);
       for (int64_t k : ks_for(s.n)) {
         const int64_t kk = std::min(k, s.n);
-        std::vector<int64_t> got(s.inner * kk * s.outer, -1);
+        const int64_t count = s.inner * kk * s.outer;
+        std::vector<int64_t> got(count, -1);
+        Elements<T> values(new T[count]());
         pairheap::select_lanes(x.get(), s.inner, s.n, s.outer, k, order,
-                               got.data());
-        ASSERT_EQ(got, model(x, s.inner, s.n, s.outer, k, before))
-            << name << ": inner " << s.inner << ", n " << s.n << ", outer "
-            << s.outer << ", k " << k << ", layout " << int(layout);
+                               got.data(), values.get());
+        const std::string where = name + ": inner " + std::to_string(s.inner) +
+                                  ", n " + std::to_string(s.n) + ", outer " +
+                                  std::to_string(s.outer) + ", k " +
+                                  std::to_string(k) + ", layout " +
+                                  std::to_string(int(layout));
+        ASSERT_EQ(got, model(x, s.inner, s.n, s.outer, k, before)) << where;
+        // Each value is the element at its position, bit for bit.
+        for (int64_t r = 0; r < count; ++r) {
+          const int64_t a = r % s.inner, o = r / (s.inner * kk);
+          const T& want = x[a + (o * s.n + got[r]) * s.inner];
+          ASSERT_EQ(std::memcmp(&values[r], &want, sizeof(T)), 0)
+              << where << ", result " << r;
+        }
       }
     }
 }
