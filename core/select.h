@@ -17,23 +17,26 @@
 // select_lanes writes, for every lane and j < min (k, n), the t of the
 // lane's j-th element to out[a + j*inner + o*inner*min (k, n)]: the
 // layout of the result along the dimension.  It reads every element once
-// (a candidate again when its bar is made) and never writes x.
+// from memory (the first of a lane again from cache, once its first bar is
+// made; a selected one again when it is copied) and never writes x.
 //
-// How: per lane, candidates (key, t) and a bar made from the k-th of
-// them.  An element that does not beat the bar is rejected by one
-// comparison (order.beats, on the element as it is: no key is made for it;
-// SSE2 tests a block of elements at once where the order allows); one that
-// does becomes a candidate.  For k up to HEAP_K the candidates are a
-// max-heap of k, whose root is the bar: a new one replaces the root, in
-// O(log k).  For larger k they are a buffer of k + max (k, SLACK), cut
-// back to its k first (nth_element) when full, which raises the bar; a cut
-// costs O(1) per candidate that joined since the last.  So even the worst
-// order (every element joins: maxk of ascending data) costs O(n log
-// min (k, HEAP_K)) per lane.  At the end the k first are sorted; memory is
-// O(k) per lane.  Lanes along a dimension past the first (inner > 1) are
-// scanned up to INNER_BLOCK lanes at a time, element t of each in turn, so
-// that memory is read in the order it lies, PREFETCH steps asked for
-// ahead.
+// How: per lane, candidates (key, t) and a bar made from the k-th of them.  An
+// element that does not beat the bar is rejected by one comparison
+// (order.beats, on the element as it is: no key is made for it; SSE2 tests a
+// block of elements at once where the order allows); one that does becomes a
+// candidate.  For k up to HEAP_K the candidates are a max-heap of k, whose root
+// is the bar: a new one replaces the root, in O(log k); for k up to
+// FIRST_GROUPS under an order that SSE2 tests, the bar is there before the
+// scan, made from the bests of groups of the lane's first elements (first_bar,
+// first_bars), so that the heap fills with few of them instead of its first
+// k.  For larger k they are a buffer of k + max (k, SLACK), cut back to its k
+// first (nth_element) when full, which raises the bar; a cut costs O(1) per
+// candidate that joined since the last.  So even the worst order (every element
+// joins: maxk of ascending data) costs O(n log min (k, HEAP_K)) per lane.  At
+// the end the k first are sorted; memory is O(k) per lane.  Lanes along a
+// dimension past the first (inner > 1) are scanned up to INNER_BLOCK lanes at a
+// time, element t of each in turn, so that memory is read in the order it lies,
+// PREFETCH steps asked for ahead.
 #ifndef PAIRHEAP_SELECT_H
 #define PAIRHEAP_SELECT_H
 
@@ -121,7 +124,7 @@ F angle(const std::complex<F>& z) {
 }  // namespace select_detail
 
 // The orders.  Each has key (v), the element's rank, and a bar made from
-// the current k-th candidate (its value and key) with beats (v, bar): key
+// the key of the current k-th candidate with beats (v, bar): key
 // (v) < that key, the one test every element gets, made on the value where
 // the order allows.
 
@@ -147,12 +150,35 @@ struct ValueOrder {
     if (E == Extreme::smallest) return k;
     return is_float ? select_detail::reversed(k) : ~k;
   }
+  // The number whose key k is (-0 comes back as +0, which bars alike), or
+  // NaN: the bar needs no read of the element behind its key.
+  T value_of(Key k) const {
+    if constexpr (is_float) {
+      if (k == select_detail::kNaNKey)
+        return std::numeric_limits<T>::quiet_NaN();
+      if (E == Extreme::largest) k = select_detail::reversed(k);
+      using B = select_detail::Bits<T>;
+      constexpr B sign = B(1) << (8 * sizeof(T) - 1);
+      B b = static_cast<B>(k);
+      b = (b & sign) ? B(b & ~sign) : B(~b);
+      T v;
+      std::memcpy(&v, &b, sizeof v);
+      return v;
+    } else {
+      if (E == Extreme::largest) k = ~k;
+      if constexpr (std::is_signed<T>::value)
+        return static_cast<T>(static_cast<int64_t>(k ^ (uint64_t(1) << 63)));
+      else
+        return static_cast<T>(k);
+    }
+  }
   // For integers the value itself; for floats the nearest value that
   // beats the k-th (x <= bar, or x >= bar for the largest), or +-Inf when
   // the k-th is NaN, or NaN when nothing beats it: a comparison false for
   // NaN elements, so that they never join a full buffer of numbers.
   using Bar = T;
-  Bar bar(T worst, Key) const {
+  Bar bar(Key worst_key) const {
+    const T worst = value_of(worst_key);
     if constexpr (is_float) {
       constexpr T inf = std::numeric_limits<T>::infinity();
       const T toward = E == Extreme::smallest ? -inf : inf;
@@ -168,6 +194,14 @@ struct ValueOrder {
       return E == Extreme::smallest ? v <= b : v >= b;
     else
       return E == Extreme::smallest ? v < b : v > b;
+  }
+  // The bar that v (a number, for integers not the last value of T toward
+  // the far end) and every element before it in the order beat.
+  Bar through(T v) const {
+    if constexpr (is_float)
+      return v;
+    else
+      return E == Extreme::smallest ? T(v + 1) : T(v - 1);
   }
 };
 
@@ -201,7 +235,7 @@ struct MagnitudeOrder {
     return k;
   }
   using Bar = Key;
-  Bar bar(T, Key worst) const { return worst; }
+  Bar bar(Key worst) const { return worst; }
   bool beats(T v, const Bar& b) const { return key(v) < b; }
 };
 
@@ -233,7 +267,7 @@ struct ComplexOrder {
     return k;
   }
   using Bar = Key;
-  Bar bar(const T&, Key worst) const { return worst; }
+  Bar bar(Key worst) const { return worst; }
   bool beats(const T& v, const Bar& b) const { return key(v) < b; }
 };
 
@@ -261,32 +295,33 @@ constexpr int64_t SCAN_BLOCK = 16;
 
 // SSE2 for the element types whose plain comparison it has: width
 // elements to a register, the element's test of the smallest (down) and of
-// the largest (up), and the mask of a test's lanes.
+// the largest (up), the better of an element and a bound for the smallest
+// (lower) and the largest (upper), a bound's if the element is NaN, the
+// union of two tests (either) and the mask of a test's lanes.
 template <class T>
 struct Sse {
   static constexpr bool available = false;
 };
 #if defined(__SSE2__)
-template <>
-struct Sse<double> {
-  static constexpr bool available = true;
-  static constexpr int64_t width = 2;
-  static __m128d set1(double b) { return _mm_set1_pd(b); }
-  static __m128d load(const double* p) { return _mm_loadu_pd(p); }
-  static __m128d down(__m128d v, __m128d b) { return _mm_cmple_pd(v, b); }
-  static __m128d up(__m128d v, __m128d b) { return _mm_cmpge_pd(v, b); }
-  static uint32_t mask(__m128d m) { return uint32_t(_mm_movemask_pd(m)); }
-};
-template <>
-struct Sse<float> {
-  static constexpr bool available = true;
-  static constexpr int64_t width = 4;
-  static __m128 set1(float b) { return _mm_set1_ps(b); }
-  static __m128 load(const float* p) { return _mm_loadu_ps(p); }
-  static __m128 down(__m128 v, __m128 b) { return _mm_cmple_ps(v, b); }
-  static __m128 up(__m128 v, __m128 b) { return _mm_cmpge_ps(v, b); }
-  static uint32_t mask(__m128 m) { return uint32_t(_mm_movemask_ps(m)); }
-};
+// Floats and doubles differ only in the suffix of their instructions.
+#define PAIRHEAP_SSE_FLOATING(T, V, WIDTH, SUFFIX)                           \
+  template <>                                                                \
+  struct Sse<T> {                                                            \
+    static constexpr bool available = true;                                  \
+    static constexpr int64_t width = WIDTH;                                  \
+    static V set1(T b) { return _mm_set1_##SUFFIX(b); }                      \
+    static V load(const T* p) { return _mm_loadu_##SUFFIX(p); }              \
+    static void store(T* p, V v) { _mm_storeu_##SUFFIX(p, v); }              \
+    static V down(V v, V b) { return _mm_cmple_##SUFFIX(v, b); }             \
+    static V up(V v, V b) { return _mm_cmpge_##SUFFIX(v, b); }               \
+    static V lower(V v, V b) { return _mm_min_##SUFFIX(v, b); }              \
+    static V upper(V v, V b) { return _mm_max_##SUFFIX(v, b); }              \
+    static V either(V a, V b) { return _mm_or_##SUFFIX(a, b); }              \
+    static uint32_t mask(V m) { return uint32_t(_mm_movemask_##SUFFIX(m)); } \
+  };
+PAIRHEAP_SSE_FLOATING(double, __m128d, 2, pd)
+PAIRHEAP_SSE_FLOATING(float, __m128, 4, ps)
+#undef PAIRHEAP_SSE_FLOATING
 template <>
 struct Sse<int32_t> {
   static constexpr bool available = true;
@@ -295,8 +330,22 @@ struct Sse<int32_t> {
   static __m128i load(const int32_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   }
+  static void store(int32_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+  }
   static __m128i down(__m128i v, __m128i b) { return _mm_cmplt_epi32(v, b); }
   static __m128i up(__m128i v, __m128i b) { return _mm_cmpgt_epi32(v, b); }
+  // SSE2 has no minimum of 32-bit integers: a choice by a test.
+  static __m128i pick(__m128i m, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b));
+  }
+  static __m128i lower(__m128i v, __m128i b) {
+    return pick(_mm_cmplt_epi32(v, b), v, b);
+  }
+  static __m128i upper(__m128i v, __m128i b) {
+    return pick(_mm_cmpgt_epi32(v, b), v, b);
+  }
+  static __m128i either(__m128i a, __m128i b) { return _mm_or_si128(a, b); }
   static uint32_t mask(__m128i m) {
     return uint32_t(_mm_movemask_ps(_mm_castsi128_ps(m)));
   }
@@ -306,8 +355,8 @@ struct Sse<int32_t> {
 // The elements of x[0, SCAN_BLOCK) that beat their bar, as bit j for
 // element j: bars[j], or with ONE_BAR the bar *bars for all.  Where the
 // order is a plain comparison that SSE2 has, it tests several elements per
-// instruction (the compilers do not vectorize the loop below on their
-// own).
+// instruction, and makes the mask only when one of them beats (the
+// compilers do not vectorize the loop below on their own).
 template <bool ONE_BAR, class Order, class T>
 uint32_t beating(const Order& order, const T* x,
                  const typename Order::Bar* bars) {
@@ -315,17 +364,136 @@ uint32_t beating(const Order& order, const T* x,
   uint32_t hits = 0;
   if constexpr (Order::plain && Sse<T>::available) {
     using V = Sse<T>;
+    constexpr int64_t W = V::width;
     const auto one = V::set1(*bars);
-    for (int64_t j = 0; j < SCAN_BLOCK; j += V::width) {
+    decltype(V::set1(*bars)) tests[SCAN_BLOCK / W];
+    for (int64_t j = 0; j < SCAN_BLOCK; j += W) {
       const auto v = V::load(x + j);
       const auto b = ONE_BAR ? one : V::load(bars + j);
-      hits |= V::mask(Order::smallest ? V::down(v, b) : V::up(v, b)) << j;
+      tests[j / W] = Order::smallest ? V::down(v, b) : V::up(v, b);
     }
+    if (ONE_BAR) {
+      auto any = tests[0];
+      for (int64_t j = 1; j < SCAN_BLOCK / W; ++j)
+        any = V::either(any, tests[j]);
+      if (V::mask(any) == 0) return 0;
+    }
+    for (int64_t j = 0; j < SCAN_BLOCK; j += W)
+      hits |= V::mask(tests[j / W]) << j;
   } else {
     for (int64_t j = 0; j < SCAN_BLOCK; ++j)
       hits |= uint32_t(order.beats(x[j], ONE_BAR ? *bars : bars[j])) << j;
   }
   return hits;
+}
+
+// Groups whose best elements make the bar before the scan of a lane, and
+// the elements of its start that they cover (a lane of 1000 doubles is in
+// the first level of cache once read).
+constexpr int64_t FIRST_GROUPS = 16;
+constexpr int64_t FIRST_SPAN = 4096;
+// Bytes of lanes side by side that their first bars cover, read again at
+// once by their scan: along the rows of 10000x1000 doubles, k = 5, blocks of
+// 256 lanes, 11.9 ms with 64 steps (128 KiB), 10.1 ms with 256, 9.5 ms with
+// 512 (1 MiB, the second level of cache here), 10.4 ms with 1000.
+constexpr int64_t FIRST_BYTES = int64_t(1) << 20;
+
+// A bar before the scan of the lane x[0, n), for the kk first: group g
+// holds the elements t = g mod FIRST_GROUPS of the lane's first span; the
+// kk-th best of the groups' bests is beaten or equalled by at least kk
+// elements, so no element it beats is among the kk first, and every
+// element that beats or equals it passes the bar.  False where no such bar
+// is made (no plain order with SSE2, too few elements or groups, or a
+// kk-th best group of NaN only or at the far end of T).  About one vector
+// instruction per vector of elements.
+template <class Order, class T>
+bool first_bar(const Order& order, const T* x, int64_t n, int64_t kk,
+               typename Order::Bar& bar) {
+  if constexpr (Order::plain && Sse<T>::available) {
+    using V = Sse<T>;
+    constexpr int64_t G = FIRST_GROUPS, W = V::width;
+    const int64_t span = std::min(n, FIRST_SPAN) / G * G;
+    if (kk > G || span == 0) return false;
+    // The far end: Inf for floats (what NaN leaves a group with), else the
+    // extreme of T.
+    using L = std::numeric_limits<T>;
+    const T far = Order::smallest
+                      ? (L::has_infinity ? L::infinity() : L::max())
+                      : (L::has_infinity ? -L::infinity() : L::min());
+    decltype(V::set1(far)) best[G / W];
+    for (auto& b : best) b = V::set1(far);
+    for (int64_t t = 0; t < span; t += G)
+      for (int64_t j = 0; j < G / W; ++j) {
+        const auto v = V::load(x + t + j * W);
+        // An element of NaN leaves the bound (the second operand) as it is.
+        best[j] = Order::smallest ? V::lower(v, best[j]) : V::upper(v, best[j]);
+      }
+    T m[G];
+    for (int64_t j = 0; j < G / W; ++j) V::store(m + j * W, best[j]);
+    std::nth_element(m, m + (kk - 1), m + G,
+                     [](T a, T b) { return Order::smallest ? a < b : a > b; });
+    if (m[kk - 1] == far) return false;
+    bar = order.through(m[kk - 1]);
+    return true;
+  } else {
+    (void)order, (void)x, (void)n, (void)kk, (void)bar;
+    return false;
+  }
+}
+
+// Bars before the scan of m lanes side by side (lane a is x[t * inner +
+// a]), for the kk first of each, as first_bar makes them but from kk
+// groups per lane (t = g mod kk of the steps in its first FIRST_BYTES), the
+// worst of their bests: a test of vectors across the lanes, with no work
+// per lane but the bar.  False where any lane of them has no such bar.
+template <class Order, class T>
+bool first_bars(const Order& order, const T* x, int64_t inner, int64_t m,
+                int64_t n, int64_t kk, typename Order::Bar* bars) {
+  if constexpr (Order::plain && Sse<T>::available) {
+    using V = Sse<T>;
+    constexpr int64_t W = V::width;
+    if (kk > FIRST_GROUPS) return false;
+    // A step takes a line of cache at least.
+    const int64_t row = std::max<int64_t>(64, m * int64_t(sizeof(T)));
+    const int64_t span = std::min(n, FIRST_BYTES / row) / kk * kk;
+    if (span == 0) return false;
+    using L = std::numeric_limits<T>;
+    const T far = Order::smallest
+                      ? (L::has_infinity ? L::infinity() : L::max())
+                      : (L::has_infinity ? -L::infinity() : L::min());
+    // The better of an element and a best, the best where the element is
+    // NaN.
+    auto better = [](T v, T b) {
+      return (Order::smallest ? v < b : v > b) ? v : b;
+    };
+    std::unique_ptr<T[]> best(new T[kk * m]);
+    std::fill(best.get(), best.get() + kk * m, far);
+    const int64_t mv = m / W * W;
+    for (int64_t t = 0, g = 0; t < span; ++t, g = g + 1 == kk ? 0 : g + 1) {
+      const T* xt = x + t * inner;
+      T* bg = best.get() + g * m;
+      if (t + PREFETCH < n)
+        for (int64_t a = 0; a < m; a += 64 / sizeof(T))
+          __builtin_prefetch(xt + PREFETCH * inner + a);
+      for (int64_t a = 0; a < mv; a += W) {
+        const auto v = V::load(xt + a), b = V::load(bg + a);
+        V::store(bg + a, Order::smallest ? V::lower(v, b) : V::upper(v, b));
+      }
+      for (int64_t a = mv; a < m; ++a) bg[a] = better(xt[a], bg[a]);
+    }
+    for (int64_t a = 0; a < m; ++a) {
+      T worst = best[a];
+      for (int64_t g = 1; g < kk; ++g)
+        worst =
+            better(worst, best[g * m + a]) == worst ? best[g * m + a] : worst;
+      if (worst == far) return false;
+      bars[a] = order.through(worst);
+    }
+    return true;
+  } else {
+    (void)order, (void)x, (void)inner, (void)m, (void)n, (void)kk, (void)bars;
+    return false;
+  }
 }
 
 template <class Order>
@@ -340,10 +508,13 @@ struct Candidate {
 }  // namespace select_detail
 
 // See the top of the file.  Requires n >= 0, inner >= 1, outer >= 0,
-// k >= 0; out has room for inner * min (k, n) * outer positions.
+// k >= 0; out has room for inner * min (k, n) * outer positions, and so has
+// values, where not null, for the elements at them, copied from x while
+// each lane is still in cache.
 template <class T, class Order>
 void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
-                  int64_t k, const Order& order, int64_t* out) {
+                  int64_t k, const Order& order, int64_t* out,
+                  T* values = nullptr) {
   using Candidate = select_detail::Candidate<Order>;
   using Bar = typename Order::Bar;
   constexpr int64_t S = select_detail::SCAN_BLOCK;
@@ -366,12 +537,12 @@ void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
   std::unique_ptr<Bar[]> bars(new Bar[lanes]());  // no std::vector<bool>
 
   // Cuts a full buffer back to its kk first and raises its bar.
-  auto cut = [&](int64_t a, const T* lane_x) {
+  auto cut = [&](int64_t a) {
     auto& b = buffers[a];
     std::nth_element(b.begin(), b.begin() + (kk - 1), b.end());
     b.resize(kk);
     const Candidate& worst = b[kk - 1];
-    bars[a] = order.bar(lane_x[worst.t * inner], worst.key);
+    bars[a] = order.bar(worst.key);
   };
   // Small k: the buffer is a max-heap of the kk first once it holds kk.
   const bool heap = kk <= select_detail::HEAP_K && cap != n;
@@ -391,49 +562,66 @@ void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
         p = l;
       }
       b[p] = c;
-      bars[a] = order.bar(lane_x[b[0].t * inner], b[0].key);
+      bars[a] = order.bar(b[0].key);
       return;
     }
     b.push_back(c);
     if (heap && static_cast<int64_t>(b.size()) == kk) {
       std::make_heap(b.begin(), b.end());
-      bars[a] = order.bar(lane_x[b[0].t * inner], b[0].key);
+      bars[a] = order.bar(b[0].key);
       return;
     }
-    if (static_cast<int64_t>(b.size()) == cap) cut(a, lane_x);
+    if (static_cast<int64_t>(b.size()) == cap) cut(a);
   };
-  auto finish = [&](int64_t a, int64_t* lane_out) {
+  auto finish = [&](int64_t a, const T* lane_x, int64_t r) {
     auto& b = buffers[a];
     if (static_cast<int64_t>(b.size()) > kk) {
       std::nth_element(b.begin(), b.begin() + (kk - 1), b.end());
       b.resize(kk);
     }
     std::sort(b.begin(), b.end());
-    for (int64_t j = 0; j < kk; ++j) lane_out[j * inner] = b[j].t;
+    for (int64_t j = 0; j < kk; ++j) out[r + j * inner] = b[j].t;
+    if (values)
+      for (int64_t j = 0; j < kk; ++j)
+        values[r + j * inner] = lane_x[b[j].t * inner];
     b.clear();
   };
 
   for (int64_t o = 0; o < outer; ++o) {
     const T* xo = x + o * inner * n;
-    int64_t* oo = out + o * inner * kk;
+    const int64_t r0 = o * inner * kk;
     for (int64_t a0 = 0; a0 < inner; a0 += block) {
       const int64_t m = std::min(block, inner - a0);
       const T* xa = xo + a0;
-      // Joined without a test.
-      const int64_t first = heap ? kk : std::min(cap, n);
+      // Joined without a test, but for a lane alone that has a bar before
+      // its scan.
+      int64_t first = heap ? kk : std::min(cap, n);
+      if (heap &&
+          (inner == 1 ? select_detail::first_bar(order, xa, n, kk, bars[0])
+                      : select_detail::first_bars(order, xa, inner, m, n, kk,
+                                                  bars.get())))
+        first = 0;
       for (int64_t t = 0; t < first; ++t)
         for (int64_t a = 0; a < m; ++a) join(a, xa + a, t);
       if (inner == 1) {
+        // Elements of x from the lane's first to the last of x.
+        const int64_t rest = (outer - o) * n;
         int64_t t = first;
         // An element that missed the bar misses every later, higher bar:
         // only the hits are tested again, against the bar they meet.
-        for (; t + S <= n; t += S)
+        for (; t + S <= n; t += S) {
+          // A scan behind a first bar reads what that bar's pass brought
+          // into cache; the pass over the next span is asked for now.
+          if (first == 0 && t + select_detail::FIRST_SPAN < rest)
+            for (int64_t b = 0; b < S; b += 64 / sizeof(T))
+              __builtin_prefetch(xa + t + b + select_detail::FIRST_SPAN, 0, 2);
           for (uint32_t h =
                    select_detail::beating<true>(order, xa + t, bars.get());
                h != 0; h &= h - 1) {
             const int64_t j = t + __builtin_ctz(h);
             if (order.beats(xa[j], bars[0])) join(0, xa, j);
           }
+        }
         for (; t < n; ++t)
           if (order.beats(xa[t], bars[0])) join(0, xa, t);
       } else {
@@ -456,7 +644,7 @@ void select_lanes(const T* x, int64_t inner, int64_t n, int64_t outer,
             if (order.beats(xt[a], bars[a])) join(a, xa + a, t);
         }
       }
-      for (int64_t a = 0; a < m; ++a) finish(a, oo + a0 + a);
+      for (int64_t a = 0; a < m; ++a) finish(a, xa + a, r0 + a0 + a);
     }
   }
 }

@@ -8,18 +8,11 @@
 #include "select_command.h"
 
 // clang-format off
-DEFUN_DLD(maxk, args, nargout,
-  PAIRHEAP_SELECT_HELP ("maxk", "mink", "largest", "descending",
+PAIRHEAP_SELECT_DEFUN(maxk, largest, "mink", "descending",
     "[B, I] = maxk ([4 NaN 1 4 3], 2);           % B = [4 4], I = [1 4]\n"
     "B = maxk ([3 1; 2 4], 1);                   % B = [3 4]\n"
-    "B = maxk ([-1 1 -2], 2, \"ComparisonMethod\", \"abs\"); % B = [-2 -1]\n"))
-// clang-format on
-{
-  return pairheap::select_command<pairheap::Extreme::largest> ("maxk", args,
-                                                               nargout);
-}
+    "B = maxk ([-1 1 -2], 2, \"ComparisonMethod\", \"abs\"); % B = [-2 -1]\n")
 
-// clang-format off
 /*
 %!test
 %! [B, I] = maxk ([4 NaN 1 4 3], 2);

@@ -7,18 +7,11 @@
 #include "select_command.h"
 
 // clang-format off
-DEFUN_DLD(mink, args, nargout,
-  PAIRHEAP_SELECT_HELP ("mink", "maxk", "smallest", "ascending",
+PAIRHEAP_SELECT_DEFUN(mink, smallest, "maxk", "ascending",
     "[B, I] = mink ([4 NaN 1 3 1], 2);           % B = [1 1], I = [3 5]\n"
     "B = mink ([3 1; 2 4], 1);                   % B = [2 1]\n"
-    "B = mink ([-1 1 -2], 2, \"ComparisonMethod\", \"abs\"); % B = [1 -1]\n"))
-// clang-format on
-{
-  return pairheap::select_command<pairheap::Extreme::smallest> ("mink", args,
-                                                                nargout);
-}
+    "B = mink ([-1 1 -2], 2, \"ComparisonMethod\", \"abs\"); % B = [1 -1]\n")
 
-// clang-format off
 /*
 %!test
 %! [B, I] = mink ([4 NaN 1 3 1], 2);

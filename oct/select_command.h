@@ -91,6 +91,17 @@
   "@end deftypefn"
 // clang-format on
 
+// The definition of the command NAME, which selects the E end (smallest or
+// largest) of the order, with the help of the OTHER command, the ORDER B
+// comes in and the worked EXAMPLE.
+#define PAIRHEAP_SELECT_DEFUN(NAME, E, OTHER, ORDER, EXAMPLE)                  \
+  DEFUN_DLD (NAME, args, nargout,                                              \
+             PAIRHEAP_SELECT_HELP (#NAME, OTHER, #E, ORDER, EXAMPLE))          \
+  {                                                                            \
+    return pairheap::select_command<pairheap::Extreme::E> (#NAME, args,        \
+                                                           nargout);           \
+  }
+
 namespace pairheap {
 
 // ComparisonMethod: "auto" is sort's order, by value for real A and by
@@ -289,16 +300,6 @@ inline lanes lanes_of (const char *cmd, const dim_vector& dv, int dim,
   return g;
 }
 
-// The positions of the selected elements along their lanes, laid out as
-// the results.
-template <class T, class Order>
-std::vector<int64_t> selected (const T *x, const lanes& g, const Order& order)
-{
-  std::vector<int64_t> t (g.inner * g.kk * g.outer);
-  select_lanes (x, g.inner, g.n, g.outer, g.kk, order, t.data ());
-  return t;
-}
-
 // B as an octave_value.  Complex B stays complex when its imaginary parts
 // are all zero (the octave_value of a complex array would narrow it to a
 // real one, losing the signs of those zeros).
@@ -333,16 +334,12 @@ octave_value_list select_full (const char *cmd, const ARRAY& a,
       ix = i.fortran_vec ();
     }
   with_order<E, RAW> (s.method, [&] (const auto& order) {
-    const std::vector<int64_t> t = selected (x, g, order);
-    octave_idx_type r = 0;
-    for (octave_idx_type o = 0; o < g.outer; o++)
-      for (octave_idx_type j = 0; j < g.kk; j++)
-        for (octave_idx_type p = 0; p < g.inner; p++, r++)
-          {
-            bx[r] = x[p + (o * g.n + t[r]) * g.inner];
-            if (ix)
-              ix[r] = static_cast<double> (t[r] + 1);
-          }
+    // The positions along the lanes, laid out as the results.
+    std::vector<int64_t> t (b.numel ());
+    select_lanes (x, g.inner, g.n, g.outer, g.kk, order, t.data (), bx);
+    if (ix)
+      for (std::size_t r = 0; r < t.size (); r++)
+        ix[r] = static_cast<double> (t[r] + 1);
   });
   octave_value_list retval;
   if constexpr (std::is_same<RAW, char>::value)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -28,10 +29,12 @@ struct Shape {
 };
 
 // Lanes long and short, alone and side by side, with k at the edges: 0, 1,
-// n - 1, n, past n, and values around the buffer's slack.
-const Shape kShapes[] = {{1, 0, 1},   {1, 1, 1},    {1, 2, 3},  {1, 7, 2},
-                         {1, 100, 1}, {1, 1000, 2}, {3, 50, 2}, {300, 20, 1},
-                         {5, 400, 1}, {2, 0, 3}};
+// n - 1, n, past n, and values around the buffer's slack; lanes alone
+// shorter and longer than the span of their first bar, and lanes side by
+// side in blocks of a whole number of vectors and not.
+const Shape kShapes[] = {{1, 0, 1},    {1, 1, 1},    {1, 2, 3},     {1, 7, 2},
+                         {1, 100, 1},  {1, 1000, 2}, {1, 4099, 2},  {3, 50, 2},
+                         {300, 20, 1}, {5, 400, 1},  {300, 150, 1}, {2, 0, 3}};
 
 std::vector<int64_t> ks_for(int64_t n) {
   std::vector<int64_t> ks = {0, 1, 2, 5, 63, 64, 65, 200, n - 1, n, n + 1};
@@ -74,12 +77,24 @@ void check_against_model(const std::string& name,
       const auto x = make_data(alphabet, s.inner * s.n * s.outer, layout, rng);
       for (int64_t k : ks_for(s.n)) {
         const int64_t kk = std::min(k, s.n);
-        std::vector<int64_t> got(s.inner * kk * s.outer, -1);
+        const int64_t count = s.inner * kk * s.outer;
+        std::vector<int64_t> got(count, -1);
+        Elements<T> values(new T[count]());
         pairheap::select_lanes(x.get(), s.inner, s.n, s.outer, k, order,
-                               got.data());
-        ASSERT_EQ(got, model(x, s.inner, s.n, s.outer, k, before))
-            << name << ": inner " << s.inner << ", n " << s.n << ", outer "
-            << s.outer << ", k " << k << ", layout " << int(layout);
+                               got.data(), values.get());
+        const std::string where = name + ": inner " + std::to_string(s.inner) +
+                                  ", n " + std::to_string(s.n) + ", outer " +
+                                  std::to_string(s.outer) + ", k " +
+                                  std::to_string(k) + ", layout " +
+                                  std::to_string(int(layout));
+        ASSERT_EQ(got, model(x, s.inner, s.n, s.outer, k, before)) << where;
+        // Each value is the element at its position, bit for bit.
+        for (int64_t r = 0; r < count; ++r) {
+          const int64_t a = r % s.inner, o = r / (s.inner * kk);
+          const T& want = x[a + (o * s.n + got[r]) * s.inner];
+          ASSERT_EQ(std::memcmp(&values[r], &want, sizeof(T)), 0)
+              << where << ", result " << r;
+        }
       }
     }
 }
@@ -102,6 +117,13 @@ void check_real_types(const std::string& side) {
   const std::vector<double> d = {kNaN, -kNaN, 0.0,    -0.0,    1.0, -1.0, 2.0,
                                  kInf, -kInf, 5e-324, -5e-324, 3.5, 1.0};
   check_against_model(side + " double", d, pairheap::ValueOrder<double, E>(),
+                      [](double a, double b) { return value_before(E, a, b); });
+  // Lanes of NaN with a few numbers: groups of NaN only, and lanes with
+  // fewer numbers than k.
+  std::vector<double> sparse(40, kNaN);
+  sparse.insert(sparse.end(), {-0.0, 0.0, kInf, -kInf, 1.0});
+  check_against_model(side + " double, mostly NaN", sparse,
+                      pairheap::ValueOrder<double, E>(),
                       [](double a, double b) { return value_before(E, a, b); });
   check_against_model(
       side + " double by magnitude", d, pairheap::MagnitudeOrder<double, E>(),
