@@ -551,7 +551,7 @@ struct SessionOf {
 #define PAIRHEAP_QUEUE_FUZZER(Session)                                      \
   extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) { \
     Session::the(kWords, kMethodNames, identifier, PAIRHEAP_PLUGIN_DIR,     \
-                 PAIRQUEUE_METHODS_DIR)                                     \
+                 QUEUES_METHODS_DIR)                                        \
         .run(data, size);                                                   \
     return 0;                                                               \
   }

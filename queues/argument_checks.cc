@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 void check_k(Class c, const Arg &k) {
   const char *name = words(c).counter;
@@ -56,4 +56,4 @@ void check_not_empty(Class c, Op op, int64_t count) {
     refuse(c, "empty", "%s of an empty queue.", method_name(c, op));
 }
 
-PAIRQUEUE_END
+QUEUES_END

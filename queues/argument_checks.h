@@ -2,8 +2,8 @@
 // a host tells of an argument (Arg, Object) without reading data, the
 // queue argument and the count that pop takes.  Knows no host.  Every
 // check comes before the first change to a queue.
-#ifndef PAIRHEAP_PAIRQUEUE_ARGUMENT_CHECKS_H
-#define PAIRHEAP_PAIRQUEUE_ARGUMENT_CHECKS_H
+#ifndef PAIRHEAP_QUEUES_ARGUMENT_CHECKS_H
+#define PAIRHEAP_QUEUES_ARGUMENT_CHECKS_H
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "refusal.h"
 #include "registry.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // What a host tells of an array argument without reading its data.
 struct Arg {
@@ -80,6 +80,6 @@ T &find_queue(const Registry &registry, const Object &q) {
 // Refuses pop or peek of an empty queue.
 void check_not_empty(Class c, Op op, int64_t count);
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

@@ -81,8 +81,8 @@
 //                                    class's definition while the process
 //                                    runs (oct/keep_class.h), where the
 //                                    host can; may refuse nothing
-#ifndef PAIRHEAP_PAIRQUEUE_CALL_CONTRACT_H
-#define PAIRHEAP_PAIRQUEUE_CALL_CONTRACT_H
+#ifndef PAIRHEAP_QUEUES_CALL_CONTRACT_H
+#define PAIRHEAP_QUEUES_CALL_CONTRACT_H
 
 #include "argument_checks.h"
 

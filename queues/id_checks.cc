@@ -2,7 +2,7 @@
 
 #include "refusal.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 int32_t check_ids_keys(const Arg &ids, const Arg &keys) {
   check_ids(ids);
@@ -64,4 +64,4 @@ void refuse_memory_for_call(int64_t n) {
          static_cast<long long>(n), n == 1 ? "" : "s");
 }
 
-PAIRQUEUE_END
+QUEUES_END

@@ -1,8 +1,8 @@
 // The judgement of the arguments that only an idqueue's operations take:
 // its ids, their keys and their values, and the refusals of its memory.
 // Knows no host.
-#ifndef PAIRHEAP_PAIRQUEUE_ID_CHECKS_H
-#define PAIRHEAP_PAIRQUEUE_ID_CHECKS_H
+#ifndef PAIRHEAP_QUEUES_ID_CHECKS_H
+#define PAIRHEAP_QUEUES_ID_CHECKS_H
 
 #include <cmath>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "flavour.h"
 #include "id_queue.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // ids and keys for an idqueue: ids a real numeric array, keys a real
 // numeric or logical one, of equal numel.  Gives the number of ids.  The
@@ -58,6 +58,6 @@ int32_t check_id_values(const double *ids, int32_t n, bool saved, Exact exact) {
   return largest;
 }
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

@@ -9,7 +9,7 @@
 #include <malloc.h>
 #endif
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 namespace {
 
 // Growth starts at this many entries.
@@ -424,4 +424,4 @@ void IdQueue::trim() {
   if (target != capacity_) resize_entries(target);
 }
 
-PAIRQUEUE_END
+QUEUES_END

@@ -17,7 +17,7 @@
 #include "id_table.h"
 #include "queue_class.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // Largest id of an idqueue, and so the most ids it holds.
 constexpr int32_t kLargestId = ID_HEAP_MAX_ID;
@@ -153,6 +153,6 @@ class IdQueue final : public Stored {
   int64_t scratch_keys_n_ = 0;  // scratch keys
 };
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

@@ -25,7 +25,7 @@
 #endif
 #endif
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 namespace {
 
 // Every id there is, and element 0.
@@ -280,4 +280,4 @@ void IdTable::populate(int64_t ids) {
 }
 #endif
 
-PAIRQUEUE_END
+QUEUES_END

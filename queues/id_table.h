@@ -28,7 +28,7 @@
 
 #include "flavour.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // Whether count elements of size bytes each have a size in size_t.
 inline bool fits(uint64_t count, std::size_t size) {
@@ -79,6 +79,6 @@ class IdTable {
   int64_t position_span_ = 0;
 };
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

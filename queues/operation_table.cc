@@ -6,7 +6,7 @@
 
 #include "refusal.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 namespace {
 
 // What one class's method of an operation takes and gives.
@@ -181,4 +181,4 @@ void check_number_of_arguments(Class c, Op op, int given) {
     refuse(c, "arguments", "%s takes %s.", u.method, u.takes);
 }
 
-PAIRQUEUE_END
+QUEUES_END

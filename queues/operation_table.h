@@ -3,15 +3,15 @@
 // and the refusals of a call whose operation, layout or counts are none of
 // its class's.  Shared by the .oct and the MEX shim so that both refuse the
 // same calls with the same texts.
-#ifndef PAIRHEAP_PAIRQUEUE_OPERATION_TABLE_H
-#define PAIRHEAP_PAIRQUEUE_OPERATION_TABLE_H
+#ifndef PAIRHEAP_QUEUES_OPERATION_TABLE_H
+#define PAIRHEAP_QUEUES_OPERATION_TABLE_H
 
 #include <cstddef>
 
 #include "flavour.h"
 #include "queue_class.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // The operations of the backends and the methods that m-code serves, of
 // both classes; the table (operation_table.cc) has a row for each, in this
@@ -89,6 +89,6 @@ void check_number_of_arguments(Class c, Op op, int given);
 // what it was asked).
 void check_number_of_results(Class c, Op op, int asked);
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

@@ -5,7 +5,7 @@
 
 #include "refusal.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 namespace {
 
 // The tie orders of a pairqueue, by the value of Ties (queues/@pairqueue's
@@ -89,4 +89,4 @@ void check_room(PairQueue::Room room, const PairQueue &q, int64_t more) {
   }
 }
 
-PAIRQUEUE_END
+QUEUES_END

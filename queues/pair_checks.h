@@ -1,7 +1,7 @@
 // The judgement of the arguments that only a pairqueue's operations take:
 // its option, its pairs and the room for them.  Knows no host.
-#ifndef PAIRHEAP_PAIRQUEUE_PAIR_CHECKS_H
-#define PAIRHEAP_PAIRQUEUE_PAIR_CHECKS_H
+#ifndef PAIRHEAP_QUEUES_PAIR_CHECKS_H
+#define PAIRHEAP_QUEUES_PAIR_CHECKS_H
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "flavour.h"
 #include "queue.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // Whether `name` (as check_option takes it) names the option.
 bool is_option_name(const char *name, std::size_t length);
@@ -34,6 +34,6 @@ int32_t check_pairs(const Arg &keys, const Arg &values, int32_t count,
 // of memory.
 void check_room(PairQueue::Room room, const PairQueue &q, int64_t more);
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

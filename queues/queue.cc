@@ -8,7 +8,7 @@
 
 #include "arrival_heap.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 namespace {
 
 // Growth starts at this many pairs, and trimming never goes below it.
@@ -334,4 +334,4 @@ PairQueue::Room PairQueue::assign(const PairQueue &other) {
   return Room::kOk;
 }
 
-PAIRQUEUE_END
+QUEUES_END

@@ -1,8 +1,8 @@
 // A queue of (key, value) pairs as the pairqueue class holds it between
 // calls.  Knows no host: the .oct and MEX shims translate host values to
 // and from what is declared here.
-#ifndef PAIRHEAP_PAIRQUEUE_QUEUE_H
-#define PAIRHEAP_PAIRQUEUE_QUEUE_H
+#ifndef PAIRHEAP_QUEUES_QUEUE_H
+#define PAIRHEAP_QUEUES_QUEUE_H
 
 #include <cstdint>
 
@@ -10,7 +10,7 @@
 #include "heap.h"
 #include "queue_class.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // Arrival numbers a queue gives before it numbers its pairs anew: all of
 // arrival_heap.h's 32 bits, four times kMaxPairs.
@@ -42,7 +42,8 @@ class PairQueue final : public Stored {
   // use smaller ones to reach the boundary without gigabytes); numbers:
   // the arrival numbers it gives before numbering anew, from limit to
   // kArrivalNumbers (tests use few to reach the renumbering).
-  explicit PairQueue(int32_t limit = kMaxPairs, uint64_t numbers = kArrivalNumbers);
+  explicit PairQueue(int32_t limit = kMaxPairs,
+                     uint64_t numbers = kArrivalNumbers);
   ~PairQueue() override;
   PairQueue(const PairQueue &) = delete;
   PairQueue &operator=(const PairQueue &) = delete;
@@ -185,6 +186,6 @@ class PairQueue final : public Stored {
   Ties ties_ = Ties::kAny;
 };
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

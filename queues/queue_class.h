@@ -1,14 +1,14 @@
 // The identity of the queue classes, which every part of the layer shares:
 // each class's name and what a registry holds of a queue of any class.
-#ifndef PAIRHEAP_PAIRQUEUE_QUEUE_CLASS_H
-#define PAIRHEAP_PAIRQUEUE_QUEUE_CLASS_H
+#ifndef PAIRHEAP_QUEUES_QUEUE_CLASS_H
+#define PAIRHEAP_QUEUES_QUEUE_CLASS_H
 
 #include <cstdint>
 
 #include "flavour.h"
 #include "heap.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // The classes whose queues a registry holds, numbered from 0 (the
 // operation table has a column per class).
@@ -46,6 +46,6 @@ class Stored {
   virtual int64_t bytes() const = 0;
 };
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

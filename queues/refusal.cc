@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 namespace {
 
 RefusalHandler handler = nullptr;
@@ -92,4 +92,4 @@ void refuse_load_into_filled(Class c) {
          words(c).element);
 }
 
-PAIRQUEUE_END
+QUEUES_END

@@ -3,8 +3,8 @@
 // ("pairqueue: ", "idqueue: ") and names the argument, and its identifier
 // is "CLASS:KIND" (docs/pairqueue.md and docs/idqueue.md list the kinds).
 // Every refusal comes before the first change to a queue.
-#ifndef PAIRHEAP_PAIRQUEUE_REFUSAL_H
-#define PAIRHEAP_PAIRQUEUE_REFUSAL_H
+#ifndef PAIRHEAP_QUEUES_REFUSAL_H
+#define PAIRHEAP_QUEUES_REFUSAL_H
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "flavour.h"
 #include "queue_class.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // By default a refusal is thrown as Refusal, which the shim turns into its
 // host's error.  A plug-in that must not throw (a 32-bit Windows plug-in
@@ -43,9 +43,9 @@ using RefusalHandler = void (*)(const char *id, const char *text);
 RefusalHandler set_refusal_handler(RefusalHandler handler);
 
 #if defined(__GNUC__)
-#define PAIRQUEUE_PRINTF_LIKE __attribute__((format(printf, 3, 4)))
+#define QUEUES_PRINTF_LIKE __attribute__((format(printf, 3, 4)))
 #else
-#define PAIRQUEUE_PRINTF_LIKE
+#define QUEUES_PRINTF_LIKE
 #endif
 
 // Refuses with the identifier "CLASS:KIND" and the text "CLASS: " followed
@@ -53,7 +53,7 @@ RefusalHandler set_refusal_handler(RefusalHandler handler);
 // their own, valid until the next refusal: a handler may leave by longjmp
 // and use them afterwards.
 [[noreturn]] void refuse(Class c, const char *kind, const char *format,
-                         ...) PAIRQUEUE_PRINTF_LIKE;
+                         ...) QUEUES_PRINTF_LIKE;
 
 // What the refusals of a class say of it.
 struct ClassWords {
@@ -99,6 +99,6 @@ ShownName shown_name(const char *name, std::size_t length);
 // loads into a new one).
 [[noreturn]] void refuse_load_into_filled(Class c);
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

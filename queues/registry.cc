@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 namespace {
 
 // The table's smallest capacity.
@@ -136,4 +136,4 @@ int64_t Registry::bytes(Class c) const {
   return total;
 }
 
-PAIRQUEUE_END
+QUEUES_END

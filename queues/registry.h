@@ -1,7 +1,7 @@
 // The registry of the queues: it owns them and hands out their ids.  Knows
 // no host.
-#ifndef PAIRHEAP_PAIRQUEUE_REGISTRY_H
-#define PAIRHEAP_PAIRQUEUE_REGISTRY_H
+#ifndef PAIRHEAP_QUEUES_REGISTRY_H
+#define PAIRHEAP_QUEUES_REGISTRY_H
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "flavour.h"
 #include "queue_class.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // An id as the hosts hold it: two doubles, the registry's tag and the
 // queue's number.
@@ -115,6 +115,6 @@ class Registry {
 // queue made through one of them is found by all (shared_registry.cc).
 Registry &shared_registry();
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

@@ -9,8 +9,8 @@
 // (serve_pairqueue.h, serve_idqueue.h, which a shim includes).  They refuse
 // (refusal.h) before any queue changes and make the results before it, so
 // a host that fails to make one leaves the queue as it was.
-#ifndef PAIRHEAP_PAIRQUEUE_SERVE_H
-#define PAIRHEAP_PAIRQUEUE_SERVE_H
+#ifndef PAIRHEAP_QUEUES_SERVE_H
+#define PAIRHEAP_QUEUES_SERVE_H
 
 #include <cmath>
 #include <cstddef>
@@ -24,7 +24,7 @@
 #include "refusal.h"
 #include "registry.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // The queue of class c, as QueueOf<c>::type; given with each class's OwnSteps.
 template <Class c>
@@ -299,6 +299,6 @@ void serve_method(Call &c, Registry &registry, Op op) {
     on_object<Q>(c, registry, op, c.object(0));
 }
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

@@ -1,8 +1,8 @@
 // What an idqueue's operations do of their own (serve.h's OwnSteps): its
 // construction, update and decrease, remove and has, key, and its parts of
 // pop, copy, load and contents.
-#ifndef PAIRHEAP_PAIRQUEUE_SERVE_IDQUEUE_H
-#define PAIRHEAP_PAIRQUEUE_SERVE_IDQUEUE_H
+#ifndef PAIRHEAP_QUEUES_SERVE_IDQUEUE_H
+#define PAIRHEAP_QUEUES_SERVE_IDQUEUE_H
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@
 #include "id_queue.h"
 #include "serve.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 template <>
 struct QueueOf<Class::kIdQueue> {
@@ -177,6 +177,6 @@ struct OwnSteps<IdQueue> {
   }
 };
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

@@ -1,8 +1,8 @@
 // What a pairqueue's operations do of their own (serve.h's OwnSteps): its
 // construction with its option, push, Ties, and its parts of pop, copy,
 // load and contents.
-#ifndef PAIRHEAP_PAIRQUEUE_SERVE_PAIRQUEUE_H
-#define PAIRHEAP_PAIRQUEUE_SERVE_PAIRQUEUE_H
+#ifndef PAIRHEAP_QUEUES_SERVE_PAIRQUEUE_H
+#define PAIRHEAP_QUEUES_SERVE_PAIRQUEUE_H
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include "queue.h"
 #include "serve.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 template <>
 struct QueueOf<Class::kPairQueue> {
@@ -160,6 +160,6 @@ struct OwnSteps<PairQueue> {
   }
 };
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

@@ -2,11 +2,11 @@
 // flavour's shared library only: its one instance per process.
 #include "registry.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 Registry &shared_registry() {
   static Registry queues;
   return queues;
 }
 
-PAIRQUEUE_END
+QUEUES_END

@@ -1,8 +1,8 @@
-// MEX shim of the queue class PAIRQUEUE_CLASS (its name), for
+// MEX shim of the queue class QUEUES_CLASS (its name), for
 // MATLAB and for Octave's MEX host: built as the backend, CLASS_backend
-// (OPERATION, q, ...) as serve.h describes it, or with PAIRQUEUE_METHOD=NAME
+// (OPERATION, q, ...) as serve.h describes it, or with QUEUES_METHOD=NAME
 // as the compiled method NAME of the class folder (pop.mex, ...).  With
-// PAIRQUEUE_SHARED_REGISTRY the queues are the flavour's shared registry's
+// QUEUES_SHARED_REGISTRY the queues are the flavour's shared registry's
 // (registry.h), which every method file and the backends serve; otherwise
 // this plug-in's own, released by its exit function when the host unloads
 // it (`clear mex`, `clear functions`, `clear all`).
@@ -22,18 +22,17 @@
 
 namespace {
 
-#define PAIRQUEUE_NAME_OF(name) #name
-#define PAIRQUEUE_NAME(name) PAIRQUEUE_NAME_OF(name)
+#define QUEUES_NAME_OF(name) #name
+#define QUEUES_NAME(name) QUEUES_NAME_OF(name)
 
 // The class this plug-in serves.
-constexpr pairqueue::Class kServed =
-    pairqueue::class_of(PAIRQUEUE_NAME(PAIRQUEUE_CLASS));
+constexpr queues::Class kServed = queues::class_of(QUEUES_NAME(QUEUES_CLASS));
 
-#if defined(PAIRQUEUE_SHARED_REGISTRY)
-pairqueue::Registry &registry() { return pairqueue::shared_registry(); }
+#if defined(QUEUES_SHARED_REGISTRY)
+queues::Registry &registry() { return queues::shared_registry(); }
 #else
-pairqueue::Registry &registry() {
-  static pairqueue::Registry queues;
+queues::Registry &registry() {
+  static queues::Registry queues;
   return queues;
 }
 
@@ -73,11 +72,11 @@ char refusal_text[512];
   std::abort();
 }
 
-#if defined(PAIRQUEUE_METHOD)
+#if defined(QUEUES_METHOD)
 // The operation of this method file, by its name.
-pairqueue::Op method() {
-  static const char name[] = PAIRQUEUE_NAME(PAIRQUEUE_METHOD);
-  return pairqueue::method(kServed, name, sizeof name - 1);
+queues::Op method() {
+  static const char name[] = QUEUES_NAME(QUEUES_METHOD);
+  return queues::method(kServed, name, sizeof name - 1);
 }
 #endif
 
@@ -85,28 +84,28 @@ pairqueue::Op method() {
 
 PAIRHEAP_EXPORT void mexFunction(int nlhs, mxArray *plhs[], int nrhs,
                                  const mxArray *prhs[]) {
-#if defined(PAIRQUEUE_SHARED_REGISTRY)
+#if defined(QUEUES_SHARED_REGISTRY)
   // The checks live in the shared library, which several plug-ins call:
   // each call points their refusals at its own frame.
-  pairqueue::set_refusal_handler(leave);
+  queues::set_refusal_handler(leave);
 #else
   // Once per load: the checks of this plug-in refuse only through leave().
   static bool loaded = false;
   if (!loaded) {
     mexAtExit(release_all);
-    pairqueue::set_refusal_handler(leave);
+    queues::set_refusal_handler(leave);
     loaded = true;
   }
 #endif
   // A queue still pending was made by a call that a host error ended.
   registry().release_pending();
   if (PAIRHEAP_PLAIN_SETJMP(refusal_frame) == 0) {
-#if defined(PAIRQUEUE_METHOD)
+#if defined(QUEUES_METHOD)
     MexCall call(nlhs, plhs, nrhs, prhs, MexCall::Layout::kMethod, kServed);
-    pairqueue::serve_method<kServed>(call, registry(), method());
+    queues::serve_method<kServed>(call, registry(), method());
 #else
     MexCall call(nlhs, plhs, nrhs, prhs, MexCall::Layout::kBackend, kServed);
-    pairqueue::serve<kServed>(call, registry());
+    queues::serve<kServed>(call, registry());
 #endif
     return;
   }

@@ -4,8 +4,8 @@
 // written but the results this call makes.  Keys and values of any real
 // numeric class, logical and sparse arrays are read element by element and
 // converted to double; doubles are copied bit for bit.
-#ifndef PAIRHEAP_PAIRQUEUE_MEX_CALL_H
-#define PAIRHEAP_PAIRQUEUE_MEX_CALL_H
+#ifndef PAIRHEAP_QUEUES_MEX_CALL_H
+#define PAIRHEAP_QUEUES_MEX_CALL_H
 
 #include <algorithm>
 #include <cstddef>
@@ -17,7 +17,7 @@
 
 #include "mex.h"
 #include "serve.h"
-#if defined(HAVE_OCTAVE) && defined(PAIRQUEUE_SHARED_REGISTRY)
+#if defined(HAVE_OCTAVE) && defined(QUEUES_SHARED_REGISTRY)
 #include "keep_class.h"
 #endif
 
@@ -60,7 +60,7 @@ class MexCall {
   enum class Layout { kBackend, kMethod };
 
   MexCall(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[],
-          Layout layout, pairqueue::Class served)
+          Layout layout, queues::Class served)
       : nlhs_(nlhs),
         slots_(nlhs < 1 ? 1 : nlhs),
         plhs_(plhs),
@@ -91,7 +91,7 @@ class MexCall {
     if (!mxIsChar(a) || mxGetM(a) != 1) return false;
     const std::size_t n = static_cast<std::size_t>(mxGetN(a));
     const mxChar *c = mxGetChars(a);
-    const std::size_t kept = std::min(n, pairqueue::kShownName);
+    const std::size_t kept = std::min(n, queues::kShownName);
     for (std::size_t j = 0; j < kept; ++j) {
       const auto code = static_cast<std::make_unsigned<mxChar>::type>(c[j]);
       name_[j] = code < 0x80 ? static_cast<char>(code) : '\x80';
@@ -110,10 +110,10 @@ class MexCall {
     return true;
   }
 
-  pairqueue::Object object(int k) {
+  queues::Object object(int k) {
     const mxArray *a = prhs_[k];
-    pairqueue::Object o{};
-    const char *name = pairqueue::class_name(served_);
+    queues::Object o{};
+    const char *name = queues::class_name(served_);
     o.is_queue = mxIsClass(a, name);
     // The name only for a refusal's text: asking costs a lookup per call.
     o.class_name = o.is_queue ? name : mxGetClassName(a);
@@ -124,12 +124,12 @@ class MexCall {
 
   // The Id of element j of the queues argument k, when it is a real full
   // double array; a copy, released as soon as it is read.
-  void id_of(int k, int64_t j, pairqueue::Object &o) {
+  void id_of(int k, int64_t j, queues::Object &o) {
     mxArray *id = mxGetProperty(prhs_[k], static_cast<mwIndex>(j), "Id");
     if (id != nullptr && mxIsDouble(id) && !mxIsComplex(id) &&
         !mxIsSparse(id)) {
       o.id_length = mxGetNumberOfElements(id);
-      const std::size_t held = std::min(o.id_length, pairqueue::kIdLength);
+      const std::size_t held = std::min(o.id_length, queues::kIdLength);
       if (held > 0) std::memcpy(id_, mxGetPr(id), held * sizeof(double));
       o.id = id_;
     }
@@ -145,15 +145,14 @@ class MexCall {
 
   int given() const { return given_; }
 
-  pairqueue::Arg arg(int j) {
+  queues::Arg arg(int j) {
     const mxArray *a = element(j);
-    pairqueue::Arg r{};
-    r.kind = mxIsNumeric(a)   ? pairqueue::Arg::Kind::kNumeric
-             : mxIsLogical(a) ? pairqueue::Arg::Kind::kLogical
-                              : pairqueue::Arg::Kind::kOther;
+    queues::Arg r{};
+    r.kind = mxIsNumeric(a)   ? queues::Arg::Kind::kNumeric
+             : mxIsLogical(a) ? queues::Arg::Kind::kLogical
+                              : queues::Arg::Kind::kOther;
     // The name only where a refusal may need it.
-    if (r.kind != pairqueue::Arg::Kind::kNumeric)
-      r.class_name = mxGetClassName(a);
+    if (r.kind != queues::Arg::Kind::kNumeric) r.class_name = mxGetClassName(a);
     r.complex = mxIsComplex(a);
     r.rows = static_cast<int64_t>(mxGetM(a));
     r.numel = static_cast<int64_t>(mxGetNumberOfElements(a));
@@ -242,7 +241,7 @@ class MexCall {
       a = nullptr;
     }
     // Outside the handler: a refusal may leave by longjmp.
-    if (a == nullptr) pairqueue::refuse_memory_for_results(served_, n);
+    if (a == nullptr) queues::refuse_memory_for_results(served_, n);
 #else
     a = mxCreateDoubleMatrix(n, 1, mxREAL);
 #endif
@@ -279,8 +278,8 @@ class MexCall {
   [[noreturn]] void interrupt() { std::abort(); }
 
   void keep_class() {
-#if defined(HAVE_OCTAVE) && defined(PAIRQUEUE_SHARED_REGISTRY)
-    pairqueue::keep_class(pairqueue::class_name(served_));
+#if defined(HAVE_OCTAVE) && defined(QUEUES_SHARED_REGISTRY)
+    queues::keep_class(queues::class_name(served_));
 #endif
   }
 
@@ -316,7 +315,7 @@ class MexCall {
       a = nullptr;
     }
     if (a == nullptr)
-      pairqueue::refuse_memory_for_results(
+      queues::refuse_memory_for_results(
           served_, static_cast<int64_t>(mxGetNumberOfElements(like)));
 #else
     a = logical ? mxCreateLogicalArray(ndim, dims)
@@ -341,12 +340,12 @@ class MexCall {
   const int nrhs_;
   const mxArray **prhs_;
   const bool method_;
-  const pairqueue::Class served_;
+  const queues::Class served_;
   const mxArray *args_ = nullptr;
   int given_ = 0;
   mxArray *empty_ = nullptr;
-  char name_[pairqueue::kShownName];
-  double id_[pairqueue::kIdLength] = {0, 0};
+  char name_[queues::kShownName];
+  double id_[queues::kIdLength] = {0, 0};
   char exact_[24];  // the digits of any 64-bit integer, its sign, a NUL
 };
 

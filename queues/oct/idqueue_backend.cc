@@ -5,7 +5,7 @@
 
 #include "octave_call.h"
 
-PAIRQUEUE_BACKEND (idqueue)
+QUEUES_BACKEND (idqueue)
 
 // clang-format off
 /*

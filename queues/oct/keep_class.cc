@@ -16,25 +16,24 @@ namespace {
 
 // delete (q) of the class `served`, as the interpreter calls it, also as
 // the destructor: the queue's storage released by compiled code alone.
-template <pairqueue::Class served>
+template <queues::Class served>
 octave_value_list compiled_delete (const octave_value_list& args, int nargout)
 {
   // Refused by throwing, here in either flavour: the MEX plug-ins point
   // refusals at a frame of their own during their calls, in which a queue
   // may be destroyed.
-  const pairqueue::RefusalHandler previous
-    = pairqueue::set_refusal_handler (nullptr);
+  const queues::RefusalHandler previous = queues::set_refusal_handler (nullptr);
   octave_value_list results;
   try
     {
-      results = serve_method<served> (args, nargout, pairqueue::Op::kFree);
+      results = serve_method<served> (args, nargout, queues::Op::kFree);
     }
   catch (...)
     {
-      pairqueue::set_refusal_handler (previous);
+      queues::set_refusal_handler (previous);
       throw;
     }
-  pairqueue::set_refusal_handler (previous);
+  queues::set_refusal_handler (previous);
   return results;
 }
 
@@ -61,10 +60,9 @@ void give_compiled_delete (const char *name)
   octave_function *f = mcode.function_value (true);
   const std::string help = f == nullptr ? "" : f->doc_string ();
   const std::string file = f == nullptr ? "" : f->fcn_file_name ();
-  octave_builtin::fcn body
-    = (pairqueue::class_of (name) == pairqueue::Class::kIdQueue
-         ? compiled_delete<pairqueue::Class::kIdQueue>
-         : compiled_delete<pairqueue::Class::kPairQueue>);
+  octave_builtin::fcn body = (queues::class_of (name) == queues::Class::kIdQueue
+                                ? compiled_delete<queues::Class::kIdQueue>
+                                : compiled_delete<queues::Class::kPairQueue>);
   octave_builtin *compiled = new octave_builtin (body, "delete", file, help);
   // The interpreter's destructor runs a delete of the class's own only.
   compiled->stash_dispatch_class (name);
@@ -73,7 +71,7 @@ void give_compiled_delete (const char *name)
 
 }  // namespace
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // The class's definition is the function that the symbol table holds under
 // the class's name.  Octave unregisters the class when the last reference
@@ -104,4 +102,4 @@ void keep_class (const char *name)
   give_compiled_delete (name);
 }
 
-PAIRQUEUE_END
+QUEUES_END

@@ -1,12 +1,12 @@
 // The keeper of the queue classes' definitions in Octave, defined in the
 // Octave flavours' library of queues (keep_class.cc), which the .oct and
 // the Octave MEX plug-ins link.
-#ifndef PAIRHEAP_PAIRQUEUE_KEEP_CLASS_H
-#define PAIRHEAP_PAIRQUEUE_KEEP_CLASS_H
+#ifndef PAIRHEAP_QUEUES_KEEP_CLASS_H
+#define PAIRHEAP_QUEUES_KEEP_CLASS_H
 
 #include "flavour.h"
 
-PAIRQUEUE_BEGIN
+QUEUES_BEGIN
 
 // Keeps the definition of the class of this name registered while the
 // process runs, as the queues are kept: after `clear functions` (or as
@@ -16,6 +16,6 @@ PAIRQUEUE_BEGIN
 // again.
 void keep_class (const char *name);
 
-PAIRQUEUE_END
+QUEUES_END
 
 #endif

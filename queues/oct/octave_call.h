@@ -1,8 +1,8 @@
 // One call of Octave as the queue's operations take it (serve.h): Octave
 // values in, results out, for the backend and for the compiled methods.
 // One copy per plug-in, each with its own cache of the class.
-#ifndef PAIRHEAP_PAIRQUEUE_OCTAVE_CALL_H
-#define PAIRHEAP_PAIRQUEUE_OCTAVE_CALL_H
+#ifndef PAIRHEAP_QUEUES_OCTAVE_CALL_H
+#define PAIRHEAP_QUEUES_OCTAVE_CALL_H
 
 #include <octave/oct.h>
 // ov-classdef.h needs the class declarations first.
@@ -65,7 +65,7 @@ public:
   // Room for the two results most calls give: a list grown slot by slot
   // costs a pop about 4% more.
   OctaveCall (const octave_value_list& args, int nargout, Layout layout,
-              pairqueue::Class served)
+              queues::Class served)
       : m_args (args), m_nargout (nargout),
         m_method (layout == Layout::kMethod), m_served (served), m_results (2)
   {
@@ -105,11 +105,11 @@ public:
     return true;
   }
 
-  pairqueue::Object object (int k)
+  queues::Object object (int k)
   {
     const octave_value& v = m_args (k);
-    pairqueue::Object o{};
-    const char *name = pairqueue::class_name (m_served);
+    queues::Object o{};
+    const char *name = queues::class_name (m_served);
     o.is_queue = is_served (v, name);
     if (o.is_queue)
       o.class_name = name;
@@ -126,7 +126,7 @@ public:
 
   // The Id of element j of the queues argument k, when it is a real full
   // double array.
-  void id_of (int k, int64_t j, pairqueue::Object& o)
+  void id_of (int k, int64_t j, queues::Object& o)
   {
     const octave_value id
       = m_args (k).classdef_object_value ()->get_property (j, "Id");
@@ -151,16 +151,16 @@ public:
     return m_method ? m_args.length () - 1 : m_given.numel ();
   }
 
-  pairqueue::Arg arg (int j)
+  queues::Arg arg (int j)
   {
     const octave_value& v = given_value (j);
     const dim_vector dv = v.dims ();
-    pairqueue::Arg a{};
-    a.kind = (v.isnumeric ()   ? pairqueue::Arg::Kind::kNumeric
-              : v.islogical () ? pairqueue::Arg::Kind::kLogical
-                               : pairqueue::Arg::Kind::kOther);
+    queues::Arg a{};
+    a.kind = (v.isnumeric ()   ? queues::Arg::Kind::kNumeric
+              : v.islogical () ? queues::Arg::Kind::kLogical
+                               : queues::Arg::Kind::kOther);
     // The name only where a refusal may need it: it costs an allocation.
-    if (a.kind != pairqueue::Arg::Kind::kNumeric)
+    if (a.kind != queues::Arg::Kind::kNumeric)
       {
         std::string& name = m_class_names[j % 2];
         name = v.class_name ();
@@ -215,7 +215,7 @@ public:
       }
     catch (const std::bad_alloc&)
       {
-        pairqueue::refuse_memory (m_served, n);
+        queues::refuse_memory (m_served, n);
       }
   }
 
@@ -233,7 +233,7 @@ public:
       {
       }
     if (column == nullptr)
-      pairqueue::refuse_memory_for_results (m_served, n);
+      queues::refuse_memory_for_results (m_served, n);
     m_columns[slot].reset (column);
     return column->fortran_vec ();
   }
@@ -250,7 +250,7 @@ public:
       {
       }
     if (flags == nullptr)
-      pairqueue::refuse_memory_for_results (m_served, given_value (j).numel ());
+      queues::refuse_memory_for_results (m_served, given_value (j).numel ());
     m_flags.reset (flags);
     m_flags_slot = slot;
     // A bool is one byte, which a char may alias.
@@ -268,7 +268,7 @@ public:
       {
       }
     if (doubles == nullptr)
-      pairqueue::refuse_memory_for_results (m_served, given_value (j).numel ());
+      queues::refuse_memory_for_results (m_served, given_value (j).numel ());
     m_doubles.reset (doubles);
     m_doubles_slot = slot;
     return doubles->fortran_vec ();
@@ -299,10 +299,7 @@ public:
 
   [[noreturn]] void interrupt () { throw octave::interrupt_exception (); }
 
-  void keep_class (void)
-  {
-    pairqueue::keep_class (pairqueue::class_name (m_served));
-  }
+  void keep_class (void) { queues::keep_class (queues::class_name (m_served)); }
 
   octave_value_list result_list (void)
   {
@@ -337,7 +334,7 @@ private:
   const octave_value_list& m_args;
   const int m_nargout;
   const bool m_method;
-  const pairqueue::Class m_served;
+  const queues::Class m_served;
   octave_value_list m_results;
   // Made only when asked for: most calls give scalars.
   std::unique_ptr<ColumnVector> m_columns[k_slots];
@@ -356,16 +353,16 @@ private:
 
 // The body of a backend: one call of the backend of the class `served`
 // (serve.h).
-template <pairqueue::Class served>
+template <queues::Class served>
 octave_value_list serve_backend (const octave_value_list& args, int nargout)
 {
   OctaveCall call (args, nargout, OctaveCall::Layout::kBackend, served);
-  pairqueue::Registry& registry = pairqueue::shared_registry ();
+  queues::Registry& registry = queues::shared_registry ();
   try
     {
-      pairqueue::serve<served> (call, registry);
+      queues::serve<served> (call, registry);
     }
-  catch (const pairqueue::Refusal& r)
+  catch (const queues::Refusal& r)
     {
       registry.release_pending ();
       error_with_id (r.id ().c_str (), "%s", r.text ().c_str ());
@@ -381,16 +378,16 @@ octave_value_list serve_backend (const octave_value_list& args, int nargout)
 
 // The body of a compiled method of the class `served`: the operation op
 // on the queue args(0), for `nargout` results.
-template <pairqueue::Class served>
+template <queues::Class served>
 octave_value_list serve_method (const octave_value_list& args, int nargout,
-                                pairqueue::Op op)
+                                queues::Op op)
 {
   OctaveCall call (args, nargout, OctaveCall::Layout::kMethod, served);
   try
     {
-      pairqueue::serve_method<served> (call, pairqueue::shared_registry (), op);
+      queues::serve_method<served> (call, queues::shared_registry (), op);
     }
-  catch (const pairqueue::Refusal& r)
+  catch (const queues::Refusal& r)
     {
       error_with_id (r.id ().c_str (), "%s", r.text ().c_str ());
     }
@@ -398,14 +395,14 @@ octave_value_list serve_method (const octave_value_list& args, int nargout,
 }
 
 // The body of the compiled method of this name, as above.
-template <pairqueue::Class served>
+template <queues::Class served>
 octave_value_list serve_method (const octave_value_list& args, int nargout,
                                 const char *name)
 {
   // Once per plug-in: each compiled method is a file of its own, and its
   // name is one of the class's table.
-  static const pairqueue::Op op
-    = pairqueue::method (served, name, std::strlen (name));
+  static const queues::Op op
+    = queues::method (served, name, std::strlen (name));
   return serve_method<served> (args, nargout, op);
 }
 
@@ -414,7 +411,7 @@ octave_value_list serve_method (const octave_value_list& args, int nargout,
 // The backend of the queue class CLASS, CLASS_backend (OPERATION, ...) as
 // serve.h describes it, with its help; its file gives its tests.
 // clang-format off
-#define PAIRQUEUE_BACKEND(CLASS)                                             \
+#define QUEUES_BACKEND(CLASS)                                             \
   DEFUN_DLD (CLASS##_backend, args, nargout,                                 \
              "-*- texinfo -*-\n"                                             \
              "@deftypefn {} {@dots{} =} " #CLASS                             \
@@ -424,7 +421,7 @@ octave_value_list serve_method (const octave_value_list& args, int nargout,
              "}: see @code{help\n" #CLASS "}.\n"                             \
              "@end deftypefn")                                               \
   {                                                                          \
-    return serve_backend<pairqueue::class_of (#CLASS)> (args, nargout);      \
+    return serve_backend<queues::class_of (#CLASS)> (args, nargout);      \
   }
 // clang-format on
 

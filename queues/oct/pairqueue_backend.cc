@@ -6,7 +6,7 @@
 
 #include "octave_call.h"
 
-PAIRQUEUE_BACKEND (pairqueue)
+QUEUES_BACKEND (pairqueue)
 
 // clang-format off
 /*

@@ -34,14 +34,14 @@
 
 namespace {
 
-using pairqueue::Arg;
-using pairqueue::Class;
-using pairqueue::IdQueue;
-using pairqueue::kLargestId;
-using pairqueue::Object;
-using pairqueue::Op;
-using pairqueue::PairQueue;
-using pairqueue::Registry;
+using queues::Arg;
+using queues::Class;
+using queues::IdQueue;
+using queues::kLargestId;
+using queues::Object;
+using queues::Op;
+using queues::PairQueue;
+using queues::Registry;
 
 const double kPayload = from_bits(0x7FF8000000000123ull);
 const double kNegativeNaN = from_bits(0xFFF800000000BEEFull);
@@ -908,8 +908,8 @@ TEST(IdChecks, IdsAndKeysOfEveryKindAndCount) {
     SCOPED_TRACE(c.name);
     int32_t n = -1;
     const auto judge = [&] {
-      n = c.with_keys ? pairqueue::check_ids_keys(c.ids, c.keys)
-                      : pairqueue::check_ids(c.ids);
+      n = c.with_keys ? queues::check_ids_keys(c.ids, c.keys)
+                      : queues::check_ids(c.ids);
     };
     const Refused got = refused(judge);
     EXPECT_EQ(got.text == "accepted" ? std::to_string(n) : got.text, c.want);
@@ -950,7 +950,7 @@ TEST(IdChecks, IdValues) {
     for (bool saved : {false, true}) {
       int32_t most = -1;
       const Refused got = refused([&] {
-        most = pairqueue::check_id_values(
+        most = queues::check_id_values(
             c.ids.data(), static_cast<int32_t>(c.ids.size()), saved);
       });
       if (got.text == "accepted") {
@@ -973,12 +973,11 @@ TEST(IdChecks, AbsentAndRepeatedIds) {
     std::function<void()> f;
     std::string text, id;
   } cases[] = {
-      {"absent", [] { pairqueue::refuse_absent(7); },
+      {"absent", [] { queues::refuse_absent(7); },
        "idqueue: id 7 is not in the queue.", "idqueue:absent"},
-      {"absent, the largest id", [] { pairqueue::refuse_absent(kLargestId); },
+      {"absent, the largest id", [] { queues::refuse_absent(kLargestId); },
        "idqueue: id 1073741824 is not in the queue.", "idqueue:absent"},
-      {"repeated in a saved queue",
-       [] { pairqueue::refuse_repeated_saved(12); },
+      {"repeated in a saved queue", [] { queues::refuse_repeated_saved(12); },
        "idqueue: the saved Ids hold 12 more than once.", "idqueue:badSaved"},
   };
   for (const auto &c : cases) {
@@ -1007,91 +1006,89 @@ TEST(IdChecks, SharedRefusalsNameTheClass) {
     std::function<void()> f;
     std::string text, id;
   } cases[] = {
-      {"m of a class", [&] { pairqueue::check_k(Class::kIdQueue, logical); },
+      {"m of a class", [&] { queues::check_k(Class::kIdQueue, logical); },
        "idqueue: m must be a real numeric scalar, not logical.",
        "idqueue:badM"},
-      {"m of a size",
-       [&] { pairqueue::check_k(Class::kIdQueue, doubles(2, 2)); },
+      {"m of a size", [&] { queues::check_k(Class::kIdQueue, doubles(2, 2)); },
        "idqueue: m must be a scalar, not 2x2.", "idqueue:badM"},
       {"m complex",
        [&] {
-         pairqueue::check_k(Class::kIdQueue,
-                            array(Arg::Kind::kNumeric, "double", 1, 1, true));
+         queues::check_k(Class::kIdQueue,
+                         array(Arg::Kind::kNumeric, "double", 1, 1, true));
        },
        "idqueue: m must be real, not complex.", "idqueue:badM"},
-      {"m beyond Count",
-       [&] { pairqueue::check_k_value(Class::kIdQueue, 6, 5); },
+      {"m beyond Count", [&] { queues::check_k_value(Class::kIdQueue, 6, 5); },
        "idqueue: m is 6, but the queue holds 5 ids.", "idqueue:badM"},
-      {"m beyond one", [&] { pairqueue::check_k_value(Class::kIdQueue, 2, 1); },
+      {"m beyond one", [&] { queues::check_k_value(Class::kIdQueue, 2, 1); },
        "idqueue: m is 2, but the queue holds 1 id.", "idqueue:badM"},
-      {"m negative", [&] { pairqueue::check_k_value(Class::kIdQueue, -1, 5); },
+      {"m negative", [&] { queues::check_k_value(Class::kIdQueue, -1, 5); },
        "idqueue: m must be a whole number from 0 to Count, not -1.",
        "idqueue:badM"},
       {"another class",
        [&] {
-         pairqueue::check_queues(Class::kIdQueue,
-                                 Object{false, "pairqueue", 1, p, 2});
+         queues::check_queues(Class::kIdQueue,
+                              Object{false, "pairqueue", 1, p, 2});
        },
        "idqueue: q must be an idqueue, not pairqueue.", "idqueue:notQueue"},
       {"an array",
        [&] {
-         pairqueue::check_one_queue(Class::kIdQueue,
-                                    Object{true, "idqueue", 3, i, 2});
+         queues::check_one_queue(Class::kIdQueue,
+                                 Object{true, "idqueue", 3, i, 2});
        },
        "idqueue: q must be one idqueue, not an array of 3.",
        "idqueue:notQueue"},
       {"a pairqueue's id never finds an idqueue",
        [&] {
-         pairqueue::find_queue<IdQueue>(r, Object{true, "idqueue", 1, p, 2});
+         queues::find_queue<IdQueue>(r, Object{true, "idqueue", 1, p, 2});
        },
        none, "idqueue:noStorage"},
       {"an empty queue",
-       [&] { pairqueue::check_not_empty(Class::kIdQueue, Op::kPop, 0); },
+       [&] { queues::check_not_empty(Class::kIdQueue, Op::kPop, 0); },
        "idqueue: pop of an empty queue.", "idqueue:empty"},
       {"peek of an empty queue",
-       [&] { pairqueue::check_not_empty(Class::kIdQueue, Op::kPeek, 0); },
+       [&] { queues::check_not_empty(Class::kIdQueue, Op::kPeek, 0); },
        "idqueue: peek of an empty queue.", "idqueue:empty"},
       {"memory for a queue",
-       [&] { pairqueue::refuse_memory(Class::kIdQueue, 12); },
+       [&] { queues::refuse_memory(Class::kIdQueue, 12); },
        "idqueue: out of memory for a queue of 12 ids.", "idqueue:outOfMemory"},
       {"memory for the table",
-       [&] { pairqueue::refuse_memory_for_table(1073741824); },
+       [&] { queues::refuse_memory_for_table(1073741824); },
        "idqueue: out of memory for the table of ids up to 1073741824.",
        "idqueue:outOfMemory"},
       {"working memory of a call",
-       [&] { pairqueue::refuse_memory_for_call(20000000); },
+       [&] { queues::refuse_memory_for_call(20000000); },
        "idqueue: out of memory for the working memory of a call of 20000000 "
        "ids.",
        "idqueue:outOfMemory"},
       {"memory for results",
-       [&] { pairqueue::refuse_memory_for_results(Class::kIdQueue, 12); },
+       [&] { queues::refuse_memory_for_results(Class::kIdQueue, 12); },
        "idqueue: out of memory for results of 12 ids.", "idqueue:outOfMemory"},
       {"a load into a filled queue",
-       [&] { pairqueue::refuse_load_into_filled(Class::kIdQueue); },
+       [&] { queues::refuse_load_into_filled(Class::kIdQueue); },
        "idqueue: the backend's load takes a new queue, not one with ids.",
        "idqueue:backend"},
       {"no queue",
-       [&] { pairqueue::refuse_no_queue(Class::kIdQueue, Op::kUpdate); },
+       [&] { queues::refuse_no_queue(Class::kIdQueue, Op::kUpdate); },
        "idqueue: the backend's update takes the queue after its name.",
        "idqueue:backend"},
       {"no queue to copy into",
-       [&] { pairqueue::refuse_no_queue(Class::kIdQueue, Op::kCopy); },
+       [&] { queues::refuse_no_queue(Class::kIdQueue, Op::kCopy); },
        "idqueue: the backend's copy takes the queue and the new queue after "
        "its name.",
        "idqueue:backend"},
       {"the layout",
-       [&] { pairqueue::refuse_layout(Class::kIdQueue, Op::kRemove); },
+       [&] { queues::refuse_layout(Class::kIdQueue, Op::kRemove); },
        "idqueue: the backend's remove takes the method's arguments as one "
        "cell.",
        "idqueue:backend"},
-      {"no operation", [&] { pairqueue::refuse_no_operation(Class::kIdQueue); },
+      {"no operation", [&] { queues::refuse_no_operation(Class::kIdQueue); },
        "idqueue: the backend takes an operation name first.",
        "idqueue:backend"},
       {"an operation of the other class",
-       [&] { pairqueue::operation(Class::kIdQueue, "push", 4); },
+       [&] { queues::operation(Class::kIdQueue, "push", 4); },
        "idqueue: 'push' is no operation of the backend.", "idqueue:backend"},
       {"a method of the other class",
-       [&] { pairqueue::method(Class::kIdQueue, "push", 4); },
+       [&] { queues::method(Class::kIdQueue, "push", 4); },
        "idqueue: 'push' is no method of the class.", "idqueue:backend"},
   };
   for (const auto &c : cases) {
@@ -1101,11 +1098,11 @@ TEST(IdChecks, SharedRefusalsNameTheClass) {
     EXPECT_EQ(got.id, c.id);
   }
   const Object own{true, "idqueue", 1, i, 2};
-  EXPECT_EQ(&pairqueue::find_queue<IdQueue>(r, own), q);
-  EXPECT_EQ(pairqueue::find_queue_or_null<PairQueue>(
+  EXPECT_EQ(&queues::find_queue<IdQueue>(r, own), q);
+  EXPECT_EQ(queues::find_queue_or_null<PairQueue>(
                 r, Object{true, "pairqueue", 1, i, 2}),
             nullptr);
-  EXPECT_EQ(pairqueue::check_k_value(Class::kIdQueue, -0.0, 0), 0);
+  EXPECT_EQ(queues::check_k_value(Class::kIdQueue, -0.0, 0), 0);
 }
 
 // Every operation of the idqueue backend and every method that m-code

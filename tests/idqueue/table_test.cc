@@ -26,7 +26,7 @@
 
 namespace {
 
-using pairqueue::IdTable;
+using queues::IdTable;
 
 const double kPayload = from_bits(0x7FF4000000000123ull);  // signalling
 

@@ -110,8 +110,8 @@ assert (! isempty (strfind (text, ["Library soname: [" library "]"])),
 assert (status, 0);
 assert (! isempty (strfind (text, "shared_registry")),
         "%s exports no registry:\n%s", library, text);
-assert (! isempty (regexp (text, '\s_ZN9pairqueue3pkg', "once"))
-        && isempty (regexp (text, '\s_ZN9pairqueue5plain', "once")),
+assert (! isempty (regexp (text, '\s_ZN6queues3pkg', "once"))
+        && isempty (regexp (text, '\s_ZN6queues5plain', "once")),
         "%s exports the queue code under another namespace than the package's:\n%s",
         library, text);
 tests = fullfile (fileparts (mfilename ("fullpath")), "..");

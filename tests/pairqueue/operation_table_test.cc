@@ -12,8 +12,8 @@
 
 namespace {
 
-using pairqueue::Class;
-using pairqueue::Op;
+using queues::Class;
+using queues::Op;
 
 // The operations only one class has; every other operation both have.
 struct OwnCase {
@@ -40,16 +40,16 @@ constexpr Class kClasses[] = {Class::kPairQueue, Class::kIdQueue};
 
 TEST(OperationTable, EachClassHasItsOwnAndTheSharedOperations) {
   for (Class c : kClasses)
-    for (int k = 0; k < pairqueue::kOperations; ++k) {
+    for (int k = 0; k < queues::kOperations; ++k) {
       const Op op = static_cast<Op>(k);
       Class only = c;
       const bool has = !only_of(op, &only) || only == c;
-      SCOPED_TRACE(std::string(pairqueue::class_name(c)) + " operation " +
+      SCOPED_TRACE(std::string(queues::class_name(c)) + " operation " +
                    std::to_string(k));
-      ASSERT_EQ(pairqueue::has_operation(c, op), has);
+      ASSERT_EQ(queues::has_operation(c, op), has);
       if (!has) continue;
-      const char *method = pairqueue::method_name(c, op);
-      EXPECT_EQ(pairqueue::method(c, method, std::strlen(method)), op);
+      const char *method = queues::method_name(c, op);
+      EXPECT_EQ(queues::method(c, method, std::strlen(method)), op);
     }
 }
 
@@ -64,11 +64,11 @@ TEST(OperationTableDeathTest, AnOperationTheClassLacksAborts) {
     const Class other =
         k.only == Class::kIdQueue ? Class::kPairQueue : Class::kIdQueue;
     SCOPED_TRACE(static_cast<int>(k.op));
-    const std::string says = std::string(pairqueue::class_name(other)) +
+    const std::string says = std::string(queues::class_name(other)) +
                              ": operation [0-9]+ reached without a case";
-    EXPECT_DEATH(pairqueue::method_name(other, k.op), says);
-    EXPECT_DEATH(pairqueue::check_number_of_arguments(other, k.op, 0), says);
-    EXPECT_DEATH(pairqueue::check_number_of_results(other, k.op, 0), says);
+    EXPECT_DEATH(queues::method_name(other, k.op), says);
+    EXPECT_DEATH(queues::check_number_of_arguments(other, k.op, 0), says);
+    EXPECT_DEATH(queues::check_number_of_results(other, k.op, 0), says);
   }
 #endif
 }

@@ -17,14 +17,14 @@
 
 namespace {
 
-using pairqueue::Class;
-using pairqueue::IdQueue;
-using pairqueue::PairQueue;
-using pairqueue::Registry;
+using queues::Class;
+using queues::IdQueue;
+using queues::PairQueue;
+using queues::Registry;
 
 struct ModelEntry {
   Class kind;
-  const pairqueue::Stored *queue;
+  const queues::Stored *queue;
 };
 
 // After every step: each id of the model finds its queue, under its class
@@ -38,13 +38,12 @@ void expect_as_model(const Registry &r,
     pairs += pair;
     ids += !pair;
     ASSERT_EQ(
-        pair ? static_cast<const pairqueue::Stored *>(r.find<PairQueue>(id, 2))
+        pair ? static_cast<const queues::Stored *>(r.find<PairQueue>(id, 2))
              : r.find<IdQueue>(id, 2),
         m.second.queue);
-    ASSERT_EQ(
-        pair ? static_cast<const pairqueue::Stored *>(r.find<IdQueue>(id, 2))
-             : r.find<PairQueue>(id, 2),
-        nullptr);
+    ASSERT_EQ(pair ? static_cast<const queues::Stored *>(r.find<IdQueue>(id, 2))
+                   : r.find<PairQueue>(id, 2),
+              nullptr);
   }
   ASSERT_EQ(r.live(Class::kPairQueue), pairs);
   ASSERT_EQ(r.live(Class::kIdQueue), ids);
@@ -75,9 +74,8 @@ TEST(RegistryTable, FollowsAModelThroughGrowthAndRelease) {
           std::uniform_real_distribution<>(0, 1)(random) < phase.creates) {
         double id[2];
         const bool pair = random() % 2 == 0;
-        const pairqueue::Stored *q =
-            pair ? static_cast<const pairqueue::Stored *>(
-                       r.create<PairQueue>(id))
+        const queues::Stored *q =
+            pair ? static_cast<const queues::Stored *>(r.create<PairQueue>(id))
                  : r.create<IdQueue>(id);
         ASSERT_NE(q, nullptr);
         r.claim();

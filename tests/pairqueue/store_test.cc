@@ -33,13 +33,13 @@
 
 namespace {
 
-using pairqueue::Arg;
-using pairqueue::Class;
-using pairqueue::Object;
-using pairqueue::Op;
-using pairqueue::PairQueue;
-using pairqueue::Refusal;
-using pairqueue::Registry;
+using queues::Arg;
+using queues::Class;
+using queues::Object;
+using queues::Op;
+using queues::PairQueue;
+using queues::Refusal;
+using queues::Registry;
 
 // Keys with ties, NaN (with a payload), signed zeros, infinities and a
 // subnormal; values with a NaN payload and -0.
@@ -189,7 +189,7 @@ void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     PairQueue q(limit, numbers);
-    ASSERT_TRUE(q.set_ties(pairqueue::Ties::kArrival));
+    ASSERT_TRUE(q.set_ties(queues::Ties::kArrival));
     std::vector<Arrived> model;
     uint64_t arrivals = 0, numbered = 0;
     for (int step = 0; step < 80; ++step) {
@@ -217,7 +217,7 @@ void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
       } else if (what == 4) {
         PairQueue r;
         ASSERT_EQ(r.assign(q), PairQueue::Room::kOk);
-        ASSERT_EQ(r.ties(), pairqueue::Ties::kArrival);
+        ASSERT_EQ(r.ties(), queues::Ties::kArrival);
         ASSERT_EQ(q.assign(r), PairQueue::Room::kOk);
       } else {
         const int32_t more = static_cast<int32_t>(rng() % 6);
@@ -238,13 +238,13 @@ void arrival_ties_match_the_plain_model(int32_t limit, uint64_t numbers) {
       }
       ASSERT_EQ(q.count(), static_cast<int32_t>(model.size()));
     }
-    if (numbers < pairqueue::kArrivalNumbers) {
+    if (numbers < queues::kArrivalNumbers) {
       ASSERT_GT(numbered, numbers) << "never numbered anew";
     }
     // The rest in pop order, loaded into a new queue, pops the same.
     std::sort(model.begin(), model.end(), precedes);
     PairQueue loaded;
-    ASSERT_TRUE(loaded.set_ties(pairqueue::Ties::kArrival));
+    ASSERT_TRUE(loaded.set_ties(queues::Ties::kArrival));
     ASSERT_EQ(loaded.reserve(static_cast<int64_t>(model.size()), true),
               PairQueue::Room::kOk);
     for (size_t j = 0; j < model.size(); ++j) {
@@ -271,7 +271,7 @@ TEST(PairQueue, ArrivalTiesMatchThePlainModel) {
     int32_t limit;
     uint64_t numbers;
   } cases[] = {
-      {"the full counter", pairqueue::kMaxPairs, pairqueue::kArrivalNumbers},
+      {"the full counter", queues::kMaxPairs, queues::kArrivalNumbers},
       {"a counter of 24 numbers", 24, 24},
   };
   for (const auto &t : cases) {
@@ -310,7 +310,7 @@ TEST(PairQueue, NanPairsStorageFollowsWhatIsHeld) {
   }
   EXPECT_EQ(q.bytes(), 16 * 16 + 16 * 16);
   PairQueue a;
-  ASSERT_TRUE(a.set_ties(pairqueue::Ties::kArrival));
+  ASSERT_TRUE(a.set_ties(queues::Ties::kArrival));
   ASSERT_EQ(a.reserve(100, true), PairQueue::Room::kOk);
   EXPECT_EQ(a.bytes(), 20 * 100);
 }
@@ -377,7 +377,7 @@ TEST(PairQueue, HoldsUpToItsLimitAndRefusesOneMore) {
   EXPECT_EQ(q.reserve(1), PairQueue::Room::kLimit);
   EXPECT_EQ(q.reserve(0), PairQueue::Room::kOk);
   EXPECT_EQ(PairQueue(-3).limit(), 0);
-  EXPECT_EQ(PairQueue(pairqueue::kMaxPairs).limit(), 1 << 30);
+  EXPECT_EQ(PairQueue(queues::kMaxPairs).limit(), 1 << 30);
 }
 
 TEST(PairQueue, AssignCopiesPairsAndPositions) {
@@ -481,16 +481,15 @@ TEST(Checks, PairsOfEveryKindAndCount) {
        "pairqueue: keys and values must have the same number of elements, "
        "not 300 and 2."},
       {"beyond 2^30 without any data", doubles(1 << 30, 2), doubles(1 << 30, 2),
-       0, pairqueue::kMaxPairs,
+       0, queues::kMaxPairs,
        "pairqueue: 2147483648 pairs would exceed the limit of 1073741824 "
        "per queue."},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     int32_t n = -1;
-    const std::string got = refusal([&] {
-      n = pairqueue::check_pairs(c.keys, c.values, c.count, c.limit);
-    });
+    const std::string got = refusal(
+        [&] { n = queues::check_pairs(c.keys, c.values, c.count, c.limit); });
     EXPECT_EQ(got == "accepted" ? std::to_string(n) : got, c.want);
   }
 }
@@ -538,8 +537,8 @@ TEST(Checks, KMustBeAWholeNumberUpToCount) {
     SCOPED_TRACE(c.name);
     int32_t k = -1;
     const std::string got = refusal([&] {
-      pairqueue::check_k(pairqueue::Class::kPairQueue, c.k);
-      k = pairqueue::check_k_value(pairqueue::Class::kPairQueue, c.value, 5);
+      queues::check_k(queues::Class::kPairQueue, c.k);
+      k = queues::check_k_value(queues::Class::kPairQueue, c.value, 5);
     });
     EXPECT_EQ(got == "accepted" ? std::to_string(k) : got, c.want);
   }
@@ -627,21 +626,21 @@ TEST(Checks, TheTiesOption) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    pairqueue::Ties got = pairqueue::Ties::kAny;
+    queues::Ties got = queues::Ties::kAny;
     const std::string said = refusal([&] {
-      got = pairqueue::check_option(
-          *c.name_arg, c.name, c.name ? std::strlen(c.name) : 0, *c.value_arg,
-          c.value, c.value ? std::strlen(c.value) : 0);
+      got = queues::check_option(*c.name_arg, c.name,
+                                 c.name ? std::strlen(c.name) : 0, *c.value_arg,
+                                 c.value, c.value ? std::strlen(c.value) : 0);
     });
     if (said == "accepted")
-      EXPECT_EQ(got == pairqueue::Ties::kArrival ? "arrival" : "any",
+      EXPECT_EQ(got == queues::Ties::kArrival ? "arrival" : "any",
                 std::string(c.want));
     else
       EXPECT_EQ(said, c.want);
   }
   // The identifier of every refusal of the option.
   try {
-    pairqueue::check_option(text, "x", 1, text, "any", 3);
+    queues::check_option(text, "x", 1, text, "any", 3);
     ADD_FAILURE() << "accepted";
   } catch (const Refusal &r) {
     EXPECT_EQ(r.id(), "pairqueue:arguments");
@@ -668,13 +667,13 @@ TEST(Checks, NamesThatAreNone) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.shown);
     EXPECT_EQ(refusal([&] {
-                pairqueue::operation(pairqueue::Class::kPairQueue,
-                                     c.name.data(), c.name.size());
+                queues::operation(queues::Class::kPairQueue, c.name.data(),
+                                  c.name.size());
               }),
               "pairqueue: '" + c.shown + "' is no operation of the backend.");
     EXPECT_EQ(refusal([&] {
-                pairqueue::method(pairqueue::Class::kPairQueue, c.name.data(),
-                                  c.name.size());
+                queues::method(queues::Class::kPairQueue, c.name.data(),
+                               c.name.size());
               }),
               "pairqueue: '" + c.shown + "' is no method of the class.");
   }
@@ -709,25 +708,25 @@ TEST(Checks, TheQueueArgument) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string got = refusal(
-        [&] { EXPECT_EQ(&pairqueue::find_queue<PairQueue>(r, c.o), q); });
+    const std::string got =
+        refusal([&] { EXPECT_EQ(&queues::find_queue<PairQueue>(r, c.o), q); });
     EXPECT_EQ(got == "accepted" ? "found" : got, c.want);
   }
   // Without storage is no refusal where nothing needs it.
   const Object loaded{true, "pairqueue", 1, nullptr, 0};
-  EXPECT_EQ(pairqueue::find_queue_or_null<PairQueue>(r, loaded), nullptr);
+  EXPECT_EQ(queues::find_queue_or_null<PairQueue>(r, loaded), nullptr);
   EXPECT_EQ(refusal([&] {
-              pairqueue::check_not_empty(pairqueue::Class::kPairQueue, Op::kPop,
-                                         q->count());
+              queues::check_not_empty(queues::Class::kPairQueue, Op::kPop,
+                                      q->count());
             }),
             "pairqueue: pop of an empty queue.");
   EXPECT_EQ(refusal([&] {
-              pairqueue::check_not_empty(pairqueue::Class::kPairQueue,
-                                         Op::kPeek, q->count());
+              queues::check_not_empty(queues::Class::kPairQueue, Op::kPeek,
+                                      q->count());
             }),
             "pairqueue: peek of an empty queue.");
   EXPECT_EQ(
-      refusal([&] { pairqueue::check_room(PairQueue::Room::kMemory, *q, 12); }),
+      refusal([&] { queues::check_room(PairQueue::Room::kMemory, *q, 12); }),
       "pairqueue: out of memory for a queue of 12 pairs.");
 }
 

@@ -29,34 +29,32 @@ struct OperationCounts {
 // its name, under its method's name too, refused as an operation when it
 // is a method; every count of arguments from 0 to 4 and of results from 0
 // to 5 judged as the case says.
-inline void expect_counts(pairqueue::Class c, const OperationCounts &k) {
-  using pairqueue::Op;
+inline void expect_counts(queues::Class c, const OperationCounts &k) {
+  using queues::Op;
   SCOPED_TRACE(k.name);
-  const std::string prefix = std::string(pairqueue::class_name(c)) + ": '";
+  const std::string prefix = std::string(queues::class_name(c)) + ": '";
   const std::size_t length = std::strlen(k.name);
-  const Op op = k.operation ? pairqueue::operation(c, k.name, length)
-                            : pairqueue::method(c, k.name, length);
+  const Op op = k.operation ? queues::operation(c, k.name, length)
+                            : queues::method(c, k.name, length);
   if (k.operation) {
-    const char *method = pairqueue::method_name(c, op);
-    EXPECT_EQ(pairqueue::method(c, method, std::strlen(method)), op);
+    const char *method = queues::method_name(c, op);
+    EXPECT_EQ(queues::method(c, method, std::strlen(method)), op);
   } else {
-    EXPECT_EQ(refusal([&] { pairqueue::operation(c, k.name, length); }),
+    EXPECT_EQ(refusal([&] { queues::operation(c, k.name, length); }),
               prefix + k.name + "' is no operation of the backend.");
   }
   for (int given = 0; given <= 4; ++given) {
     const bool fits = given >= k.fewest && given <= k.most &&
                       !(op == Op::kNew && given % 2 == 1);
-    EXPECT_EQ(
-        refusal([&] { pairqueue::check_number_of_arguments(c, op, given); }),
-        fits ? "accepted" : k.takes)
+    EXPECT_EQ(refusal([&] { queues::check_number_of_arguments(c, op, given); }),
+              fits ? "accepted" : k.takes)
         << given << " arguments";
   }
   for (int asked = 0; asked <= 5; ++asked) {
     char gives[128];
     std::snprintf(gives, sizeof gives, k.gives.c_str(), asked);
-    EXPECT_EQ(
-        refusal([&] { pairqueue::check_number_of_results(c, op, asked); }),
-        asked <= k.results ? "accepted" : gives)
+    EXPECT_EQ(refusal([&] { queues::check_number_of_results(c, op, asked); }),
+              asked <= k.results ? "accepted" : gives)
         << asked << " results";
   }
 }

@@ -15,7 +15,7 @@ template <class F>
 std::string refusal(F f) {
   try {
     f();
-  } catch (const pairqueue::Refusal &r) {
+  } catch (const queues::Refusal &r) {
     return r.text();
   }
   return "accepted";
@@ -27,20 +27,20 @@ template <class F>
 std::string refusal_id(F f) {
   try {
     f();
-  } catch (const pairqueue::Refusal &r) {
+  } catch (const queues::Refusal &r) {
     return r.id();
   }
   return "accepted";
 }
 
 // An array argument as a host describes it.
-inline pairqueue::Arg array(pairqueue::Arg::Kind kind, const char *cls,
-                            int64_t rows, int64_t cols, bool complex = false) {
-  return pairqueue::Arg{kind, cls, complex, rows, cols, rows * cols};
+inline queues::Arg array(queues::Arg::Kind kind, const char *cls, int64_t rows,
+                         int64_t cols, bool complex = false) {
+  return queues::Arg{kind, cls, complex, rows, cols, rows * cols};
 }
 
-inline pairqueue::Arg doubles(int64_t rows, int64_t cols) {
-  return array(pairqueue::Arg::Kind::kNumeric, "double", rows, cols);
+inline queues::Arg doubles(int64_t rows, int64_t cols) {
+  return array(queues::Arg::Kind::kNumeric, "double", rows, cols);
 }
 
 #endif

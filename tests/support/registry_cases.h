@@ -1,8 +1,8 @@
 // The registry's cases that hold for the queues of every class alike (ids,
 // release, pending queues, tags), one typed test body run for each class.
 // A class's store test gives its traits T and instantiates the suite:
-//   T::Stored      the class's queue (pairqueue::PairQueue, pairqueue::IdQueue)
-//   T::kClass      its pairqueue::Class
+//   T::Stored      the class's queue (queues::PairQueue, queues::IdQueue)
+//   T::kClass      its queues::Class
 //   T::grow(q, n)  gives q room for n entries; the bytes q then holds
 #ifndef PAIRHEAP_TESTS_REGISTRY_CASES_H
 #define PAIRHEAP_TESTS_REGISTRY_CASES_H
@@ -20,7 +20,7 @@ template <class T>
 class RegistryOfAClass : public ::testing::Test {
  protected:
   using Stored = typename T::Stored;
-  pairqueue::Registry r;
+  queues::Registry r;
   double a[2], b[2];
   Stored *qa = r.create<Stored>(a);
   Stored *qb = r.create<Stored>(b);
@@ -33,8 +33,8 @@ TYPED_TEST_SUITE_P(RegistryOfAClass);
 // again, not even after everything went.
 TYPED_TEST_P(RegistryOfAClass, IdsReachOnlyTheirLiveQueue) {
   using Stored = typename TypeParam::Stored;
-  const pairqueue::Class c = TypeParam::kClass;
-  pairqueue::Registry &r = this->r;
+  const queues::Class c = TypeParam::kClass;
+  queues::Registry &r = this->r;
   double *a = this->a, *b = this->b;
   Stored *qa = this->qa, *qb = this->qb;
   ASSERT_TRUE(qa != nullptr && qb != nullptr && qa != qb);
@@ -89,7 +89,7 @@ TYPED_TEST_P(RegistryOfAClass, IdsReachOnlyTheirLiveQueue) {
 
 // The bytes of a class are those its live queues hold.
 TYPED_TEST_P(RegistryOfAClass, CountsTheBytesOfItsQueues) {
-  const pairqueue::Class c = TypeParam::kClass;
+  const queues::Class c = TypeParam::kClass;
   ASSERT_TRUE(this->qa != nullptr && this->qb != nullptr);
   EXPECT_EQ(this->r.bytes(c), 0);
   const int64_t grown = TypeParam::grow(*this->qa, 10);
@@ -104,7 +104,7 @@ TYPED_TEST_P(RegistryOfAClass, CountsTheBytesOfItsQueues) {
 // back only that one.
 TYPED_TEST_P(RegistryOfAClass, ReleasesOnlyThePendingQueue) {
   using Stored = typename TypeParam::Stored;
-  pairqueue::Registry r;
+  queues::Registry r;
   double a[2], b[2];
   ASSERT_NE(r.create<Stored>(a), nullptr);
   r.claim();
@@ -122,10 +122,10 @@ TYPED_TEST_P(RegistryOfAClass, ReleasesOnlyThePendingQueue) {
 // ids of the first reach nothing in it.
 TYPED_TEST_P(RegistryOfAClass, TwoRegistriesShareNoId) {
   using Stored = typename TypeParam::Stored;
-  pairqueue::Registry first;
+  queues::Registry first;
   double id[2];
   ASSERT_NE(first.create<Stored>(id), nullptr);
-  pairqueue::Registry second;
+  queues::Registry second;
   double other[2];
   ASSERT_NE(second.create<Stored>(other), nullptr);
   EXPECT_NE(first.tag(), second.tag());
