@@ -22,17 +22,6 @@ function(pairheap_manifest key out)
   set(${out} "${values}" PARENT_SCOPE)
 endfunction()
 
-# The paths of KEY as full paths into OUT; with FOLDER, those in that
-# folder of the project's root only.
-function(pairheap_manifest_paths key out)
-  pairheap_manifest(${key} paths)
-  if(ARGC GREATER 2)
-    list(FILTER paths INCLUDE REGEX "^${ARGV2}/")
-  endif()
-  list(TRANSFORM paths PREPEND "${PROJECT_SOURCE_DIR}/")
-  set(${out} "${paths}" PARENT_SCOPE)
-endfunction()
-
 # The store's paths, shared and of every class (the manifest's store and
 # store_CLASS), from the project's root, into OUT.
 function(pairheap_store out)
@@ -45,11 +34,17 @@ function(pairheap_store out)
   set(${out} "${all}" PARENT_SCOPE)
 endfunction()
 
-# The same as full paths; with FOLDER, those in that folder only.
-function(pairheap_store_paths out)
-  pairheap_store(paths)
-  if(ARGC GREATER 1)
-    list(FILTER paths INCLUDE REGEX "^${ARGV1}/")
+# The paths of KEY as full paths into OUT, KEY "store_all" standing for
+# the whole store (pairheap_store); with FOLDER, those in that folder of
+# the project's root only.
+function(pairheap_manifest_paths key out)
+  if(key STREQUAL "store_all")
+    pairheap_store(paths)
+  else()
+    pairheap_manifest(${key} paths)
+  endif()
+  if(ARGC GREATER 2)
+    list(FILTER paths INCLUDE REGEX "^${ARGV2}/")
   endif()
   list(TRANSFORM paths PREPEND "${PROJECT_SOURCE_DIR}/")
   set(${out} "${paths}" PARENT_SCOPE)
