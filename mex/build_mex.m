@@ -81,7 +81,7 @@ if strcmp(mexext(), 'mexmaci')
   end
 end
 % The sources include each other by bare name.
-includes = strcat('-I', fullfile(root, {'core', 'mex', 'queues', ...
+includes = strcat('-I', fullfile(root, {'core', 'jump', 'mex', 'queues', ...
                                          fullfile('queues', 'mex')}));
 % Each plug-in exports its entry alone (mex/mex_entry.h marks it): in a
 % host that loads plug-ins into one global symbol space, a plug-in's calls

@@ -25,7 +25,7 @@ plugins = [commands, strcat(manifest_entries ("class"), "_backend")];
 ## copied as a checkout.
 function copy_sources (root, checkout)
   mkdir (checkout);
-  for f = {"core", "mex", "queues", "manifest.txt"}
+  for f = {"core", "jump", "mex", "queues", "manifest.txt"}
     copyfile (fullfile (root, f{1}), fullfile (checkout, f{1}));
   endfor
 endfunction
