@@ -8,8 +8,9 @@
 # the standard library's and of Octave's namespaces (std::vector's growth,
 # std::to_chars' digits, the type information of Octave 11's
 # octave::interrupt_exception), which their headers give the default
-# visibility whatever the build's: the libraries' code, the same in every
-# plug-in, never a store's or a core's.  Each folder holds plug-ins.
+# visibility whatever the build's, and that type information also as the
+# plain data that Octave 11's mkoctfile links it as: the libraries' code,
+# the same in every plug-in, never a store's or a core's.  Each folder holds plug-ins.
 #
 #
 # And that each queue class's plug-ins hold the code of their own class
@@ -85,6 +86,12 @@ foreach(folder IN LISTS FOLDERS)
       endif()
       if(type MATCHES "^[WVu]$" AND
          symbol MATCHES "^_Z(T[ISV])?(Z?N|NK|)(St|6octave)")
+        continue()
+      endif()
+      # The type information of Octave's own classes, which mkoctfile of
+      # Octave 11 links as plain data rather than weak (the package's .oct
+      # files): Octave's, never a store's or a core's.
+      if(type MATCHES "^[DR]$" AND symbol MATCHES "^_ZT[ISV]N6octave")
         continue()
       endif()
       list(APPEND extra "${symbol}")
