@@ -4,7 +4,6 @@
 #ifndef PAIRHEAP_QUEUES_ID_CHECKS_H
 #define PAIRHEAP_QUEUES_ID_CHECKS_H
 
-#include <cmath>
 #include <cstdint>
 
 #include "argument_checks.h"
@@ -51,8 +50,7 @@ int32_t check_id_values(const double *ids, int32_t n, bool saved, Exact exact) {
   int32_t largest = 0;
   for (int32_t j = 0; j < n; ++j) {
     const double id = ids[j];
-    if (!(id >= 1 && id <= kLargestId) || id != std::floor(id))
-      refuse_bad_id(id, exact(j), saved);
+    if (id_named(id) == 0) refuse_bad_id(id, exact(j), saved);
     if (id > largest) largest = static_cast<int32_t>(id);
   }
   return largest;

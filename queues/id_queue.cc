@@ -225,19 +225,14 @@ IdQueue::Room IdQueue::make(int32_t n, const double *ids, const double *keys,
   }
   // The others: one pass judges them, numbers them into the entries' id
   // array (where they wait for the core to write the entries over them)
-  // and finds the largest, with no branch per id.  An id from 1 to 2^30
-  // plus 2^52 rounds to a whole number, the id itself exactly when it is
-  // one.
+  // and finds the largest, with no branch per id.
   int32_t *numbered = heap_.id + ID_HEAP_ROOT;
   int32_t most = placed;
   bool whole = true;
   for (int32_t j = placed; j < n; ++j) {
-    const double id = ids[j];
-    const bool good =
-        (id >= 1) & (id <= kLargestId) & ((id + 0x1p52) - 0x1p52 == id);
-    const int32_t k = static_cast<int32_t>(good ? id : 1.0);
+    const int32_t k = id_named(ids[j]);
     numbered[j] = k;
-    whole &= good;
+    whole &= k != 0;
     most = std::max(most, k);
   }
   *largest = whole ? most : 0;

@@ -10,6 +10,7 @@
 #ifndef PAIRHEAP_QUEUES_ID_QUEUE_H
 #define PAIRHEAP_QUEUES_ID_QUEUE_H
 
+#include <cfloat>
 #include <cstdint>
 
 #include "flavour.h"
@@ -21,6 +22,25 @@ QUEUES_BEGIN
 
 // Largest id of an idqueue, and so the most ids it holds.
 constexpr int32_t kLargestId = ID_HEAP_MAX_ID;
+
+// The id a double names, a whole number from 1 to kLargestId; 0 where it
+// names none (NaN among them).  Without a branch: the judgement of every
+// call's ids and of a construction's fast path.
+inline int32_t id_named(double id) {
+  const bool in = (id >= 1) & (id <= kLargestId);
+#if FLT_EVAL_METHOD == 0
+  // A double below 2^52 plus 2^52 rounds to a whole number: the id itself
+  // exactly when it is one.  (idqueue (ids, keys) of 10^6 ids in random
+  // order, six alternating sessions of 15: median 6.2 ms, against 6.5 by
+  // the round trip below.)
+  const bool whole = (id + 4503599627370496.0) - 4503599627370496.0 == id;
+#else
+  // Intermediates wider than a double would keep the fraction there.
+  const bool whole =
+      static_cast<double>(static_cast<int32_t>(in ? id : 0.0)) == id;
+#endif
+  return static_cast<int32_t>(in & whole ? id : 0.0);
+}
 
 // An indexed heap in the sense of id_heap.h, in arrays of its own and
 // changed only through the core: its entries (12 bytes each) and, for each
