@@ -39,7 +39,7 @@ inline int32_t id_named(double id) {
   const bool whole =
       static_cast<double>(static_cast<int32_t>(in ? id : 0.0)) == id;
 #endif
-  return static_cast<int32_t>(in & whole ? id : 0.0);
+  return static_cast<int32_t>((in & whole) ? id : 0.0);
 }
 
 // An indexed heap in the sense of id_heap.h, in arrays of its own and
